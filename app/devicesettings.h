@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fenra {
+namespace GlobalElements {
+
+// Every fixed device path and value of the panel lives here. Without command-line
+// options the panel uses the device's values; a development machine can move the
+// serial device, the /home/pi tree and the display-button port with
+//   --serial-port DEVICE   --root DIR   --button-port PORT
+class DeviceSettings
+{
+public:
+    static constexpr const char* defaultSerialPort = "/dev/ttyAMA0";
+    static constexpr const char* homeDir = "/home/pi";
+    static constexpr quint16 defaultButtonPort = 6666;
+    static constexpr quint32 defaultServiceCode = 5917;
+
+    // Serial device of the line to the furnace controller.
+    static QString serialPort();
+    // TCP port of the display-button channel (listening on loopback only).
+    static quint16 buttonPort();
+    // Service code the PIN pad accepts until the furnace sends another.
+    static quint32 serviceCode();
+
+    // Maps a device path below /home/pi to the path used in this run: unchanged on
+    // the device, below the --root folder on a development machine.
+    static QString path(const QString& devicePath);
+    static QString rootDir(); // empty on the device
+
+    // The fixed places below /home/pi.
+    static QString downloadsDir();         // /home/pi/Downloads
+    static QString programDir();           // /home/pi/Downloads/build
+    static QString translationsDir();      // /home/pi/Downloads/translations
+    static QString updateFile();           // /home/pi/Downloads/outfile.txt
+    static QString unpackScript();         // /home/pi/Downloads/decode_and_unzip_lin.py
+    static QString makeExecutableScript(); // /home/pi/Downloads/makeExecutable.py
+    static QString startScript();          // /home/pi/autostartUserinterface.sh
+    static QString displayButtonScript();  // /home/pi/DispOn/dispOn.py
+    static QString qrScript();             // /home/pi/Downloads/qrgen.py
+
+    // Reads the command line (argv[0] first). Returns false with a message for an
+    // unknown option, a missing or a bad value; the settings are unchanged then.
+    static bool parseArguments(const QStringList& arguments, QString* error);
+    static QString usage(const QString& programName);
+
+    // Back to the device's values (used by tests).
+    static void reset();
+    static void setSerialPort(const QString& device);
+    static void setRootDir(const QString& dir);
+    static void setButtonPort(quint16 port);
+};
+
+} // namespace GlobalElements
+} // namespace fenra

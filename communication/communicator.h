@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framecollector.h"
+
+#include <QObject>
+#include <QSerialPort>
+
+class QTimer;
+
+namespace fenra {
+namespace Communication {
+
+class MessageHandler;
+
+// Owns the serial line to the furnace controller: collects the framed messages,
+// hands each to the message handler and writes its answer back. The furnace is
+// the master; the panel writes only in reply to a complete message. A watchdog
+// reopens the port after 20 s without received data.
+class Communicator : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int watchdogInterval = 20000;
+    static constexpr qint32 baudRate = 115200;
+
+    explicit Communicator(MessageHandler* handler, QObject* parent = nullptr);
+    // For tests: the same, on a given device instead of the configured one.
+    Communicator(MessageHandler* handler, const QString& device, QObject* parent);
+
+    QSerialPort* port() const { return m_port; }
+    QTimer* watchdog() const { return m_watchdog; }
+
+    // Handles one chunk of received bytes: every frame it completes is answered.
+    void HandleChunk(const QByteArray& chunk);
+
+public Q_SLOTS:
+    void SlotHandleMessage();
+    void SlotHandleError(QSerialPort::SerialPortError error);
+
+private Q_SLOTS:
+    void SlotRestartSerialCom();
+
+private:
+    void init(const QString& device);
+    void answer(const QByteArray& frame);
+
+    QSerialPort* m_port = nullptr;
+    MessageHandler* m_handler = nullptr;
+    QTimer* m_watchdog = nullptr;
+    FrameCollector m_collector;
+};
+
+} // namespace Communication
+} // namespace fenra

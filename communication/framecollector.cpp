@@ -1,0 +1,53 @@
+#include "framecollector.h"
+
+namespace fenra {
+namespace Communication {
+
+void FrameCollector::clear()
+{
+    m_buffer.clear();
+    m_collecting = false;
+}
+
+QList<QByteArray> FrameCollector::feed(const QByteArray& chunk)
+{
+    QList<QByteArray> frames;
+    const char* data = chunk.constData();
+    const int size = chunk.size();
+    int pos = 0;
+    while (pos < size) {
+        if (!m_collecting) {
+            const int stx = chunk.indexOf(STX, pos);
+            if (stx < 0)
+                break; // noise between frames
+            m_buffer.clear();
+            m_buffer.append(STX);
+            m_collecting = true;
+            pos = stx + 1;
+            continue;
+        }
+        // Inside a frame: look for whichever of STX and ETX comes first.
+        int i = pos;
+        while (i < size && data[i] != STX && data[i] != ETX)
+            ++i;
+        m_buffer.append(data + pos, i - pos);
+        if (i == size) {
+            if (m_buffer.size() > maxFrameSize)
+                clear();
+            break;
+        }
+        if (data[i] == ETX) {
+            frames.append(m_buffer);
+            clear();
+            pos = i + 1;
+        } else { // a new STX discards the unfinished frame
+            m_buffer.clear();
+            m_buffer.append(STX);
+            pos = i + 1;
+        }
+    }
+    return frames;
+}
+
+} // namespace Communication
+} // namespace fenra

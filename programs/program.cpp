@@ -1,0 +1,38 @@
+#include "program.h"
+
+#include <cmath>
+
+namespace fenra {
+namespace GlobalElements {
+
+Program::Program(const QString& name, const QString& material, SegmentMatrix matrix, const QString& manufacturer,
+                 bool favourite)
+    : m_matrix(std::move(matrix)), m_name(name), m_material(material), m_favourite(favourite),
+      m_manufacturer(manufacturer)
+{
+}
+
+namespace Units {
+
+namespace {
+quint32 saturate(double value)
+{
+    if (!(value > 0.0)) // negative or NaN
+        return 0;
+    if (value >= 4294967295.0)
+        return 4294967295u;
+    return static_cast<quint32>(value);
+}
+} // namespace
+
+quint32 EditorToFahrenheit(quint32 celsius) { return saturate(std::round(32.0 + celsius * 1.8)); }
+
+quint32 EditorToCelsius(quint32 fahrenheit) { return saturate(std::round((double(fahrenheit) - 32.0) / 1.8)); }
+
+quint32 DisplayToFahrenheit(quint32 celsius) { return saturate(std::trunc(32.0 + celsius * 1.8)); }
+
+int DisplayToCelsius(quint32 fahrenheit) { return static_cast<int>(std::trunc((double(fahrenheit) - 32.0) / 1.8)); }
+
+} // namespace Units
+} // namespace GlobalElements
+} // namespace fenra
