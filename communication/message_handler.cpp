@@ -273,7 +273,7 @@ bool MessageHandler::ParseMessage(const QString& item)
     } else if (key == QLatin1String("ack")) {
         Q_EMIT SignalAcknowledge();
     } else {
-        qDebug().noquote() << QStringLiteral("received command could not be evaluated") + key + QStringLiteral(": ") + value;
+        qDebug().noquote() << QStringLiteral("received command could not be evaluated ") + key + QStringLiteral(": ") + value;
         return false;
     }
     return true;
