@@ -12,7 +12,9 @@ class Pageinterface
 public:
     Pageinterface() = default;
 
-    enum en_pages {
+    // Fixed underlying type: the furnace may command any page number, and a value
+    // without a page is still recorded and reported back.
+    enum en_pages : int {
         page_StartUp = 0,
         page_DeviceData = 1,
         page_Selftest = 2,

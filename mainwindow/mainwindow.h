@@ -2,39 +2,266 @@
 
 #include "pageinterface.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
 
+class QButtonGroup;
+class QProcess;
 class QTimer;
+class QWidget;
 
 namespace fenra {
 namespace Communication {
 class MessageHandler;
 class Communicator;
+class InternalCommunicator;
 } // namespace Communication
+namespace ProgramHandler {
+class ProgramHandler;
+}
+namespace GlobalElements {
+class Program;
+class ProgramButton;
+class Button;
+class TestDisplayElement;
+class ErrorHandler;
+class NewProgram;
+} // namespace GlobalElements
+namespace Popups {
+class Popup;
+class PopupSettings;
+class PopupDeleteFailureList;
+class TimerPopup;
+class PopupLicense;
+class PopupTimeAdjust;
+class PopupFailure;
+class PopupStop;
+class PopupUSB;
+class PopupQRCode;
+class PopupArgonFailure;
+class PopupDeleteProgram;
+class PopupTempWarning;
+} // namespace Popups
 
 namespace Mainwindow {
 
+namespace Ui {
+class MainWindow;
+}
+
+// The one window of the panel. It owns every page and popup, creates the furnace
+// link and the program store, and wires them together. The implementation is
+// split by concern over the mainwindow_*.cpp files.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     using en_pages = GlobalElements::Pageinterface::en_pages;
+    using Program = GlobalElements::Program;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Access for tests and tools.
+    Ui::MainWindow* form() const { return ui; }
     Communication::MessageHandler* messageHandler() const { return msgHandler; }
+    ProgramHandler::ProgramHandler* programStore() const { return progHandler; }
+    en_pages CurrentPage() const { return currentPage; }
+    QString GetFileMD5Hash(const QString& path) const;
 
 public Q_SLOTS:
+    // Navigation
     void Statemachine(fenra::GlobalElements::Pageinterface::en_pages page);
+    void SlotExitButtonClicked();
+    void SlotBackButtonClicked();
+    void SlotFwdButtonClicked();
     void SlotSetRecvGuiState(const QString& value);
     void PulsePreDryTimeout();
+    void EnablePlay();
+
+    // Program page and start
+    void Slot_ShowChoosenProgram(fenra::GlobalElements::Program* program,
+                                 fenra::GlobalElements::Pageinterface::en_pages page =
+                                     fenra::GlobalElements::Pageinterface::page_playProg);
+    void Slot_MaterialSelected(QString material);
+    void SlotIncPreDryTime();
+    void Slot_ShowTimerPopup();
+    void UpdateProcessTime();
+    void SlotGenerateProgRequest();
+    void CheckChangeInProcess(const QString& text);
+
+    // Process page
+    void SlotHeatfileInProgress(const QString& info);
+    void SlotReqStopHeatfile(bool stop);
+    void SlotSetHeatProcessResult(const QString& result);
+    void SlotChartClicked();
+
+    // Device events
+    void SlotTempReceived(const QString& value);
+    void SlotMoveDoor();
+    void SlotDoor(const QString& state);
+    void SlotUserInteractionRequest();
+    void SlotMaterialChanged(const QString& material);
+    void SlotMaterialChangedReaction();
+    void SlotInsulationMissing();
+    void SlotDoorIsolationInsert();
+    void SlotRequestDoorClose();
+    void SlotSetArgonOven(const QString& value);
+    void SlotArgonPressureFailure(const QString& value);
+    void Slot_SetTouchEnable(bool enable);
+
+    // Lists, favourites, program count
+    void SlotSetProgToFav(bool favourite, fenra::GlobalElements::Program* program);
+    void SlotChangeProg();
+    void SlotDeleteProg();
+    void SlotCheckHeatfileCount(int count);
+
+    // Failures
+    void SlotErrorHandling(const QString& value);
+    void SlotResetError(const QString& value);
+    void ErrorHandling();
+    void SlotDeleteFailure();
+
+    // Service and self-test
+    void Slot_StartSelftest();
+    void SlotServiceSelftest();
+    void SlotIncreaseSelftestProgress(const QString& value);
+    void SlotSelftestResult(const QString& result);
+    void SlotShowLicense();
+
+    // Settings
+    void SlotLanguageChange();
+    void SlotSetLanguage(const QString& word);
+    void SlotUnitChanged();
+    void SlotSetUnit(const QString& unit);
+    void SlotSetInitialStartup();
+    void Slot_ShowTimeAdjustPopup();
+    void SlotAddTimeToRequest(const QString& time);
+    void SlotAddDateToRequest(const QString& date);
+    void SlotResetDeviceSettings(bool reset);
+
+    // USB and QR code
+    void SlotCheckUsbStick(const QString& state);
+    void SlotUSBInProgress();
+    void GenerateQRCode();
+
+protected:
+    virtual void PreparePageMyHitlist();
 
 private:
+    // Construction
+    void CreateComponents();
+    void SetupIcons();
+    void MakeConnections();
+    void RewriteExternalScripts();
+
+    // Navigation helpers
+    void RunEntryActions(en_pages page);
+    void EnterPlayProg();
+    void EnterProcessProg();
+    void SetTitle(const QString& sourceText);
+    QString TitleSource(en_pages page) const;
+    void RemoveTimerInfo();
+    void SendGuiState(en_pages page);
+
+    // Program page helpers
+    void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
+    void BuildTimerInfo();
+    void DisplayRemainingTime(const QString& minutes);
+
+    // Lists
+    void PreparePageMyPrograms();
+    void PreparePageFixPrograms();
+    void PreparePageServicePrograms();
+    void CheckForFilterOption(QList<GlobalElements::Program*>* list);
+    void PreparePageDisplayOptions();
+    void PreparePageDisplayManufacturer();
+    void PreparePageDisplayMaterial();
+    void PreparePageChangeProgram(QString& name);
+    void FillProgramList(QList<GlobalElements::ProgramButton*>& buttons, QLayout* layout,
+                         QList<GlobalElements::Program*>* programs, bool starsAlwaysOn);
+
+    // Service, settings, USB
+    void PreparePageSelftest();
+    void PreparePageUnitSelect();
+    void PreparePageLanguageSelect();
+    void PreparePageDeviceData();
+    void PreparePageUSBMenu();
+    void ApplyLanguage(const QString& word, bool sendToFurnace);
+
+    Ui::MainWindow* ui = nullptr;
+
+    bool startupShown = false;
+    bool initialSetup = false;
+    bool changeInProcess = false;
+    en_pages currentPage = GlobalElements::Pageinterface::page_None;
+    en_pages programReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages editorReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages selftestOrigin = GlobalElements::Pageinterface::page_None;
+    en_pages filterReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages hitlistReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages deviceDataOrigin = GlobalElements::Pageinterface::page_None;
+    QTimer* guistateTimer = nullptr;
+    QTimer* selftestStartTimer = nullptr;
+    QTimer* enablePlayTimer = nullptr;
+    bool argonOven = false;
+    bool unitFahrenheit = false;
+    bool userInteractionPending = false;
+    bool timerInfoShown = false;
+    QWidget* timerInfoWidget = nullptr;
+    bool doorClosed = false;
+    bool selftestDoorDone = false;
+    bool selftestHeaterDone = false;
+    bool selftestCoolingDone = false;
+    bool usbFailed = false;
+    bool preDryActive = false;
+    int doorTempLimit = 300;
+    int lastTemperature = 0;
+    QString selftestPassWord = QStringLiteral("pass");
+    int preDryMinutes = 0;
+    qint8 worstErrorLevel = 10;
+    qint8 levelInfo = 5;
+    qint8 levelMedium = 4;
+    qint8 levelSevere = 3;
+    quint8 hfResendCount = 0;
+    QString currentLanguage;
+    QTranslator translator;
+    QList<GlobalElements::TestDisplayElement*> selftestElements;
+    QList<GlobalElements::ProgramButton*> myProgButtons;
+    QList<GlobalElements::ProgramButton*> fixProgButtons;
+    QList<GlobalElements::ProgramButton*> serviceProgButtons;
+    QList<GlobalElements::ProgramButton*> hitlistButtons;
+    QList<GlobalElements::Button*> manufacturerButtons;
+    QList<GlobalElements::Button*> materialButtons;
+    QStringList scriptPaths;
+
+    // Components created by the constructor.
+    GlobalElements::ErrorHandler* errorHandler = nullptr;
+    GlobalElements::NewProgram* newProgram = nullptr;
+    Popups::Popup* popupMaterial = nullptr;
+    Popups::PopupSettings* popupSettings = nullptr;
+    Popups::PopupDeleteFailureList* popupDeleteFailureList = nullptr;
+    Popups::TimerPopup* timerPopup = nullptr;
+    Popups::PopupLicense* popupLicense = nullptr;
+    Popups::PopupTimeAdjust* popupTimeAdjust = nullptr;
+    Popups::PopupFailure* popupFailure = nullptr;
+    Popups::PopupStop* popupStop = nullptr;
+    Popups::PopupUSB* popupUSB = nullptr;
+    Popups::PopupQRCode* popupQRCode = nullptr;
+    Popups::PopupArgonFailure* popupArgonFailure = nullptr;
+    Popups::PopupDeleteProgram* popupDeleteProgram = nullptr;
+    Popups::PopupTempWarning* popupTempWarning = nullptr;
+    ProgramHandler::ProgramHandler* progHandler = nullptr;
     Communication::MessageHandler* msgHandler = nullptr;
     Communication::Communicator* communicator = nullptr;
-    QTimer* guistateTimer = nullptr;
-    en_pages currentPage = GlobalElements::Pageinterface::page_None;
+    Communication::InternalCommunicator* internalCommunicator = nullptr;
+    QProcess* qrProcess = nullptr;
+    QProcess* scriptProcess = nullptr;
+    QButtonGroup* languageGroup = nullptr;
+    QButtonGroup* unitGroup = nullptr;
 };
 
 } // namespace Mainwindow

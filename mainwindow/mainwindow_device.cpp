@@ -1,0 +1,27 @@
+// Furnace events: door, temperature, material change, door insulation, argon, touch lock.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "message_handler.h"
+
+namespace fenra {
+namespace Mainwindow {
+
+using P = GlobalElements::Pageinterface;
+
+
+void MainWindow::SlotTempReceived(const QString&) {}
+void MainWindow::SlotMoveDoor() { msgHandler->SetRequest(QStringLiteral("movedoor")); }
+void MainWindow::SlotDoor(const QString&) {}
+void MainWindow::SlotUserInteractionRequest() {}
+void MainWindow::SlotMaterialChanged(const QString&) {}
+void MainWindow::SlotMaterialChangedReaction() {}
+void MainWindow::SlotInsulationMissing() {}
+void MainWindow::SlotDoorIsolationInsert() {}
+void MainWindow::SlotRequestDoorClose() {}
+void MainWindow::SlotSetArgonOven(const QString&) {}
+void MainWindow::SlotArgonPressureFailure(const QString&) {}
+void MainWindow::Slot_SetTouchEnable(bool) {}
+
+} // namespace Mainwindow
+} // namespace fenra

@@ -1,0 +1,243 @@
+// Program page: showing a program, pre-drying, delayed start, end-time estimate,
+// start and cancel.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "button.h"
+#include "chart.h"
+#include "displayelementicon.h"
+#include "errorhandler.h"
+#include "iconbutton.h"
+#include "message_handler.h"
+#include "new_program.h"
+#include "program.h"
+#include "program_handler.h"
+#include "timerpopup.h"
+
+#include <QPlainTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace fenra {
+namespace Mainwindow {
+
+using P = GlobalElements::Pageinterface;
+
+namespace {
+const QString kUser = QStringLiteral("user");
+
+bool isArgon(QString material)
+{
+    material.remove(QLatin1Char(' '));
+    return material == QLatin1String("Argon");
+}
+
+QTime clockTime(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    const int h = parts.value(0).toInt();
+    const int m = parts.value(1).toInt();
+    QTime t(h, m, 0);
+    return t.isValid() ? t : QTime(0, 0, 0);
+}
+} // namespace
+
+void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pages page)
+{
+    if (!program)
+        return;
+    const bool outline = program->GetManufacturer() != kUser;
+    if (page == P::page_playProg) {
+        ui->widget_chart_play->CreateChart(program->GetMatrix(), outline, unitFahrenheit);
+        ui->widget_showPlayMaterial->SetText(program->GetMaterial());
+        ui->widget_showPlayMaterial->SetupIconbutton(isArgon(program->GetMaterial()) ? QStringLiteral(":/Play/Gas.png")
+                                                                                      : QString());
+        if (timerInfoWidget && !ui->widget_timerPlayProg->IsChecked())
+            RemoveTimerInfo();
+        ui->widget_playProgChange->hide();
+        ui->widget_timerPlayProg->SetChecked(false);
+        timerPopup->ResetRequest();
+        preDryMinutes = 0;
+        CalculateProcessTime(program, 0, timerPopup->GetRequestedTimer());
+        const bool own = program->GetManufacturer() == kUser;
+        ui->widget_playProgChange->setVisible(own);
+        ui->widget_playProgDelete->setVisible(own);
+    } else {
+        ui->widget_chart_process->CreateChart(program->GetMatrix(), outline, unitFahrenheit);
+        ui->widget_showProcessMaterial->SetText(program->GetMaterial());
+        ui->widget_showProcessMaterial->SetupIconbutton(
+            isArgon(program->GetMaterial()) ? QStringLiteral(":/Play/Gas.png") : QString());
+    }
+    ui->label_Name->setText(program->GetName());
+    Statemachine(page);
+}
+
+void MainWindow::Slot_MaterialSelected(QString material)
+{
+    newProgram->SetSelectedMaterial(material);
+    Statemachine(P::page_NewProg);
+}
+
+void MainWindow::SlotIncPreDryTime()
+{
+    QString icon;
+    switch (preDryMinutes) {
+    case 0: preDryMinutes = 15; icon = QStringLiteral(":/Vortrocknen/released15_1.png"); break;
+    case 15: preDryMinutes = 30; icon = QStringLiteral(":/Vortrocknen/released30_1.png"); break;
+    case 30: preDryMinutes = 45; icon = QStringLiteral(":/Vortrocknen/released45_1.png"); break;
+    case 45: preDryMinutes = 60; icon = QStringLiteral(":/Vortrocknen/released60_1.png"); break;
+    default: preDryMinutes = 0; icon = QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"); break;
+    }
+    ui->widget_timerPreDry->SetChecked(preDryMinutes != 0);
+    if (GlobalElements::Program* program = progHandler->GetProgramByName(ui->label_Name->text()))
+        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), timerPopup->GetRequestedTimer());
+    ui->widget_processPreDryInfo->SetupIconbutton(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"),
+                                                  QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"));
+    ui->widget_timerPreDry->SetupIconbutton(icon, icon);
+}
+
+void MainWindow::Slot_ShowTimerPopup()
+{
+    if (ui->widget_timerPlayProg->IsChecked() && !timerInfoWidget) {
+        if (!timerPopup->SetDateTime(ui->label_Date->text(), ui->label_Time->text())) {
+            ui->widget_timerPlayProg->SetChecked(false);
+            return;
+        }
+        timerPopup->show();
+        return;
+    }
+    timerPopup->ResetRequest();
+    UpdateProcessTime();
+}
+
+void MainWindow::UpdateProcessTime()
+{
+    GlobalElements::Program* program = progHandler->GetProgramByName(ui->label_Name->text());
+    if (program)
+        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), timerPopup->GetRequestedTimer());
+    if (!timerInfoWidget) {
+        if (ui->widget_timerPlayProg->IsChecked())
+            BuildTimerInfo();
+        return;
+    }
+    if (!ui->widget_timerPlayProg->IsChecked()) {
+        RemoveTimerInfo();
+        if (program && program->GetManufacturer() == kUser) {
+            ui->widget_playProgChange->show();
+            ui->widget_playProgDelete->show();
+        }
+    }
+}
+
+void MainWindow::BuildTimerInfo()
+{
+    const QString request = timerPopup->GetRequestedTimer();
+    const QStringList fields = request.section(QStringLiteral("=="), 1).split(QLatin1Char(','));
+    const QString date = fields.value(0);
+    const QString time = fields.value(1);
+    const QString six(6, QLatin1Char(' '));
+    const QString text = QStringLiteral("      Autostart: ") + QLatin1Char('\n') + six + time.left(2) + QLatin1Char(':')
+                         + time.mid(2, 2) + QLatin1Char('\n') + six + date.mid(6, 2) + QLatin1Char('/') + date.mid(4, 2)
+                         + QLatin1Char('/') + date.left(4);
+    auto* info = new QPlainTextEdit();
+    info->setPlainText(text);
+    info->setReadOnly(true);
+    QFont font(QStringLiteral("Montserrat"));
+    font.setPointSize(16);
+    info->setFont(font);
+    info->setStyleSheet(QStringLiteral("QPlainTextEdit{\n border: 0px;\n color: rgb(83, 88, 91);\n}"));
+    info->setFocusPolicy(Qt::NoFocus);
+    info->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    timerInfoWidget = info;
+    if (!timerInfoShown && ui->verticalLayout_33->count() < 4) {
+        ui->verticalLayout_33->insertWidget(0, info);
+        ui->verticalLayout_33->setSpacing(0);
+        ui->widget_playProgDelete->hide();
+        ui->widget_playProgChange->hide();
+    }
+    timerInfoShown = true;
+}
+
+void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer)
+{
+    if (!program || !program->GetMatrix())
+        return;
+    const GlobalElements::SegmentMatrix& matrix = *program->GetMatrix();
+
+    QString shown = ui->widget_showPlayTemp->GetText();
+    shown.remove(QStringLiteral("°F"));
+    shown.remove(QStringLiteral("°C"));
+    long long temperature = shown.trimmed().toLongLong();
+    if (unitFahrenheit)
+        temperature = static_cast<long long>((double(temperature) - 32.0) / 1.8);
+
+    long long minutes = 0;
+    long long previous = temperature;
+    for (const GlobalElements::SegmentRow& row : matrix) {
+        if (row.size() < 3)
+            continue;
+        const long long rate = row.at(0);
+        const long long target = row.at(1);
+        // A segment without a rate has no ramp time of its own; only its hold counts.
+        if (rate > 0)
+            minutes += std::llabs(target - previous) / rate;
+        minutes += row.at(2);
+        previous = target;
+    }
+    if (preDry != 0) {
+        long long allowance = (130 - temperature) / 10;
+        if (unitFahrenheit && allowance < 0)
+            allowance = 0;
+        minutes += preDry + allowance;
+    }
+
+    QTime start;
+    if (timer.isEmpty()) {
+        start = clockTime(ui->widget_time->text());
+    } else {
+        const QString hhmm = timer.split(QLatin1Char(',')).value(1);
+        start = QTime(hhmm.left(2).toInt(), hhmm.mid(2, 2).toInt(), 0);
+        if (!start.isValid())
+            start = QTime(0, 0, 0);
+    }
+    const long long seconds = (minutes % (24 * 60) + 24 * 60) % (24 * 60) * 60;
+    ui->widget_showPlayTime->SetText(start.addSecs(int(seconds)).toString(QStringLiteral("hh:mm")));
+}
+
+void MainWindow::SlotGenerateProgRequest()
+{
+    errorHandler->DeleteProcessErrorList();
+    ui->widget_playNewProg->Disable();
+    ui->widget_doorPlayNewProg->Disable();
+    enablePlayTimer->start(1000);
+    if (ui->widget_playNewProg->IsChecked()) {
+        const QString name = ui->label_Name->text();
+        const QString minutes = QString::number(preDryMinutes);
+        QString request;
+        if (!ui->widget_timerPlayProg->IsChecked())
+            request = QStringLiteral("hpstart==") + name + QLatin1Char(',') + minutes;
+        else
+            request = timerPopup->GetRequestedTimer() + QLatin1Char(',') + name + QLatin1Char(',') + minutes;
+        preDryMinutes = 0;
+        msgHandler->SetRequest(request);
+        ui->widget_backPlayNewProg->hide();
+        ui->widget_doorPlayNewProg->hide();
+    } else {
+        SlotReqStopHeatfile(true);
+        msgHandler->SetRequest(QStringLiteral("timer=="));
+        ui->widget_backPlayNewProg->show();
+        ui->widget_doorPlayNewProg->show();
+    }
+}
+
+void MainWindow::CheckChangeInProcess(const QString& text)
+{
+    if (text.contains(QLatin1String("hpchange")))
+        changeInProcess = false;
+}
+
+} // namespace Mainwindow
+} // namespace fenra
