@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 namespace fenra {
@@ -55,3 +56,6 @@ int DisplayToCelsius(quint32 fahrenheit);
 
 } // namespace GlobalElements
 } // namespace fenra
+
+// Programs travel by pointer in signals (and in QVariant for tests and spies).
+Q_DECLARE_METATYPE(fenra::GlobalElements::Program*)

@@ -1,0 +1,239 @@
+#include "program_handler.h"
+
+namespace fenra {
+namespace ProgramHandler {
+
+namespace {
+// Element i of a segment row; a short row (never produced by the editor or the
+// reception, but rows can be edited in place) reads as 0 instead of crashing.
+qulonglong rowValue(const GlobalElements::SegmentRow& row, int i) { return row.value(i, 0); }
+} // namespace
+
+ProgramHandler::ProgramHandler(QObject* parent)
+    : QObject(parent), tokMetainfo(QStringLiteral("[metainfo]")), tokSeparator(QStringLiteral(";")),
+      tokManufacturer(QStringLiteral("manufacturer=")), tokMaterial(QStringLiteral("material=")),
+      tokName(QStringLiteral("name=")), tokFavorite(QStringLiteral("favorite=")), tokSection(QStringLiteral("[%1]")),
+      tokRate(QStringLiteral("rate=")), tokTemp(QStringLiteral("temp=")), tokHold(QStringLiteral("hold=")),
+      tokArgon(QStringLiteral("argon=")), userTag(QStringLiteral("user")), serviceTag(QStringLiteral("service"))
+{
+}
+
+ProgramHandler::~ProgramHandler()
+{
+    // The live programs are not deleted here (pages may still point at them while
+    // the window is torn down); the replaced ones are the store's alone.
+    qDeleteAll(retiredList);
+    retiredList.clear();
+}
+
+int ProgramHandler::LastIndexOfName(const QString& name) const
+{
+    for (int i = programList.size() - 1; i >= 0; --i) {
+        if (programList.at(i)->GetName() == name)
+            return i;
+    }
+    return -1;
+}
+
+GlobalElements::Program* ProgramHandler::GetProgramByName(const QString& name) const
+{
+    const int i = LastIndexOfName(name);
+    return i < 0 ? nullptr : programList.at(i);
+}
+
+QList<GlobalElements::Program*>* ProgramHandler::GetFavoriteProgramList() const
+{
+    auto* list = new QList<Program*>;
+    for (Program* p : programList) {
+        if (p->IsFav())
+            list->append(p);
+    }
+    return list;
+}
+
+QList<GlobalElements::Program*>* ProgramHandler::GetFixProgramList() const
+{
+    auto* list = new QList<Program*>;
+    for (Program* p : programList) {
+        const QString manufacturer = p->GetManufacturer();
+        if (manufacturer != userTag && manufacturer != serviceTag)
+            list->append(p);
+    }
+    return list;
+}
+
+QList<GlobalElements::Program*>* ProgramHandler::GetProgramListSortedByManufacturer(const QString& manufacturer) const
+{
+    auto* list = new QList<Program*>;
+    for (Program* p : programList) {
+        if (p->GetManufacturer() == manufacturer)
+            list->append(p);
+    }
+    return list;
+}
+
+QList<GlobalElements::Program*>* ProgramHandler::GetProgramListSortedByMaterial(const QString& material) const
+{
+    auto* list = new QList<Program*>;
+    for (Program* p : programList) {
+        if (p->GetMaterial() == material)
+            list->append(p);
+    }
+    return list;
+}
+
+QString ProgramHandler::ProgramText(const Program* program) const
+{
+    QString text;
+    text.reserve(64 + 48 * program->GetMatrix()->size());
+    text += tokMetainfo + tokSeparator;
+    text += tokName + program->GetName() + tokSeparator;
+    text += tokManufacturer + program->GetManufacturer() + tokSeparator;
+    text += tokMaterial + program->GetMaterial() + tokSeparator;
+    text += tokFavorite + (program->IsFav() ? QStringLiteral("true") : QStringLiteral("false")) + tokSeparator;
+
+    const bool argon = program->GetMaterial() == QLatin1String("Argon");
+    const GlobalElements::SegmentMatrix& matrix = *program->GetMatrix();
+    for (int k = 1; k <= matrix.size(); ++k) {
+        const GlobalElements::SegmentRow& row = matrix.at(k - 1);
+        // On the wire: kelvin and seconds (computed wide so nothing wraps).
+        text += tokSection.arg(k) + tokSeparator;
+        text += tokRate + QString::number(rowValue(row, 0)) + tokSeparator;
+        text += tokTemp + QString::number(rowValue(row, 1) + 273) + tokSeparator;
+        text += tokHold + QString::number(rowValue(row, 2) * 60) + tokSeparator;
+        if (argon)
+            text += tokArgon + QStringLiteral("on") + tokSeparator;
+    }
+    return text;
+}
+
+void ProgramHandler::ParseProgToString(Program* program)
+{
+    if (!program)
+        return;
+    QString text;
+    if (changeInProcess) {
+        changeInProcess = false;
+        text = QStringLiteral("hpchange==");
+    } else {
+        text = QStringLiteral("heatfile==");
+    }
+    text += ProgramText(program);
+    Q_EMIT SignalSendProgToOVC(text);
+}
+
+void ProgramHandler::ReplaceAt(int position, Program* program)
+{
+    Program* old = programList.at(position);
+    if (old == program)
+        return;
+    programList[position] = program;
+    retiredList.removeAll(program); // a retired object handed back in is live again
+
+    // The favourites index refers to live programs only: the entry of the replaced
+    // object now stands for the new one, or goes if the new one is no favourite.
+    for (int i = favoriteIndex.size() - 1; i >= 0; --i) {
+        if (favoriteIndex.at(i) != old)
+            continue;
+        if (program->IsFav())
+            favoriteIndex[i] = program;
+        else
+            favoriteIndex.removeAt(i);
+    }
+
+    // Pages may still hold the replaced program; keep it alive for the run.
+    retiredList.append(old);
+}
+
+void ProgramHandler::Slot_AddProgramToList(Program* program)
+{
+    if (!program || programList.contains(program))
+        return;
+
+    const int match = LastIndexOfName(program->GetName());
+    if (match < 0) {
+        retiredList.removeAll(program);
+        programList.append(program);
+        ParseProgToString(program);
+        Q_EMIT SignalShowProg(program);
+        return;
+    }
+    if (!changeActive)
+        return; // a save under the name of another program is refused; the caller keeps it
+
+    program->SetFav(programList.at(match)->IsFav());
+    ReplaceAt(match, program);
+    ParseProgToString(program);
+    Q_EMIT SignalShowProg(program);
+    changeActive = false;
+}
+
+void ProgramHandler::Slot_AddReceivedProgram(Program* program)
+{
+    if (!program || programList.contains(program))
+        return;
+
+    const int match = LastIndexOfName(program->GetName());
+    if (match < 0) {
+        retiredList.removeAll(program);
+        programList.append(program);
+    } else {
+        ReplaceAt(match, program);
+    }
+}
+
+void ProgramHandler::Slot_SetProgramToFav(Program* program)
+{
+    if (!program)
+        return;
+    program->SetFav(true);
+    // Only programs of the store are indexed; a replaced object a page still
+    // shows keeps its flag but does not enter the index.
+    if (!programList.contains(program))
+        return;
+
+    const QString name = program->GetName();
+    for (int i = favoriteIndex.size() - 1; i >= 0; --i) {
+        if (favoriteIndex.at(i)->GetName() == name) {
+            favoriteIndex[i] = program;
+            return;
+        }
+    }
+    favoriteIndex.append(program);
+}
+
+void ProgramHandler::Slot_DeleteProgramFromFavoriteList(Program* program)
+{
+    if (!program || !favoriteIndex.contains(program))
+        return;
+    favoriteIndex.removeAll(program);
+    program->SetFav(false);
+}
+
+void ProgramHandler::Slot_DeleteProgramFromList(const QString& name)
+{
+    int i = 0;
+    while (i < programList.size()) {
+        Program* program = programList.at(i);
+        if (program->GetName() != name) {
+            ++i;
+            continue;
+        }
+        if (favoriteIndex.contains(program))
+            Slot_DeleteProgramFromFavoriteList(program);
+        programList.removeAt(i);
+        delete program;
+        Q_EMIT SignalAddToRequest(QStringLiteral("hpdelete==") + name);
+    }
+}
+
+bool HeatfileResendNeeded(int announcedCount, int heldCount, quint8& resendCount)
+{
+    if (announcedCount <= heldCount || resendCount >= 10)
+        return false;
+    ++resendCount;
+    return true;
+}
+
+} // namespace ProgramHandler
+} // namespace fenra
