@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "message_handler.h"
+#include "program_handler.h"
 
 namespace fenra {
 namespace Mainwindow {
@@ -28,10 +29,8 @@ void MainWindow::SlotDeleteProg() {}
 // when the panel holds fewer (at most ten times per run).
 void MainWindow::SlotCheckHeatfileCount(int count)
 {
-    if (count > progHandler->GetProgramList()->size() && hfResendCount < 10) {
+    if (ProgramHandler::HeatfileResendNeeded(count, progHandler->GetProgramList()->size(), hfResendCount))
         msgHandler->SetRequest(QStringLiteral("hfresend"));
-        ++hfResendCount;
-    }
 }
 
 } // namespace Mainwindow
