@@ -1,0 +1,93 @@
+#include "errorhandler.h"
+
+#include "ui_errorhandler.h"
+
+namespace fenra {
+namespace GlobalElements {
+
+ErrorHandler::ErrorHandler(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::ErrorHandler)
+{
+    ui->setupUi(this);
+}
+
+ErrorHandler::~ErrorHandler() { delete ui; }
+
+void ErrorHandler::AddError(const QString& code)
+{
+    errorList.prepend(code);
+    processErrorList.prepend(code);
+    Q_EMIT SignalErrorListChanged();
+}
+
+void ErrorHandler::ResetError(const QString& code)
+{
+    errorList.removeOne(code);
+    processErrorList.removeOne(code);
+    Q_EMIT SignalErrorListChanged();
+}
+
+void ErrorHandler::DeleteProcessErrorList()
+{
+    processErrorList.clear();
+    Q_EMIT SignalErrorListChanged();
+}
+
+void ErrorHandler::DeleteErrorListByService()
+{
+    errorList.clear();
+    Q_EMIT SignalErrorListChanged();
+}
+
+QString ErrorHandler::joinLines(const QStringList& codes)
+{
+    QString text;
+    for (const QString& code : codes)
+        text += code + QLatin1Char('\n');
+    return text;
+}
+
+QString ErrorHandler::GetErrorList() const { return joinLines(errorList); }
+
+QString ErrorHandler::GetProcessErrorList() const { return joinLines(processErrorList); }
+
+int ErrorHandler::SeverityLevel(const QString& code)
+{
+    const int length = code.size();
+    return (length == levelSevere || length == levelMedium || length == levelInfo) ? length : 0;
+}
+
+int ErrorHandler::WorstErrorLevel() const
+{
+    int worst = noLevel;
+    for (const QString& code : errorList) {
+        const int level = SeverityLevel(code);
+        if (level != 0 && level < worst)
+            worst = level;
+    }
+    return worst;
+}
+
+QString ErrorHandler::SeverityIcon(int level)
+{
+    switch (level) {
+    case levelSevere:
+        return QStringLiteral(":/Failure/schwer.png");
+    case levelMedium:
+        return QStringLiteral(":/Failure/mittel.png");
+    case levelInfo:
+        return QStringLiteral(":/Failure/info.png");
+    default:
+        return QString();
+    }
+}
+
+QString ErrorHandler::SeverityStyle(int level)
+{
+    const QString icon = SeverityIcon(level);
+    return icon.isEmpty() ? QString() : QStringLiteral("background-image: url(%1);").arg(icon);
+}
+
+} // namespace GlobalElements
+} // namespace fenra

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class ErrorHandler;
+}
+
+namespace fenra {
+namespace GlobalElements {
+
+// Holds the error codes that the furnace reported and has not withdrawn, newest
+// first: the error list, and the process error list that starts empty with every
+// firing. Never shown.
+class ErrorHandler : public QWidget
+{
+    Q_OBJECT
+public:
+    // The severity of a code is its length.
+    static constexpr int levelSevere = 3;
+    static constexpr int levelMedium = 4;
+    static constexpr int levelInfo = 5;
+    // Worst level when no listed code has a level.
+    static constexpr int noLevel = 10;
+
+    explicit ErrorHandler(QWidget* parent = nullptr);
+    ~ErrorHandler() override;
+
+    // Puts the code first in both lists.
+    void AddError(const QString& code);
+    // Removes the first occurrence of the code from each list that has it.
+    void ResetError(const QString& code);
+    void DeleteProcessErrorList();
+    // Empties the error list; the process error list stays.
+    void DeleteErrorListByService();
+
+    // The codes in list order, each followed by a line break.
+    QString GetErrorList() const;
+    QString GetProcessErrorList() const;
+
+    QStringList ErrorCodes() const { return errorList; }
+    QStringList ProcessErrorCodes() const { return processErrorList; }
+
+    // Level of a code (levelSevere, levelMedium, levelInfo) or 0 for a code of
+    // any other length, the empty code included.
+    static int SeverityLevel(const QString& code);
+    // Smallest level among the listed codes, noLevel when none has a level.
+    int WorstErrorLevel() const;
+    // Symbol and process-page style of a level; empty for anything else.
+    static QString SeverityIcon(int level);
+    static QString SeverityStyle(int level);
+
+Q_SIGNALS:
+    void SignalErrorListChanged();
+
+private:
+    static QString joinLines(const QStringList& codes);
+
+    Ui::ErrorHandler* ui;
+    QStringList errorList;
+    QStringList processErrorList;
+};
+
+} // namespace GlobalElements
+} // namespace fenra

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+class QGraphicsDropShadowEffect;
+
+namespace fenra {
+namespace GlobalElements {
+
+// The panel's house style: colours, faces, corner radii, the standard shadow and
+// the fonts shared by the touch widgets, the keyboards and the popups. Widgets
+// take their style sheets from here so that every face looks the same.
+namespace HouseStyle {
+
+// Colours as style-sheet texts.
+extern const char* const textColour;          // rgb(83, 88, 91)
+extern const char* const accentColour;        // rgb(248, 167, 0)
+extern const char* const checkedBorderColour; // rgba(254, 166, 0, 255), checked border of a text button
+extern const char* const faceColour;          // white
+extern const char* const pressedTextFace;     // rgb(160, 170, 175), text buttons and keyboard keys
+extern const char* const pressedImageFace;    // rgb(202, 202, 202), image buttons and PIN keys
+extern const char* const pressedPopupFace;    // rgb(207, 207, 207), popup buttons
+
+// The same colours for painting.
+QColor textQColor();
+QColor accentQColor();
+
+constexpr int cornerRadius = 8;      // px
+constexpr int popupCornerRadius = 5; // px
+
+// Standard shadow: black with alpha 64, blur radius 15, no offset.
+constexpr int shadowAlpha = 64;
+constexpr qreal shadowBlurRadius = 15.0;
+
+// Touch targets.
+constexpr int minKeyWidth = 58;
+constexpr int minKeyHeight = 44;
+
+// Font families, requested by name.
+extern const char* const fontMontserrat;         // labels of text buttons
+extern const char* const fontMontserratMedium;   // keys of keyboard and PIN pad
+extern const char* const fontRobotoCondensed;    // base font of the widgets
+extern const char* const fontSourceSans;         // self-test names
+extern const char* const fontSourceSansSemibold; // display lines
+extern const char* const fontSourceSansLight;    // program list rows
+
+QFont buttonFont();      // Montserrat 14 normal
+QFont keyFont();         // Montserrat Medium 16 normal
+QFont baseFont();        // Roboto Condensed 18 bold
+QFont displayFont();     // Source Sans Pro Semibold 14 bold
+QFont listRowFont();     // Source Sans Pro Light 16 normal
+QFont testNameFont();    // Source Sans Pro 16 normal
+
+// A new standard shadow effect (owned by whoever installs it).
+QGraphicsDropShadowEffect* makeStandardShadow(QObject* parent = nullptr);
+// Gives the widget the standard shadow; an existing effect of the widget is replaced.
+void applyStandardShadow(QWidget* widget);
+// Gives the widget the touch look: blank cursor and no keyboard focus.
+void applyTouchBehaviour(QWidget* widget);
+
+// Style sheets of the inner push buttons.
+// Text button: text colour on the face, 8 px corners, pressed face rgb(160, 170, 175),
+// 2 px checked border in rgba(254, 166, 0, 255).
+QString textButtonStyle();
+// Image button: face, 8 px corners, pressed face rgb(202, 202, 202), 2 px accent border when checked.
+QString imageButtonStyle();
+// Keyboard key: as a text button, without a checked border.
+QString keyboardKeyStyle();
+// Shift key of the keyboard: a key whose face is the accent colour while checked.
+QString keyboardShiftStyle();
+// PIN key: text colour on the face, pressed face rgb(202, 202, 202); only the named
+// corners are rounded (8 px), the others are square.
+enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
+QString pinKeyStyle(int roundedCorners);
+// Popup button: text colour on the face, 5 px corners, pressed face rgb(207, 207, 207).
+QString popupButtonStyle();
+// Image shown on a transparent face without border (result marks, display icons).
+QString flatImageStyle();
+
+} // namespace HouseStyle
+} // namespace GlobalElements
+} // namespace fenra
