@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "program.h"
+
+namespace QtCharts {
+class QAreaSeries;
+class QCategoryAxis;
+class QChart;
+class QLineSeries;
+} // namespace QtCharts
+
+namespace Ui {
+class Chart;
+}
+
+namespace fenra {
+namespace GlobalElements {
+
+class ChartView;
+
+// The temperature curve of a firing program, with the part already fired
+// filled in while the program runs.
+//
+// The x axis is not time: every segment takes two units, one for its heating
+// ramp and one for its hold, so segment k ramps from x = 2k - 2 to 2k - 1 and
+// holds from 2k - 1 to 2k. The operator's own programs are drawn segment by
+// segment; fixed and service programs only as an outline (0, 1, 2, 3): up to the
+// highest target temperature, held there, and down again.
+//
+// Temperatures on the curve are in the chart's unit: degrees Celsius, or
+// degrees Fahrenheit when the chart was built for Fahrenheit.
+class Chart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    // Rebuilds the curve and the axes for a segment matrix and clears the
+    // progress. A null matrix draws an empty program.
+    void CreateChart(const SegmentMatrix* matrix, bool outline, bool fahrenheit);
+
+    // Moves the progress front. segment counts from 1 (0 = not started, 99 with
+    // "done" = finished); phase is "heat", "hold" or "done"; temperature is the
+    // furnace temperature in the chart's unit.
+    void UpdateChart(quint32 segment, const QString& phase, quint32 temperature);
+
+    // y of the progress front at x: the temperature, except during a hold, where
+    // the front runs along the held target temperature.
+    double CalculateLatestY(double x, const QtCharts::QLineSeries* curve, const QString& phase,
+                            quint32 temperature) const;
+
+    quint32 ToFahrenheit(quint32 celsius) const;
+
+    void SetInitialized() { m_initialized = true; }
+    bool GetInitChart() const { return m_initialized; }
+
+    // Keeps the content: the chart shows it until the next CreateChart.
+    void DeleteChart() {}
+
+    // Read access to the chart's pieces.
+    ChartView* GetView() const { return m_view; }
+    QtCharts::QChart* GetChart() const { return m_chart; }
+    QtCharts::QLineSeries* GetCurveSeries() const { return m_curveSeries; }
+    QtCharts::QLineSeries* GetProgressSeries() const { return m_progressSeries; }
+    QtCharts::QAreaSeries* GetAreaSeries() const { return m_areaSeries; }
+    QtCharts::QCategoryAxis* GetXAxis() const { return m_xAxis; }
+    QtCharts::QCategoryAxis* GetYAxis() const { return m_yAxis; }
+    bool IsOutline() const { return m_outline; }
+    bool IsFahrenheit() const { return m_fahrenheit; }
+    quint32 GetOutlinePeakSegment() const { return m_outlinePeakSegment; }
+    quint32 GetOutlineHoldTime() const { return m_outlineHoldTime; }
+    quint32 GetLastHoldSegment() const { return m_lastHoldSegment; }
+    const QList<quint32>& GetHoldTimes() const { return m_holdTimes; }
+
+    static const QString phaseHeat;
+    static const QString phaseHold;
+    static const QString phaseDone;
+
+signals:
+    // The operator tapped a segment-by-segment curve.
+    void SignalChartClicked();
+
+public slots:
+    void SlotChartClicked();
+
+protected:
+    // Monotonic clock of the hold stopwatch in milliseconds.
+    virtual qint64 StopwatchNowMs() const;
+
+private:
+    void RestartHoldStopwatch();
+    qint64 HoldElapsedMs() const;
+    double FrontPosition(quint32 segment, const QString& phase, quint32 temperature) const;
+    double LastCurveX() const;
+    void SetupYAxis();
+
+    Ui::Chart* ui;
+    ChartView* m_view = nullptr;
+    QtCharts::QLineSeries* m_curveSeries = nullptr;
+    bool m_outline = false;
+    bool m_fahrenheit = false;
+    quint32 m_lastHoldSegment = 0;
+    quint32 m_outlineHoldTime = 0;
+    quint32 m_outlinePeakSegment = 0;
+    bool m_initialized = false;
+    // Start of the current hold phase on StopwatchNowMs(); -1 while no hold has
+    // started yet.
+    qint64 m_holdStartMs = -1;
+    QElapsedTimer m_clock;
+    QList<quint32> m_holdTimes;
+    QtCharts::QCategoryAxis* m_yAxis = nullptr;
+    QtCharts::QCategoryAxis* m_xAxis = nullptr;
+    QtCharts::QChart* m_chart = nullptr;
+    QtCharts::QLineSeries* m_progressSeries = nullptr;
+    QtCharts::QAreaSeries* m_areaSeries = nullptr;
+};
+
+} // namespace GlobalElements
+} // namespace fenra
