@@ -2,20 +2,92 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "button.h"
+#include "iconbutton.h"
 #include "message_handler.h"
+#include "popupLicense.h"
+#include "testdisplayelement.h"
+
+#include <QTimer>
 
 namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
 
+void MainWindow::Slot_StartSelftest()
+{
+    // A firing on screen has priority: the self-test waits for another occasion.
+    if (currentPage == P::page_processProg)
+        return;
+    Statemachine(P::page_Selftest);
+    msgHandler->SetRequest(QStringLiteral("redost"));
+}
 
-void MainWindow::Slot_StartSelftest() {}
-void MainWindow::SlotServiceSelftest() {}
-void MainWindow::SlotIncreaseSelftestProgress(const QString&) {}
-void MainWindow::SlotSelftestResult(const QString&) {}
-void MainWindow::SlotShowLicense() {}
-void MainWindow::PreparePageSelftest() {}
+void MainWindow::SlotServiceSelftest()
+{
+    msgHandler->SetRequest(QStringLiteral("redost"));
+}
+
+void MainWindow::PreparePageSelftest()
+{
+    for (GlobalElements::TestDisplayElement* element : qAsConst(selftestElements))
+        element->SetIconResult(QStringLiteral("delete"));
+    selftestDoorDone = false;
+    selftestHeaterDone = false;
+    selftestCoolingDone = false;
+    ui->widget_exitSelftest->hide();
+    ui->widget_redoSelftest->hide();
+    ui->widget_backSelftest->hide();
+    ui->pushButton_info->hide();
+    ui->pushButton_infoMainMenu->hide();
+    ui->textEdit_test->hide();
+    ui->textEdit_mainMenu->hide();
+    ui->widget_redoSelftest->SetText(tr("Systemtest wiederholen"));
+    ui->widget_testDoor->SetText(tr("Türmechanik"));
+    ui->widget_testHeatsystem->SetText(tr("Heizsystem"));
+    ui->widget_testCooling->SetText(tr("Kühlsystem"));
+    ui->progressBar_selftest->setValue(0);
+}
+
+void MainWindow::SlotIncreaseSelftestProgress(const QString&)
+{
+    int value = ui->progressBar_selftest->value();
+    QObject* line = sender();
+    if (line == ui->widget_testHeatsystem && !selftestHeaterDone) {
+        value += 25;
+        selftestHeaterDone = true;
+    } else if (line == ui->widget_testCooling && !selftestCoolingDone) {
+        value += 25;
+        selftestCoolingDone = true;
+    } else if (line == ui->widget_testDoor && !selftestDoorDone) {
+        value += 25;
+        selftestDoorDone = true;
+    }
+    ui->progressBar_selftest->setValue(value);
+}
+
+void MainWindow::SlotSelftestResult(const QString& result)
+{
+    if (result != selftestPassWord) {
+        ui->widget_redoSelftest->show();
+        ui->widget_exitSelftest->show();
+        return;
+    }
+    if (selftestOrigin == P::page_Service) {
+        ui->widget_backSelftest->show();
+        ui->widget_exitSelftest->show();
+        ui->widget_redoSelftest->show();
+        ui->widget_redoSelftest->setEnabled(true);
+        return;
+    }
+    Statemachine(initialSetup ? P::page_LangSelect : P::page_MainMenu);
+}
+
+void MainWindow::SlotShowLicense()
+{
+    popupLicense->show();
+}
 
 } // namespace Mainwindow
 } // namespace fenra
