@@ -1,29 +1,199 @@
-// Program lists, filters, favourites, deletion and change of own programs.
+// Program lists, filters, favourites, deletion and change of own programs, and
+// the program count check.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "button.h"
+#include "displayelementicon.h"
 #include "message_handler.h"
+#include "new_program.h"
+#include "program.h"
+#include "program_button.h"
 #include "program_handler.h"
+
+#include <QVBoxLayout>
 
 namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
+using GlobalElements::Program;
+using GlobalElements::ProgramButton;
 
+namespace {
+// The list layouts end in a stretch; rows go in front of it.
+void appendToList(QLayout* layout, QWidget* widget)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    const int last = box ? box->count() - 1 : -1;
+    if (box && last >= 0 && box->itemAt(last)->spacerItem())
+        box->insertWidget(last, widget);
+    else
+        layout->addWidget(widget);
+}
 
-void MainWindow::PreparePageMyHitlist() {}
-void MainWindow::PreparePageMyPrograms() {}
-void MainWindow::PreparePageFixPrograms() {}
-void MainWindow::PreparePageServicePrograms() {}
-void MainWindow::CheckForFilterOption(QList<GlobalElements::Program*>*) {}
-void MainWindow::PreparePageDisplayOptions() {}
-void MainWindow::PreparePageDisplayManufacturer() {}
-void MainWindow::PreparePageDisplayMaterial() {}
-void MainWindow::PreparePageChangeProgram(QString&) {}
-void MainWindow::FillProgramList(QList<GlobalElements::ProgramButton*>&, QLayout*, QList<GlobalElements::Program*>*, bool) {}
-void MainWindow::SlotSetProgToFav(bool, GlobalElements::Program*) {}
-void MainWindow::SlotChangeProg() { Statemachine(P::page_ChangeProg); }
-void MainWindow::SlotDeleteProg() {}
+QString label(const GlobalElements::Button* button) { return button->text().mid(2); }
+} // namespace
+
+void MainWindow::FillProgramList(QList<ProgramButton*>& buttons, QLayout* layout, QList<Program*>* programs,
+                                 bool starsAlwaysOn)
+{
+    for (int i = buttons.size() - 1; i >= 0; --i)
+        delete buttons.at(i);
+    buttons.clear();
+    if (!programs)
+        return;
+    for (int i = programs->size() - 1; i >= 0; --i) {
+        Program* program = programs->at(i);
+        auto* button = new ProgramButton();
+        button->SetText(program->GetName());
+        button->SetButtonProgram(program);
+        button->resize(444, 44);
+        // The star is set before it is connected: building a list sends nothing.
+        button->SetFavChecked(starsAlwaysOn || program->IsFav());
+        appendToList(layout, button);
+        connect(button, &ProgramButton::SignalProgButtonClicked, this,
+                [this](Program* p) { Slot_ShowChoosenProgram(p); });
+        connect(button, &ProgramButton::SignalSetProgToFav, this, &MainWindow::SlotSetProgToFav);
+        buttons.append(button);
+    }
+}
+
+void MainWindow::PreparePageMyHitlist()
+{
+    QScopedPointer<QList<Program*>> list(progHandler->GetFavoriteProgramList());
+    FillProgramList(hitlistButtons, ui->verticalLayout_hitlist, list.data(), true);
+}
+
+void MainWindow::PreparePageMyPrograms()
+{
+    QScopedPointer<QList<Program*>> list(progHandler->GetProgramListSortedByManufacturer(QStringLiteral("user")));
+    CheckForFilterOption(list.data());
+    FillProgramList(myProgButtons, ui->verticalLayout_myProgs, list.data(), false);
+    ui->widget_myProgsNew->SetText(tr("Neues Programm"));
+    ui->widget_myProgsNew->SetNextPageIndex(P::page_NewProg);
+}
+
+void MainWindow::PreparePageFixPrograms()
+{
+    QScopedPointer<QList<Program*>> list(progHandler->GetFixProgramList());
+    CheckForFilterOption(list.data());
+    FillProgramList(fixProgButtons, ui->verticalLayout_fixProgs, list.data(), false);
+}
+
+void MainWindow::PreparePageServicePrograms()
+{
+    QScopedPointer<QList<Program*>> list(progHandler->GetProgramListSortedByManufacturer(QStringLiteral("service")));
+    CheckForFilterOption(list.data());
+    FillProgramList(serviceProgButtons, ui->verticalLayout_serviceProgs, list.data(), false);
+}
+
+void MainWindow::CheckForFilterOption(QList<Program*>* list)
+{
+    if (!list)
+        return;
+    QStringList manufacturers;
+    QStringList materials;
+    for (GlobalElements::Button* b : qAsConst(manufacturerButtons))
+        if (b->isChecked())
+            manufacturers << label(b);
+    for (GlobalElements::Button* b : qAsConst(materialButtons))
+        if (b->isChecked())
+            materials << label(b);
+    if (manufacturers.isEmpty() && materials.isEmpty())
+        return;
+    for (int i = list->size() - 1; i >= 0; --i) {
+        const Program* p = list->at(i);
+        const bool materialOk = materials.isEmpty() || materials.contains(p->GetMaterial());
+        const bool manufacturerOk = manufacturers.isEmpty() || manufacturers.contains(p->GetManufacturer());
+        if (!(materialOk && manufacturerOk))
+            list->removeAt(i);
+    }
+}
+
+void MainWindow::PreparePageDisplayOptions()
+{
+    ui->widget_DisplayButtonManufacturer->SetText(tr("Hersteller"));
+    ui->widget_DisplayButtonManufacturer->SetNextPageIndex(P::page_DisplayManufacturer);
+    ui->widget_DisplayButtonMaterial->SetText(tr("Material"));
+    ui->widget_DisplayButtonMaterial->SetNextPageIndex(P::page_DisplayMaterial);
+}
+
+void MainWindow::PreparePageDisplayManufacturer()
+{
+    for (int i = manufacturerButtons.size() - 1; i >= 0; --i) {
+        if (!manufacturerButtons.at(i)->isChecked())
+            delete manufacturerButtons.takeAt(i);
+    }
+    for (const Program* p : qAsConst(*progHandler->GetProgramList())) {
+        bool known = false;
+        for (const GlobalElements::Button* b : qAsConst(manufacturerButtons))
+            known = known || label(b) == p->GetManufacturer();
+        if (known)
+            continue;
+        auto* button = new GlobalElements::Button();
+        button->SetText(p->GetManufacturer());
+        button->SetCheckable(true);
+        appendToList(ui->verticalLayout_displayManufacturer, button);
+        manufacturerButtons.append(button);
+    }
+}
+
+void MainWindow::PreparePageDisplayMaterial()
+{
+    for (int i = materialButtons.size() - 1; i >= 0; --i)
+        delete materialButtons.at(i);
+    materialButtons.clear();
+    for (const Program* p : qAsConst(*progHandler->GetProgramList())) {
+        bool known = false;
+        for (const GlobalElements::Button* b : qAsConst(materialButtons))
+            known = known || label(b) == p->GetMaterial();
+        if (known)
+            continue;
+        auto* button = new GlobalElements::Button();
+        button->SetText(p->GetMaterial());
+        button->SetCheckable(true);
+        appendToList(ui->verticalLayout_displayMaterial, button);
+        materialButtons.append(button);
+    }
+}
+
+void MainWindow::SlotSetProgToFav(bool favourite, Program* program)
+{
+    if (!program)
+        return;
+    if (favourite) {
+        progHandler->Slot_SetProgramToFav(program);
+        msgHandler->SetRequest(QStringLiteral("tofavorite==") + program->GetName() + QStringLiteral(",true"));
+    } else {
+        progHandler->Slot_DeleteProgramFromFavoriteList(program);
+        msgHandler->SetRequest(QStringLiteral("tofavorite==") + program->GetName() + QStringLiteral(",false"));
+    }
+}
+
+void MainWindow::SlotChangeProg()
+{
+    Statemachine(P::page_ChangeProg);
+}
+
+void MainWindow::SlotDeleteProg()
+{
+    progHandler->Slot_DeleteProgramFromList(ui->label_Name->text());
+    Statemachine(P::page_MyProgs);
+}
+
+void MainWindow::PreparePageChangeProgram(QString& name)
+{
+    progHandler->SetChangeActive();
+    Program* found = nullptr;
+    QScopedPointer<QList<Program*>> own(progHandler->GetProgramListSortedByManufacturer(QStringLiteral("user")));
+    for (Program* p : qAsConst(*own))
+        if (p->GetName() == name)
+            found = p;
+    newProgram->SetSelectedMaterial(ui->widget_showPlayMaterial->GetText().mid(2));
+    if (found)
+        newProgram->ChangeProgram(found, changeInProcess);
+}
 
 // The furnace announces how many programs it holds; ask it to send them again
 // when the panel holds fewer (at most ten times per run).
