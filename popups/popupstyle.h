@@ -1,0 +1,18 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+namespace fenra {
+namespace Popups {
+
+// Standard shadow of the panel: black with alpha 64, blur radius 15, offset (0, 0).
+void ApplyShadow(QWidget* widget);
+
+// Makes a confirmation-style popup a frameless child of its owner that covers
+// the owner's whole area whenever it is shown. Without an owner the popup is a
+// frameless 800 x 480 window. The popup starts hidden.
+void SetupOverlayPopup(QDialog* popup);
+
+} // namespace Popups
+} // namespace fenra

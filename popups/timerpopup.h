@@ -1,0 +1,43 @@
+#pragma once
+
+#include "datetimepopup.h"
+
+namespace Ui {
+class TimerPopup;
+}
+
+namespace fenra {
+namespace Popups {
+
+// Sets the time at which a program starts by itself. OK stores the request
+// "timer==YYYYMMDD,HHMM", which the main window adds to the start request.
+class TimerPopup : public DateTimePopup
+{
+    Q_OBJECT
+
+public:
+    explicit TimerPopup(QWidget* parent = nullptr);
+    ~TimerPopup() override;
+
+    void Translate() override;
+    // Keeps the start from lying before the present moment and every field in
+    // its range.
+    void CheckInput() override;
+
+    // The requested timer text, empty when none is set.
+    QString GetRequestedTimer() const { return requestedTimer; }
+    void ResetRequest();
+
+Q_SIGNALS:
+    void SignalAutoStartTimerSet();
+
+private Q_SLOTS:
+    void on_pushButton_ok_clicked();
+
+private:
+    Ui::TimerPopup* ui;
+    QString requestedTimer;
+};
+
+} // namespace Popups
+} // namespace fenra
