@@ -3,6 +3,7 @@
 #include "pageinterface.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -52,7 +53,10 @@ public:
     void HeatfileLineParser(const QString& line, int section, GlobalElements::Program* program);
     static void CleanMatrix(SegmentMatrix& matrix);
 
-    // Update transfer.
+    // Update transfer. Block messages: 6 digits block number, 3 digits data
+    // length, the data in Base64, "&", the MD5 of the data in lowercase hex.
+    static constexpr int unpackDelay = 2000;           // ms from the last block to the unpack script
+    static constexpr int unpackTimeout = 5000000;      // ms the unpack script may run
     bool IsUpdateMode() const { return updateMode; }
     void InitializeUpdater(const QString& count);
     void HandleUpdate(const QString& message);
@@ -110,6 +114,10 @@ private Q_SLOTS:
 
 private:
     void ResetUpdateState();
+    void HoldBackBlock(int blockNumber, const QString& message, bool valid);
+    bool WriteBlock(const QByteArray& data);
+    void AbortUpdate(const QString& reason);
+    void ReportUnpackResult(bool finished);
 
     quint16 minimumRowCount = 10;
     bool updateMode = false;
@@ -117,15 +125,17 @@ private:
     int blockNumberWidth = 6;
     int dataLengthWidth = 3;
     int expectedBlockCount = 0;
-    int blocksWritten = 0;
+    int blocksWritten = 0; // also the number of the next block to write
     int highestBlockSeen = -1;
     QString lastProgressText;
-    QStringList heldBackBlocks;
+    // Blocks received ahead of the next one to write, by block number (one copy each).
+    QMap<int, QString> heldBackBlocks;
     QSet<int> awaitedBlocks;
     QFile* updateFile = nullptr;
     QDataStream* updateStream = nullptr;
     QProcess* unpackProcess = nullptr;
     QTimer* unpackDelayTimer = nullptr;
+    QByteArray unpackOutput;
     QStringList keywords;
     QStringList noValueKeys;
     QStringList requestQueue;

@@ -1,21 +1,321 @@
+// Reception of a panel update over the serial line.
+//
+// After the item update==N the furnace streams N blocks, one per message:
+//   block number (6 digits), data length (3 digits), data in Base64, "&", MD5 of the data.
+// The panel writes every block exactly once and in block order into the update
+// file, asks for damaged or missing blocks with "resend==N", holds back blocks that
+// arrive ahead of a gap, and after the last block asks the furnace to finish with
+// "endupdate" and "ovcupdate". Two seconds later the unpack script installs the
+// received archive; its result code becomes "done" or "failed" for the USB menu.
 #include "message_handler.h"
+
+#include "devicesettings.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace fenra {
 namespace Communication {
 
-// Update transfer (to be completed with the USB menu).
-void MessageHandler::InitializeUpdater(const QString&) { updateMode = true; }
-void MessageHandler::HandleUpdate(const QString&) {}
-bool MessageHandler::DecodeDataBlocks(const QString&, QByteArray&, int&) { return false; }
-bool MessageHandler::ApplyFileData(const QString&, const QByteArray&, int, int, bool) { return false; }
+using GlobalElements::DeviceSettings;
+
+void MessageHandler::ResetUpdateState()
+{
+    updateMode = false;
+    resendMode = false;
+    expectedBlockCount = 0;
+    blocksWritten = 0;
+    highestBlockSeen = -1;
+    lastProgressText.clear();
+    heldBackBlocks.clear();
+    awaitedBlocks.clear();
+    // An unpack still pending from an earlier transfer must not run on the new file.
+    unpackDelayTimer->stop();
+    delete updateStream;
+    updateStream = nullptr;
+    if (updateFile && updateFile->isOpen())
+        updateFile->close();
+}
+
+void MessageHandler::InitializeUpdater(const QString& count)
+{
+    // Every transfer starts from scratch, whatever an earlier one left behind.
+    ResetUpdateState();
+
+    bool ok = false;
+    const int blocks = count.toInt(&ok, 10);
+    if (!ok || blocks <= 0) {
+        // Without a block count the transfer could never end; stay in normal operation.
+        qDebug().noquote() << QStringLiteral("update: no valid block count: ") + count;
+        Q_EMIT SignalUSB(QStringLiteral("failed"));
+        return;
+    }
+
+    if (!updateFile)
+        updateFile = new QFile;
+    updateFile->setFileName(DeviceSettings::updateFile());
+    if (!updateFile->open(QIODevice::ReadWrite | QIODevice::Append)
+        || (updateFile->size() > 0 && !updateFile->resize(0))) {
+        // Nothing could be written: tell the operator and keep answering the furnace.
+        qDebug().noquote() << QStringLiteral("update file could not be opened: ") + updateFile->fileName()
+                                  + QStringLiteral(": ") + updateFile->errorString();
+        updateFile->close();
+        Q_EMIT SignalUSB(QStringLiteral("failed"));
+        return;
+    }
+    updateStream = new QDataStream(updateFile);
+    expectedBlockCount = blocks;
+    updateMode = true;
+}
+
+void MessageHandler::HandleUpdate(const QString& message)
+{
+    static const QRegularExpression leadingDigits(QStringLiteral("^\\d+"));
+    if (!leadingDigits.match(message).hasMatch())
+        return;
+
+    QByteArray data;
+    int blockNumber = 0;
+    const bool valid = DecodeDataBlocks(message, data, blockNumber);
+    const int dataLength = message.mid(blockNumberWidth, dataLengthWidth).toInt();
+
+    if (blockNumber < blocksWritten) {
+        // Already in the file: a second copy is not written again.
+        qDebug().noquote() << QStringLiteral("update block already written: ") + QString::number(blockNumber);
+        return;
+    }
+    if (blockNumber >= expectedBlockCount) {
+        // Beyond the announced count (a garbled number): asking for the blocks in
+        // between would only ask for blocks that do not exist.
+        qDebug().noquote() << QStringLiteral("update block out of range: ") + QString::number(blockNumber);
+        return;
+    }
+
+    if (resendMode) {
+        if (IsBlockExpected(blockNumber)) {
+            ApplyFileData(message, data, blockNumber, dataLength, valid);
+            if (updateMode && awaitedBlocks.isEmpty())
+                BulkApplyStoredBlocks();
+        } else {
+            HoldBackBlock(blockNumber, message, valid);
+        }
+    } else {
+        ApplyFileData(message, data, blockNumber, dataLength, valid);
+    }
+    highestBlockSeen = qMax(highestBlockSeen, blockNumber);
+}
+
+bool MessageHandler::DecodeDataBlocks(const QString& message, QByteArray& data, int& blockNumber)
+{
+    data.clear();
+    blockNumber = 0;
+    if (message.size() < blockNumberWidth)
+        return false;
+
+    const QStringRef numberField = message.leftRef(blockNumberWidth);
+    for (const QChar c : numberField) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    blockNumber = numberField.toInt();
+
+    const int dataStart = blockNumberWidth + dataLengthWidth;
+    const int separator = message.indexOf(QLatin1Char('&'));
+    if (separator < dataStart)
+        return false;
+
+    data = QByteArray::fromBase64(message.midRef(dataStart, separator - dataStart).toLatin1());
+    const QStringRef digest = message.midRef(separator + 1);
+    if (digest != QLatin1String(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex())) {
+        data.clear();
+        return false;
+    }
+    return true;
+}
+
+bool MessageHandler::ApplyFileData(const QString& message, const QByteArray& data, int blockNumber, int dataLength,
+                                   bool valid)
+{
+    Q_UNUSED(dataLength) // the decoded data carries its own length
+    if (!updateMode || blockNumber < blocksWritten)
+        return false;
+
+    if (blockNumber > blocksWritten) {
+        // Blocks are missing before this one: ask for those not already on their
+        // way or held back, and keep this one until the gap is closed.
+        for (int missing = blocksWritten; missing < blockNumber; ++missing) {
+            if (!awaitedBlocks.contains(missing) && !heldBackBlocks.contains(missing))
+                ResendUpdateBlock(missing);
+        }
+        HoldBackBlock(blockNumber, message, valid);
+        return false;
+    }
+
+    if (!valid) {
+        ResendUpdateBlock(blockNumber);
+        return false;
+    }
+
+    if (!WriteBlock(data)) {
+        AbortUpdate(QStringLiteral("update file could not be written: ") + updateFile->fileName()
+                    + QStringLiteral(": ") + updateFile->errorString());
+        return false;
+    }
+    ++blocksWritten;
+    awaitedBlocks.remove(blockNumber);
+    heldBackBlocks.remove(blockNumber);
+
+    if (expectedBlockCount > 0) {
+        const int percent = static_cast<int>((100LL * blocksWritten) / expectedBlockCount);
+        const QString text = QString::asprintf("%d%%", percent);
+        if (text != lastProgressText) {
+            lastProgressText = text;
+            qDebug().noquote() << QStringLiteral("Sending update progress: ") + text;
+            Q_EMIT SignalUpdateProgress(text);
+        }
+    }
+    if (blocksWritten == expectedBlockCount)
+        CloseUpdater();
+    return true;
+}
+
 bool MessageHandler::IsBlockExpected(int blockNumber) { return awaitedBlocks.remove(blockNumber); }
-void MessageHandler::ResendUpdateBlock(int) {}
-void MessageHandler::BulkApplyStoredBlocks() {}
-void MessageHandler::CloseUpdater() { updateMode = false; }
-void MessageHandler::ResetUpdateState() {}
-void MessageHandler::Slot_UpdateProcess_Output() {}
+
+void MessageHandler::ResendUpdateBlock(int blockNumber)
+{
+    resendMode = true;
+    awaitedBlocks.insert(blockNumber);
+    SetRequest(QStringLiteral("resend==") + QString::number(blockNumber));
+}
+
+void MessageHandler::BulkApplyStoredBlocks()
+{
+    // Write the held-back blocks that are next in line, in block order. A gap is
+    // asked for and a damaged copy is asked for again; the blocks behind it wait.
+    while (updateMode && !heldBackBlocks.isEmpty()) {
+        const auto first = heldBackBlocks.begin();
+        const int blockNumber = first.key();
+        if (blockNumber < blocksWritten) {
+            heldBackBlocks.erase(first);
+            continue;
+        }
+        if (blockNumber > blocksWritten) {
+            for (int missing = blocksWritten; missing < blockNumber; ++missing) {
+                if (!awaitedBlocks.contains(missing))
+                    ResendUpdateBlock(missing);
+            }
+            break;
+        }
+        const QString message = first.value();
+        heldBackBlocks.erase(first);
+        QByteArray data;
+        int decodedNumber = 0;
+        const bool valid = DecodeDataBlocks(message, data, decodedNumber);
+        if (!ApplyFileData(message, data, blockNumber, message.mid(blockNumberWidth, dataLengthWidth).toInt(), valid))
+            break;
+    }
+    if (heldBackBlocks.isEmpty() && awaitedBlocks.isEmpty())
+        resendMode = false;
+}
+
+void MessageHandler::CloseUpdater()
+{
+    if (updateFile && updateFile->isOpen()) {
+        updateFile->flush();
+        updateFile->waitForBytesWritten(200);
+        updateFile->close();
+    }
+    delete updateStream;
+    updateStream = nullptr;
+    SetRequest(QStringLiteral("endupdate"));
+    SetRequest(QStringLiteral("ovcupdate"));
+    updateMode = false;
+    resendMode = false;
+    heldBackBlocks.clear();
+    awaitedBlocks.clear();
+    unpackDelayTimer->start(unpackDelay);
+}
+
+void MessageHandler::HoldBackBlock(int blockNumber, const QString& message, bool valid)
+{
+    // One copy per block: a damaged copy never replaces a sound one.
+    if (valid || !heldBackBlocks.contains(blockNumber))
+        heldBackBlocks.insert(blockNumber, message);
+}
+
+bool MessageHandler::WriteBlock(const QByteArray& data)
+{
+    if (!updateStream || !updateFile || !updateFile->isOpen())
+        return false;
+    if (updateStream->writeRawData(data.constData(), data.size()) != data.size())
+        return false;
+    return updateFile->flush();
+}
+
+void MessageHandler::AbortUpdate(const QString& reason)
+{
+    // The file can no longer be complete: leave update mode without asking the
+    // furnace to finish, and tell the operator.
+    qDebug().noquote() << reason;
+    ResetUpdateState();
+    Q_EMIT SignalUSB(QStringLiteral("failed"));
+}
+
+void MessageHandler::SlotStartUpdate()
+{
+    unpackOutput.clear();
+    unpackProcess->start(QStringLiteral("python"), QStringList{DeviceSettings::unpackScript()});
+    bool finished = unpackProcess->waitForFinished(unpackTimeout);
+    if (!finished && unpackProcess->state() != QProcess::NotRunning) {
+        unpackProcess->kill();
+        unpackProcess->waitForFinished(1000);
+    }
+    ReportUnpackResult(finished);
+}
+
+void MessageHandler::ReportUnpackResult(bool finished)
+{
+    unpackOutput += unpackProcess->readAllStandardOutput();
+    QString text = QString::fromLocal8Bit(unpackOutput);
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    bool isNumber = false;
+    const int code = text.toInt(&isNumber, 10);
+
+    QString failure;
+    if (!finished)
+        failure = unpackProcess->errorString();
+    else if (unpackProcess->exitStatus() != QProcess::NormalExit)
+        failure = QStringLiteral("the script crashed");
+    else if (!isNumber)
+        failure = QStringLiteral("no result code");
+    else if (code != 0)
+        failure = QStringLiteral("result code ") + QString::number(code);
+
+    qDebug().noquote() << QStringLiteral("unpack script output: ") + text;
+    if (failure.isEmpty()) {
+        Q_EMIT SignalUSB(QStringLiteral("done"));
+    } else {
+        const QString errorText = QString::fromLocal8Bit(unpackProcess->readAllStandardError()).trimmed();
+        qDebug().noquote() << QStringLiteral("unpack script failed: ") + failure
+                                  + (errorText.isEmpty() ? QString() : QStringLiteral(": ") + errorText);
+        Q_EMIT SignalUSB(QStringLiteral("failed"));
+    }
+}
+
+void MessageHandler::Slot_UpdateProcess_Output()
+{
+    // The result code is judged once the script has ended (it may arrive in pieces).
+    unpackOutput += unpackProcess->readAllStandardOutput();
+    unpackDelayTimer->stop();
+}
+
 void MessageHandler::Slot_UpdateProcess_Error() {}
-void MessageHandler::SlotStartUpdate() {}
 
 } // namespace Communication
 } // namespace fenra

@@ -1,0 +1,354 @@
+// Reception of a panel update: blocks, resend requests, the update file and the
+// result of the unpack script (a fake "python" first on PATH).
+#include "devicesettings.h"
+#include "message_handler.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using fenra::Communication::MessageHandler;
+using fenra::GlobalElements::DeviceSettings;
+
+namespace {
+QString frame(const QString& body) { return QChar(0x02) + body; }
+
+// An item message with its checksum field, as the furnace sends it.
+QString itemMessage(const QString& item)
+{
+    quint32 sum = 0;
+    for (QChar c : item)
+        sum += c.unicode();
+    return frame(item + QStringLiteral("$$") + QString::number(-int(sum % 256)));
+}
+
+// The data of block n: sizes differ from block to block, bytes cover 0..255.
+QByteArray blockData(int n)
+{
+    QByteArray data;
+    for (int i = 0; i < 40 + 7 * n; ++i)
+        data.append(char((n * 31 + i * 7) & 0xff));
+    return data;
+}
+
+QString blockMessage(int n, const QByteArray& data)
+{
+    return QString::asprintf("%06d%03d", n, int(data.size())) + QString::fromLatin1(data.toBase64())
+           + QLatin1Char('&') + QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+}
+
+// The parts of an answer: the status (outside update mode) and the requests.
+QStringList requestsOf(const QByteArray& answer)
+{
+    if (answer.isEmpty())
+        return {};
+    const QString body = QString::fromUtf8(answer.mid(1, answer.size() - 2));
+    QStringList parts = body.split(QStringLiteral("$$"));
+    parts.removeLast();
+    return parts;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+} // namespace
+
+class TestUpdate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void threeBlocksAndUnpack();
+    void arrivalOrders_data();
+    void arrivalOrders();
+    void secondUpdateInOneRun();
+    void fileFailures_data();
+    void fileFailures();
+    void invalidBlockCount();
+    void unpackResults_data();
+    void unpackResults();
+
+private:
+    QString downloads() const { return DeviceSettings::downloadsDir(); }
+    QString fakeBin() const { return m_root.path() + QStringLiteral("/bin"); }
+
+    QTemporaryDir m_root;
+    QByteArray m_path;
+};
+
+void TestUpdate::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    DeviceSettings::setRootDir(m_root.path());
+    QVERIFY(QDir().mkpath(downloads()));
+    QVERIFY(QDir().mkpath(fakeBin()));
+    // The fake interpreter records its arguments and prints what the test put in
+    // "output"; with a file "crash" beside it, it dies of a signal instead.
+    writeFile(fakeBin() + "/python",
+              "#!/bin/sh\n"
+              "here=$(dirname \"$0\")\n"
+              "printf '%s\\n' \"$@\" > \"$here/args\"\n"
+              "[ -e \"$here/crash\" ] && kill -SEGV $$\n"
+              "cat \"$here/output\"\n");
+    QFile::setPermissions(fakeBin() + "/python", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(fakeBin()) + ':' + m_path);
+}
+
+void TestUpdate::init()
+{
+    DeviceSettings::setRootDir(m_root.path());
+    QFile::remove(DeviceSettings::updateFile());
+    QDir(DeviceSettings::updateFile()).removeRecursively();
+    QFile::remove(fakeBin() + "/args");
+    QFile::remove(fakeBin() + "/crash");
+    writeFile(fakeBin() + "/output", "0\n");
+}
+
+void TestUpdate::cleanupTestCase()
+{
+    qputenv("PATH", m_path);
+    DeviceSettings::reset();
+}
+
+void TestUpdate::threeBlocksAndUnpack()
+{
+    MessageHandler h;
+    QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
+    QSignalSpy usb(&h, &MessageHandler::SignalUSB);
+
+    QCOMPARE(requestsOf(h.HandleMessage(itemMessage("update==3"))), QStringList{"ack"});
+    QVERIFY(h.IsUpdateMode());
+
+    QTest::ignoreMessage(QtDebugMsg, "Sending update progress: 33%");
+    QTest::ignoreMessage(QtDebugMsg, "Sending update progress: 66%");
+    QTest::ignoreMessage(QtDebugMsg, "Sending update progress: 100%");
+    QCOMPARE(h.HandleMessage(frame(blockMessage(0, blockData(0)))), QByteArray()); // nothing to say
+    QCOMPARE(h.HandleMessage(frame(blockMessage(1, blockData(1)))), QByteArray());
+    const QByteArray last = h.HandleMessage(frame(blockMessage(2, blockData(2))));
+    QCOMPARE(last, QByteArray("\x02" "endupdate$$ovcupdate") + MessageHandler::CalcCRC("endupdate$$ovcupdate") + "\x03");
+    QVERIFY(!h.IsUpdateMode());
+
+    QStringList texts;
+    for (const QList<QVariant>& args : qAsConst(progress))
+        texts << args.at(0).toString();
+    QCOMPARE(texts, (QStringList{"0%", "33%", "66%", "100%"}));
+    QCOMPARE(readFile(DeviceSettings::updateFile()), blockData(0) + blockData(1) + blockData(2));
+
+    // The furnace is answered normally again.
+    QCOMPARE(h.HandleMessage(itemMessage("ack")), QByteArray("\x02" "ack") + MessageHandler::CalcCRC("ack") + "\x03");
+
+    // The unpack script runs after the delay, not at once.
+    QCOMPARE(usb.count(), 0);
+    QVERIFY(usb.wait(10000));
+    QCOMPARE(usb.count(), 1);
+    QCOMPARE(usb.at(0).at(0).toString(), QString("done"));
+    QCOMPARE(readFile(fakeBin() + "/args"), QFile::encodeName(DeviceSettings::unpackScript()) + '\n');
+}
+
+// Arrivals: "n" a sound copy of block n, "n!" a copy with a wrong digest, "n$" a copy
+// that still carries a checksum field, "~text" the text as it stands. For each
+// arrival the requests of its answer, comma-separated.
+void TestUpdate::arrivalOrders_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("arrivals");
+    QTest::addColumn<QStringList>("answers");
+
+    const QString end = QStringLiteral("endupdate,ovcupdate");
+    QTest::newRow("in order") << 3 << QStringList{"0", "1", "2"} << QStringList{"", "", end};
+    QTest::newRow("late block") << 5 << QStringList{"0", "2", "3", "1", "4"}
+                                << QStringList{"", "resend==1", "", "", end};
+    QTest::newRow("bad digest") << 3 << QStringList{"0", "1!", "1", "2"} << QStringList{"", "resend==1", "", end};
+    QTest::newRow("first block damaged") << 2 << QStringList{"0!", "1", "0"} << QStringList{"resend==0", "", end};
+    QTest::newRow("checksum field left over")
+        << 3 << QStringList{"0", "1$", "1$", "1", "2"} << QStringList{"", "resend==1", "resend==1", "", end};
+    QTest::newRow("duplicates") << 3 << QStringList{"0", "0", "1", "0", "1", "2"}
+                                << QStringList{"", "", "", "", "", end};
+    QTest::newRow("held-back block damaged")
+        << 5 << QStringList{"0", "2", "3!", "1", "3", "4"} << QStringList{"", "resend==1", "", "resend==3", "", end};
+    QTest::newRow("resent blocks in reverse order")
+        << 5 << QStringList{"0", "3", "2", "1", "4"} << QStringList{"", "resend==1,resend==2", "", "", end};
+    QTest::newRow("gap found during catch-up")
+        << 6 << QStringList{"0", "2", "4", "1", "3", "5"} << QStringList{"", "resend==1", "", "resend==3", "", end};
+    // A damaged copy never replaces a sound one held back, a sound one replaces a damaged one.
+    QTest::newRow("held-back duplicates")
+        << 4 << QStringList{"0", "2", "2!", "3!", "3", "1"} << QStringList{"", "resend==1", "", "", "", end};
+    // Not a block, a block too short (block 0, already written), a block beyond the count.
+    QTest::newRow("not blocks") << 2 << QStringList{"0", "~abc", "~12", "~000099010AAAA&x", "~", "1"}
+                                << QStringList{"", "", "", "", "", end};
+}
+
+void TestUpdate::arrivalOrders()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, arrivals);
+    QFETCH(QStringList, answers);
+
+    MessageHandler h;
+    QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
+    h.HandleMessage(itemMessage(QStringLiteral("update==%1").arg(count)));
+    QVERIFY(h.IsUpdateMode());
+
+    for (int i = 0; i < arrivals.size(); ++i) {
+        const QString token = arrivals.at(i);
+        QString message = token.mid(1);
+        if (!token.startsWith(QLatin1Char('~'))) {
+            const QChar kind = token.back();
+            const int n = (kind.isDigit() ? token : token.chopped(1)).toInt();
+            message = blockMessage(n, blockData(n));
+            if (kind == QLatin1Char('!'))
+                message.replace(message.size() - 4, 4, QStringLiteral("0000"));
+            else if (kind == QLatin1Char('$'))
+                message += QStringLiteral("$$-12");
+        }
+        QCOMPARE(requestsOf(h.HandleMessage(frame(message))).join(','), answers.at(i));
+    }
+    QVERIFY(!h.IsUpdateMode());
+
+    QByteArray expected;
+    for (int n = 0; n < count; ++n)
+        expected += blockData(n);
+    QCOMPARE(readFile(DeviceSettings::updateFile()), expected);
+    // The progress moves once per written block, never on a rejected copy.
+    QCOMPARE(progress.count(), 1 + count);
+    QCOMPARE(progress.last().at(0).toString(), QString("100%"));
+}
+
+void TestUpdate::secondUpdateInOneRun()
+{
+    MessageHandler h;
+    // A first update that needed a resend, then a second, larger one.
+    h.HandleMessage(itemMessage("update==3"));
+    h.HandleMessage(frame(blockMessage(0, blockData(0))));
+    QCOMPARE(requestsOf(h.HandleMessage(frame(blockMessage(2, blockData(2))))), QStringList{"resend==1"});
+    h.HandleMessage(frame(blockMessage(1, blockData(1))));
+    QVERIFY(!h.IsUpdateMode());
+    QCOMPARE(readFile(DeviceSettings::updateFile()), blockData(0) + blockData(1) + blockData(2));
+
+    QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
+    h.HandleMessage(itemMessage("update==4"));
+    QVERIFY(h.IsUpdateMode());
+    QStringList last;
+    for (int n = 4; n < 8; ++n)
+        last = requestsOf(h.HandleMessage(frame(blockMessage(n - 4, blockData(n)))));
+    QCOMPARE(last, (QStringList{"endupdate", "ovcupdate"}));
+    QCOMPARE(readFile(DeviceSettings::updateFile()), blockData(4) + blockData(5) + blockData(6) + blockData(7));
+    QStringList texts;
+    for (const QList<QVariant>& args : qAsConst(progress))
+        texts << args.at(0).toString();
+    QCOMPARE(texts, (QStringList{"0%", "25%", "50%", "75%", "100%"}));
+}
+
+void TestUpdate::fileFailures_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("update file cannot be opened") << false;
+    QTest::newRow("update file cannot be written") << true;
+}
+
+void TestUpdate::fileFailures()
+{
+    QFETCH(bool, diskFull);
+    const QString path = DeviceSettings::updateFile();
+    if (diskFull) {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full");
+        QVERIFY(QFile::link("/dev/full", path));
+    } else {
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+    }
+
+    MessageHandler h;
+    QSignalSpy usb(&h, &MessageHandler::SignalUSB);
+    QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
+    h.HandleMessage(itemMessage("update==2"));
+    if (diskFull) {
+        QVERIFY(h.IsUpdateMode());
+        h.HandleMessage(frame(blockMessage(0, blockData(0))));
+    }
+    QCOMPARE(usb.count(), 1);
+    QCOMPARE(usb.at(0).at(0).toString(), QString("failed"));
+    QVERIFY(!h.IsUpdateMode());
+
+    // The panel keeps answering the furnace, and no end of the update is requested.
+    const QByteArray answer = h.HandleMessage(frame(blockMessage(1, blockData(1))));
+    QCOMPARE(requestsOf(answer).size(), 1); // the status only
+    QCOMPARE(h.HandleMessage(itemMessage("ack")).mid(1, 4), QByteArray("ack$"));
+    QCOMPARE(progress.count(), 1); // the "0%" of the update item only
+    QTest::qWait(MessageHandler::unpackDelay + 200);
+    QCOMPARE(usb.count(), 1); // no unpack
+
+    // Once the file can be written again, the next update works.
+    QVERIFY(diskFull ? QFile::remove(path) : QDir(path).removeRecursively());
+    h.HandleMessage(itemMessage("update==1"));
+    QCOMPARE(requestsOf(h.HandleMessage(frame(blockMessage(0, blockData(0))))),
+             (QStringList{"endupdate", "ovcupdate"}));
+    QCOMPARE(readFile(path), blockData(0));
+}
+
+void TestUpdate::invalidBlockCount()
+{
+    MessageHandler h;
+    QSignalSpy usb(&h, &MessageHandler::SignalUSB);
+    for (const char* item : {"update==0", "update==abc", "update==-4"}) {
+        h.HandleMessage(itemMessage(item));
+        QVERIFY2(!h.IsUpdateMode(), item);
+    }
+    QCOMPARE(usb.count(), 3);
+    QCOMPARE(usb.last().at(0).toString(), QString("failed"));
+}
+
+void TestUpdate::unpackResults_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("how"); // "", "crash" or "missing"
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("0 and line feed") << QByteArray("0\n") << "" << "done";
+    QTest::newRow("0 and CR LF") << QByteArray("0\r\n") << "" << "done";
+    QTest::newRow("code 3") << QByteArray("3") << "" << "failed";
+    QTest::newRow("code 1") << QByteArray("1\n") << "" << "failed";
+    QTest::newRow("not a number") << QByteArray("abc\n") << "" << "failed";
+    QTest::newRow("nothing") << QByteArray() << "" << "failed";
+    QTest::newRow("crash after 0") << QByteArray("0\n") << "crash" << "failed";
+    QTest::newRow("no interpreter") << QByteArray("0\n") << "missing" << "failed";
+}
+
+void TestUpdate::unpackResults()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QString, how);
+    QFETCH(QString, result);
+
+    writeFile(fakeBin() + "/output", output);
+    if (how == "crash")
+        writeFile(fakeBin() + "/crash", "");
+    QTemporaryDir emptyBin;
+    if (how == "missing")
+        qputenv("PATH", QFile::encodeName(emptyBin.path()));
+
+    MessageHandler h;
+    QSignalSpy usb(&h, &MessageHandler::SignalUSB);
+    QVERIFY(QMetaObject::invokeMethod(&h, "SlotStartUpdate"));
+    qputenv("PATH", QFile::encodeName(fakeBin()) + ':' + m_path);
+    QCOMPARE(usb.count(), 1);
+    QCOMPARE(usb.at(0).at(0).toString(), result);
+}
+
+QTEST_GUILESS_MAIN(TestUpdate)
+#include "tst_update.moc"
