@@ -75,7 +75,7 @@ void hourglass(QPainter& p, const QColor& c, const QColor& sand, qreal w = 7);
 void thermometer(QPainter& p, const QColor& c, const QColor& fill, qreal w = 7);
 void gasBottle(QPainter& p, const QColor& c, const QColor& accent);
 void heatRamp(QPainter& p, const QColor& c, const QColor& accent, qreal w = 9);
-void steam(QPainter& p, const QColor& c, qreal w = 7, int lines = 3);
+void steam(QPainter& p, const QColor& c, qreal w = 7, int lines = 3, bool calm = false);
 void dryingTray(QPainter& p, const QColor& c, const QColor& steamColour, qreal w = 7);
 void furnaceDoor(QPainter& p, const QColor& c, const QColor& accent, bool up);
 void info(QPainter& p, const QColor& c, qreal w = 8);

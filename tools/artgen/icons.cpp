@@ -26,7 +26,7 @@ Picture preDryFace(const QString& path, const QString& minutes) {
                    const bool wide = minutes.size() > 1;
                    const qreal steamX = wide ? 4 : 11;
                    inBox(p, QRectF(steamX, 10, 19, 24),
-                         [](QPainter& q) { glyph::steam(q, kAccent, 13, 2); });
+                         [](QPainter& q) { glyph::steam(q, kAccent, 13, 2, true); });
                    p.setPen(Qt::NoPen);
                    p.setBrush(kText);
                    const qreal textX = wide ? 38 : 35;
@@ -43,7 +43,7 @@ std::vector<Picture> iconPictures() {
   // Buttons of popups, pages and keyboards.
   add(glyphIcon("Icons/check.png", kButton, kGlyph, Context::IconFace,
                 [](QPainter& p) { glyph::check(p, kAccent, 12); }));
-  add(glyphIcon("Icons/abbrechen.png", kButton, 26, Context::IconFace,
+  add(glyphIcon("Icons/abbrechen.png", kButton, 28, Context::IconFace,
                 [](QPainter& p) { glyph::cross(p, kText, 12); }));
   add(glyphIcon("Icons/back.png", kButton, kGlyph, Context::IconFace,
                 [](QPainter& p) { glyph::arrowLeft(p, kText, 10.5); }));
@@ -76,7 +76,7 @@ std::vector<Picture> iconPictures() {
   }));
 
   // Column heads of the program editor: heating rate, temperature, hold time.
-  add(glyphIcon("Icons/heat_inv.png", kHead, 32, Context::Transparent,
+  add(glyphIcon("Icons/heat_inv.png", kHead, 35, Context::Transparent,
                 [](QPainter& p) { glyph::heatRamp(p, kText, kAccent, 11); }));
   add(glyphIcon("Icons/Temp_inv.png", kHead, 30, Context::Transparent,
                 [](QPainter& p) { glyph::thermometer(p, kText, kAccent, 8.5); }, 2));

@@ -339,21 +339,26 @@ void heatRamp(QPainter& p, const QColor& c, const QColor& accent, qreal w) {
   p.drawPath(head);
 }
 
-void steam(QPainter& p, const QColor& c, qreal w, int lines) {
+void steam(QPainter& p, const QColor& c, qreal w, int lines, bool calm) {
   p.setPen(roundPen(c, w));
   p.setBrush(Qt::NoBrush);
   const std::vector<qreal> xs = lines == 2 ? std::vector<qreal>{30, 70} : std::vector<qreal>{24, 50, 76};
   for (qreal x : xs) {
     QPainterPath s;
     s.moveTo(x, 92);
-    s.cubicTo(x - 14, 78, x + 14, 62, x, 48);
-    s.cubicTo(x - 14, 34, x + 14, 20, x, 8);
+    if (calm) {
+      // Small sizes: one S-curve per line.
+      s.cubicTo(x - 26, 66, x + 26, 34, x, 8);
+    } else {
+      s.cubicTo(x - 14, 78, x + 14, 62, x, 48);
+      s.cubicTo(x - 14, 34, x + 14, 20, x, 8);
+    }
     p.drawPath(s);
   }
 }
 
 void dryingTray(QPainter& p, const QColor& c, const QColor& steamColour, qreal w) {
-  inBox(p, QRectF(18, 4, 64, 62), [&](QPainter& q) { steam(q, steamColour, w * 100 / 64); });
+  inBox(p, QRectF(18, 4, 64, 62), [&](QPainter& q) { steam(q, steamColour, w * 100 / 64, 3, true); });
   p.setPen(roundPen(c, w * 1.2));
   p.setBrush(Qt::NoBrush);
   polyline(p, {{8, 76}, {18, 92}, {82, 92}, {92, 76}});
@@ -374,7 +379,7 @@ void furnaceDoor(QPainter& p, const QColor& c, const QColor& accent, bool up) {
   p.setBrush(c);
   p.drawPath(roundRect(QRectF(6, plate, 56, 10), 5));
   p.drawRect(QRectF(29, plate + 8, 10, 100 - plate - 8));
-  inBox(p, QRectF(64, 8, 40, 84), [&](QPainter& q) {
+  inBox(p, QRectF(67, 8, 40, 84), [&](QPainter& q) {
     if (up)
       arrowUp(q, accent, 22);
     else
