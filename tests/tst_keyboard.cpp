@@ -2,6 +2,8 @@
 
 #include "keyboard.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,6 +89,12 @@ private Q_SLOTS:
         // Shift twice is no shift.
         type({"shift", "shift", "N"});
         QCOMPARE(field->text(), QStringLiteral("Zirk1_On"));
+
+        // A language change relabels the keys from the form but keeps the case.
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(keyboard.get(), &languageChange);
+        QCOMPARE(key(QStringLiteral("A"))->text(), QStringLiteral("a"));
+        QCOMPARE(key(QStringLiteral("1"))->text(), QStringLiteral("1"));
     }
 
     void lengthLimit_data()
