@@ -1,0 +1,105 @@
+// Error list holder: both lists, withdrawal, clearing, severity by code length.
+
+#include "errorhandler.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using fenra::GlobalElements::ErrorHandler;
+
+class TestErrorHandler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsNewestFirst()
+    {
+        ErrorHandler holder;
+        QSignalSpy changed(&holder, &ErrorHandler::SignalErrorListChanged);
+        QCOMPARE(holder.GetErrorList(), QString());
+        holder.AddError(QStringLiteral("E12"));
+        holder.AddError(QStringLiteral("W104"));
+        holder.AddError(QString()); // an empty part of a report
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(holder.GetErrorList(), QStringLiteral("\nW104\nE12\n"));
+        QCOMPARE(holder.GetProcessErrorList(), QStringLiteral("\nW104\nE12\n"));
+    }
+
+    void resetRemovesOneOccurrence()
+    {
+        ErrorHandler holder;
+        for (const char* code : {"E12", "W104", "E12"})
+            holder.AddError(QLatin1String(code));
+        QSignalSpy changed(&holder, &ErrorHandler::SignalErrorListChanged);
+        holder.ResetError(QStringLiteral("E12"));
+        QCOMPARE(holder.ErrorCodes(), QStringList({"W104", "E12"}));
+        QCOMPARE(holder.ProcessErrorCodes(), QStringList({"W104", "E12"}));
+        holder.ResetError(QStringLiteral("X999")); // not listed: nothing changes, displays still refresh
+        QCOMPARE(holder.ErrorCodes(), QStringList({"W104", "E12"}));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // The service clear keeps the process list until the next firing, so a later
+    // code brings the old ones back into the process list's text.
+    void clearingEachList()
+    {
+        ErrorHandler holder;
+        holder.AddError(QStringLiteral("E12"));
+        QSignalSpy changed(&holder, &ErrorHandler::SignalErrorListChanged);
+        holder.DeleteErrorListByService();
+        QCOMPARE(holder.GetErrorList(), QString());
+        QCOMPARE(holder.GetProcessErrorList(), QStringLiteral("E12\n"));
+        holder.AddError(QStringLiteral("W104"));
+        QCOMPARE(holder.GetErrorList(), QStringLiteral("W104\n"));
+        QCOMPARE(holder.GetProcessErrorList(), QStringLiteral("W104\nE12\n"));
+        holder.DeleteProcessErrorList();
+        QCOMPARE(holder.GetProcessErrorList(), QString());
+        QCOMPARE(holder.GetErrorList(), QStringLiteral("W104\n"));
+        QCOMPARE(changed.count(), 3);
+    }
+
+    void severityByLength_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("3 severe") << "E12" << 3 << ":/Failure/schwer.png";
+        QTest::newRow("4 medium") << "W104" << 4 << ":/Failure/mittel.png";
+        QTest::newRow("5 info") << "I2051" << 5 << ":/Failure/info.png";
+        QTest::newRow("2 none") << "E1" << 0 << "";
+        QTest::newRow("6 none") << "I20511" << 0 << "";
+        QTest::newRow("empty") << "" << 0 << "";
+    }
+    void severityByLength()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, level);
+        QFETCH(QString, icon);
+        QCOMPARE(ErrorHandler::SeverityLevel(code), level);
+        QCOMPARE(ErrorHandler::SeverityIcon(level), icon);
+        QCOMPARE(ErrorHandler::SeverityStyle(level),
+                 icon.isEmpty() ? QString() : QStringLiteral("background-image: url(%1);").arg(icon));
+    }
+
+    void worstLevelWins_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<int>("worst");
+        QTest::newRow("none") << QStringList() << 10;
+        QTest::newRow("info and medium") << QStringList({"I2051", "W104"}) << 4;
+        QTest::newRow("plus severe") << QStringList({"I2051", "W104", "E12"}) << 3;
+        QTest::newRow("no level, empty code") << QStringList({"X12345", ""}) << 10;
+    }
+    void worstLevelWins()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(int, worst);
+        ErrorHandler holder;
+        for (const QString& code : codes)
+            holder.AddError(code);
+        QCOMPARE(holder.WorstErrorLevel(), worst);
+    }
+};
+
+QTEST_MAIN(TestErrorHandler)
+#include "tst_errorhandler.moc"

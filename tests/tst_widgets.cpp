@@ -1,0 +1,256 @@
+// Text buttons, program rows, image buttons and display lines.
+
+#include "button.h"
+#include "displayelement.h"
+#include "displayelementicon.h"
+#include "iconbutton.h"
+#include "program.h"
+#include "program_button.h"
+#include "testdisplayelement.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace fenra::GlobalElements;
+
+class TestWidgets : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Program makeProgram(const QString& name, bool favourite = false)
+    {
+        return Program(name, QStringLiteral("Zirkon"), SegmentMatrix{{10, 1450, 120}}, QStringLiteral("user"),
+                       favourite);
+    }
+    static QPushButton* inner(QWidget* widget, const char* name)
+    {
+        auto* button = widget->findChild<QPushButton*>(QLatin1String(name));
+        Q_ASSERT(button);
+        return button;
+    }
+
+private Q_SLOTS:
+    // Every text widget but the self-test line shows two blanks in front, and
+    // reading the text back returns them.
+    void textPrefix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("name") << QStringLiteral("Zirkon 1500");
+        QTest::newRow("already indented") << QStringLiteral("  x");
+    }
+    void textPrefix()
+    {
+        QFETCH(QString, text);
+        const QString shown = QStringLiteral("  ") + text;
+        Button button;
+        button.SetText(text);
+        QCOMPARE(button.text(), shown);
+        QCOMPARE(inner(&button, "pushButton_title")->text(), shown);
+        ProgramButton row;
+        row.SetText(text);
+        QCOMPARE(row.text(), shown);
+        DisplayElement line;
+        line.SetText(text);
+        QCOMPARE(line.GetText(), shown);
+        DisplayElementIcon iconLine;
+        iconLine.SetText(text);
+        QCOMPARE(iconLine.GetText(), shown);
+        TestDisplayElement testLine;
+        testLine.SetText(text);
+        QCOMPARE(testLine.GetText(), text);
+    }
+
+    void buttonWithoutProgramNamesOnlyItsPage()
+    {
+        Button button;
+        QList<int> pages;
+        int programs = 0;
+        connect(&button, &Button::SignalButtonClicked, this, [&](Pageinterface::en_pages page) { pages << page; });
+        connect(&button, &Button::SignalProgButtonClicked, this, [&](Program*) { ++programs; });
+        QTest::mouseClick(inner(&button, "pushButton_title"), Qt::LeftButton);
+        QCOMPARE(pages, QList<int>{Pageinterface::page_None});
+        QCOMPARE(programs, 0);
+    }
+
+    // The page comes first, then the program, for both kinds of text button.
+    void clickNamesPageThenProgram()
+    {
+        Program program = makeProgram(QStringLiteral("P1"));
+        Button button;
+        ProgramButton row;
+        QStringList order;
+        for (QWidget* widget : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&row)}) {
+            order.clear();
+            if (widget == &button) {
+                button.SetNextPageIndex(Pageinterface::page_Settings);
+                button.SetButtonProgram(&program);
+                connect(&button, &Button::SignalButtonClicked, this,
+                        [&](Pageinterface::en_pages page) { order << QStringLiteral("page %1").arg(page); });
+                connect(&button, &Button::SignalProgButtonClicked, this,
+                        [&](Program* p) { order << QStringLiteral("program ") + p->GetName(); });
+            } else {
+                row.SetNextPageIndex(Pageinterface::page_playProg);
+                row.SetButtonProgram(&program);
+                connect(&row, &ProgramButton::SignalButtonClicked, this,
+                        [&](Pageinterface::en_pages page) { order << QStringLiteral("page %1").arg(page); });
+                connect(&row, &ProgramButton::SignalProgButtonClicked, this,
+                        [&](Program* p) { order << QStringLiteral("program ") + p->GetName(); });
+            }
+            QTest::mouseClick(inner(widget, "pushButton_title"), Qt::LeftButton);
+            const int page = widget == &button ? Pageinterface::page_Settings : Pageinterface::page_playProg;
+            QCOMPARE(order, QStringList({QStringLiteral("page %1").arg(page), QStringLiteral("program P1")}));
+        }
+    }
+
+    void buttonCheckState()
+    {
+        Button button;
+        button.SetChecked(true);
+        QVERIFY(!button.isChecked()); // not checkable unless made so
+        button.SetCheckable(true);
+        button.SetChecked(true);
+        QVERIFY(button.isChecked());
+        QCOMPARE(button.GetPushButtonObject(), inner(&button, "pushButton_title"));
+    }
+
+    // The star sets the program's flag and reports only real changes, so that
+    // building a list from the flags sends nothing to the furnace.
+    void starEmitsOnlyOnChange()
+    {
+        Program program = makeProgram(QStringLiteral("P1"), false);
+        ProgramButton row;
+        row.SetButtonProgram(&program);
+        QList<QPair<bool, Program*>> reports;
+        connect(&row, &ProgramButton::SignalSetProgToFav, this,
+                [&](bool checked, Program* p) { reports.append(qMakePair(checked, p)); });
+        QVERIFY(!row.IsFavChecked());
+
+        row.SetFavChecked(false);
+        QCOMPARE(reports.count(), 0);
+
+        row.SetFavChecked(true);
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.at(0).first, true);
+        QCOMPARE(reports.at(0).second, &program);
+        QVERIFY(program.IsFav());
+
+        row.SetFavChecked(true);
+        QCOMPARE(reports.count(), 1);
+
+        // A tap on the star toggles it.
+        QTest::mouseClick(inner(&row, "pushButton_fav"), Qt::LeftButton);
+        QCOMPARE(reports.count(), 2);
+        QCOMPARE(reports.at(1).first, false);
+        QVERIFY(!program.IsFav());
+        QVERIFY(!row.IsFavChecked());
+    }
+
+    void starWithoutProgramDoesNotReport()
+    {
+        ProgramButton row;
+        int reports = 0;
+        connect(&row, &ProgramButton::SignalSetProgToFav, this, [&](bool, Program*) { ++reports; });
+        row.SetFavChecked(true);
+        QTest::mouseClick(inner(&row, "pushButton_fav"), Qt::LeftButton);
+        QCOMPARE(reports, 0);
+    }
+
+    void iconbuttonWithoutImagesEmitsNothing()
+    {
+        Iconbutton button;
+        QSignalSpy spy(&button, &Iconbutton::Signal_ButtonClicked);
+        QTest::mouseClick(inner(&button, "pushButton_icon"), Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    // The release counts wherever the finger lifts, also after sliding off.
+    void iconbuttonActsOnRelease()
+    {
+        Iconbutton button;
+        button.SetupIconbutton(QStringLiteral(":/Icons/back.png"), QStringLiteral(":/Icons/back.png"));
+        button.show();
+        QPushButton* face = inner(&button, "pushButton_icon");
+        QSignalSpy spy(&button, &Iconbutton::Signal_ButtonClicked);
+        QSignalSpy clicked(face, &QPushButton::clicked);
+
+        QTest::mouseClick(face, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+
+        // The finger slides off the button with the button held, then lifts outside.
+        const QPoint outside(face->width() + 40, face->height() + 40);
+        QTest::mousePress(face, Qt::LeftButton, Qt::NoModifier, face->rect().center());
+        QCOMPARE(spy.count(), 1); // nothing yet while held
+        QMouseEvent slide(QEvent::MouseMove, outside, face->mapToGlobal(outside), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(face, &slide);
+        QTest::mouseRelease(face, Qt::LeftButton, Qt::NoModifier, outside);
+        QCOMPARE(spy.count(), 2); // once for the whole touch
+        QCOMPARE(clicked.count(), 1); // the inner button saw no click the second time
+    }
+
+    void disabledIconbuttonDoesNotAct()
+    {
+        Iconbutton button;
+        button.SetupIconbutton(QStringLiteral(":/Icons/back.png"), QStringLiteral(":/Icons/back.png"));
+        button.show();
+        QPushButton* face = inner(&button, "pushButton_icon");
+        QSignalSpy spy(&button, &Iconbutton::Signal_ButtonClicked);
+
+        button.Disable();
+        QTest::mouseClick(face, Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+
+        // Disabled while the finger is down (the panel locks the touch input).
+        button.Enable();
+        QTest::mousePress(face, Qt::LeftButton);
+        button.Disable();
+        QTest::mouseRelease(face, Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+
+        button.Enable();
+        QTest::mouseClick(face, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void iconbuttonCheckState()
+    {
+        Iconbutton button;
+        button.SetCheckable(true);
+        button.SetChecked(true);
+        QVERIFY(button.IsChecked());
+        button.SetChecked(false);
+        QVERIFY(!button.IsChecked());
+    }
+
+    void selftestResult_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("pass") << QStringLiteral("pass") << QStringLiteral(":/Icons/processCheck.png");
+        QTest::newRow("delete") << QStringLiteral("delete") << QStringLiteral(":/Icons/processMark.png");
+        QTest::newRow("fail") << QStringLiteral("fail") << QStringLiteral(":/Icons/processFail.png");
+        QTest::newRow("other case") << QStringLiteral("Pass") << QStringLiteral(":/Icons/processFail.png");
+        QTest::newRow("trailing blank") << QStringLiteral("pass ") << QStringLiteral(":/Icons/processFail.png");
+        QTest::newRow("empty") << QString() << QStringLiteral(":/Icons/processFail.png");
+    }
+    void selftestResult()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, icon);
+        TestDisplayElement line;
+        QCOMPARE(line.ResultIcon(), QStringLiteral(":/Icons/processMark.png"));
+        QSignalSpy spy(&line, &TestDisplayElement::SignalSelftestResult);
+        line.SetIconResult(value);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), value);
+        QCOMPARE(line.ResultIcon(), icon);
+    }
+};
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"
