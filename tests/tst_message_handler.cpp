@@ -1,4 +1,5 @@
 // The message protocol: checksum, items, answers and the key catalogue.
+#include "devicesettings.h"
 #include "message_handler.h"
 
 #include <QtTest>
@@ -163,6 +164,9 @@ void TestMessageHandler::requestsLeaveInOneAnswer()
 
 void TestMessageHandler::updateModeAnswers()
 {
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.path() + "/home/pi/Downloads"));
+    fenra::GlobalElements::DeviceSettings::setRootDir(root.path());
     MessageHandler h;
     QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
     h.HandleMessage(message({"update==3"}));
@@ -174,6 +178,7 @@ void TestMessageHandler::updateModeAnswers()
     // ... and only the requests otherwise.
     h.SetRequest("resend==12");
     QCOMPARE(answerText(h.HandleMessage(frame("x"))), "resend==12" + MessageHandler::CalcCRC("resend==12"));
+    fenra::GlobalElements::DeviceSettings::reset();
 }
 
 void TestMessageHandler::numericValues()

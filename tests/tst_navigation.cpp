@@ -108,6 +108,7 @@ void TestNavigation::tables()
     QFETCH(QList<int>, path);
     QFETCH(Action, action);
     QFETCH(int, expected);
+    w->form()->label_Name->setText("Mine"); // the program pages show this stored program
     for (int p : path)
         go(static_cast<P::en_pages>(p));
     QCOMPARE(w->form()->stackedWidget->currentIndex(), path.last());
