@@ -413,12 +413,22 @@ void TestChart::areaStaysOnCurveWhenChartIsReused()
         QApplication::processEvents();
         QtCharts::QChart* c = chart.GetChart();
         QVERIFY(c->plotArea().width() > 100);
-        for (const QPointF& p : chart.GetCurveSeries()->pointsVector()) {
-            const QPointF onCurve = c->mapToPosition(p, chart.GetCurveSeries());
-            const QPointF onArea = c->mapToPosition(p, chart.GetAreaSeries());
-            QVERIFY2(qAbs(onCurve.x() - onArea.x()) < 0.5 && qAbs(onCurve.y() - onArea.y()) < 0.5,
-                     qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
-            QVERIFY(c->plotArea().adjusted(-1, -1, 1, 1).contains(onCurve));
+        // Both series sit where the axes' labels say: the curve spans the plot
+        // area's width and the temperature axis' range its height.
+        const QRectF plot = c->plotArea();
+        const QVector<QPointF> curve = chart.GetCurveSeries()->pointsVector();
+        const double xMax = curve.last().x();
+        const double yMin = chart.GetYAxis()->min(), yMax = chart.GetYAxis()->max();
+        for (const QPointF& p : curve) {
+            const QPointF expected(plot.left() + p.x() / xMax * plot.width(),
+                                   plot.bottom() - (p.y() - yMin) / (yMax - yMin) * plot.height());
+            const QString where = QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+            for (QtCharts::QAbstractSeries* series : {static_cast<QtCharts::QAbstractSeries*>(chart.GetCurveSeries()),
+                                                      static_cast<QtCharts::QAbstractSeries*>(chart.GetAreaSeries())}) {
+                const QPointF drawn = c->mapToPosition(p, series);
+                QVERIFY2(qAbs(drawn.x() - expected.x()) < 0.5 && qAbs(drawn.y() - expected.y()) < 0.5,
+                         qPrintable(where));
+            }
         }
     }
 }
