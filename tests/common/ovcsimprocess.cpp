@@ -1,0 +1,205 @@
+#include "ovcsimprocess.h"
+
+#include "testenv.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+OvcSimProcess::OvcSimProcess(QObject* parent) : QObject(parent)
+{
+    connect(&m_sim, &QProcess::readyReadStandardOutput, this, &OvcSimProcess::readSim);
+    m_sim.setReadChannel(QProcess::StandardOutput);
+    m_panel.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&m_panel, &QProcess::readyRead, this, [this] {
+        m_panelOutput += m_panel.readAll();
+        // Keep only the recent output.
+        if (m_panelOutput.size() > 200000)
+            m_panelOutput.remove(0, m_panelOutput.size() - 100000);
+    });
+}
+
+OvcSimProcess::~OvcSimProcess() { stop(2000); }
+
+bool OvcSimProcess::start(const QStringList& simArgs, int timeoutMs)
+{
+    const QString program = testenv::builtProgram(QStringLiteral("ovcsim"));
+    if (program.isEmpty()) {
+        m_error = QStringLiteral("ovcsim is not built in %1").arg(testenv::binaryDir());
+        return false;
+    }
+    m_sim.start(program, simArgs);
+    if (!m_sim.waitForStarted(timeoutMs)) {
+        m_error = QStringLiteral("ovcsim did not start: %1").arg(m_sim.errorString());
+        return false;
+    }
+    const int idx = waitForLine(QStringLiteral("^PTY "), timeoutMs);
+    if (idx < 0) {
+        m_error = QStringLiteral("ovcsim printed no PTY line; stderr: %1")
+                      .arg(QString::fromLocal8Bit(m_sim.readAllStandardError()));
+        return false;
+    }
+    m_pty = m_lines.at(idx).mid(4).trimmed();
+    return true;
+}
+
+bool OvcSimProcess::startPanel(const QStringList& extraArgs)
+{
+    const QString program = testenv::builtProgram(QStringLiteral("furnacepanel"));
+    if (program.isEmpty()) {
+        m_error = QStringLiteral("furnacepanel is not built in %1").arg(testenv::binaryDir());
+        return false;
+    }
+    if (!m_root) {
+        m_root = std::make_unique<QTemporaryDir>();
+        if (!m_root->isValid()) {
+            m_error = QStringLiteral("no temporary folder");
+            return false;
+        }
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_panel.setProcessEnvironment(env);
+    m_panel.setWorkingDirectory(m_root->path());
+    m_panel.start(program, QStringList{QStringLiteral("--serial-port"), m_pty, QStringLiteral("--root"), m_root->path()}
+                               + extraArgs);
+    if (!m_panel.waitForStarted(10000)) {
+        m_error = QStringLiteral("furnacepanel did not start: %1").arg(m_panel.errorString());
+        return false;
+    }
+    return true;
+}
+
+void OvcSimProcess::stopPanel()
+{
+    if (m_panel.state() == QProcess::NotRunning)
+        return;
+    m_panel.terminate();
+    if (!m_panel.waitForFinished(3000)) {
+        m_panel.kill();
+        m_panel.waitForFinished(3000);
+    }
+}
+
+int OvcSimProcess::stop(int timeoutMs)
+{
+    stopPanel();
+    if (m_sim.state() == QProcess::NotRunning)
+        return m_sim.exitStatus() == QProcess::NormalExit ? m_sim.exitCode() : -1;
+    command(QStringLiteral("quit"));
+    QElapsedTimer t;
+    t.start();
+    while (m_sim.state() != QProcess::NotRunning && t.elapsed() < timeoutMs)
+        pump(20);
+    if (m_sim.state() != QProcess::NotRunning) {
+        m_sim.kill();
+        m_sim.waitForFinished(3000);
+        return -1;
+    }
+    readSim();
+    return m_sim.exitStatus() == QProcess::NormalExit ? m_sim.exitCode() : -1;
+}
+
+void OvcSimProcess::command(const QString& line)
+{
+    if (m_sim.state() == QProcess::Running)
+        m_sim.write(line.toUtf8() + '\n');
+}
+
+void OvcSimProcess::readSim()
+{
+    m_partial += m_sim.readAllStandardOutput();
+    int nl;
+    while ((nl = m_partial.indexOf('\n')) >= 0) {
+        m_lines << QString::fromUtf8(m_partial.left(nl));
+        m_partial.remove(0, nl + 1);
+    }
+}
+
+QStringList OvcSimProcess::requests(int from) const
+{
+    QStringList out;
+    for (int i = qMax(0, from); i < m_lines.size(); ++i)
+        if (m_lines.at(i).startsWith(QLatin1String("REQ ")))
+            out << m_lines.at(i).mid(4);
+    return out;
+}
+
+int OvcSimProcess::findLine(const QRegularExpression& re, int from, bool requestsOnly) const
+{
+    for (int i = qMax(0, from); i < m_lines.size(); ++i) {
+        const QString& l = m_lines.at(i);
+        if (requestsOnly) {
+            if (l.startsWith(QLatin1String("REQ ")) && re.match(l.mid(4)).hasMatch())
+                return i;
+        } else if (re.match(l).hasMatch()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void OvcSimProcess::pump(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (m_sim.state() == QProcess::Running)
+            m_sim.waitForReadyRead(5);
+        else
+            QThread::msleep(5);
+        readSim();
+    } while (!deadline.hasExpired());
+}
+
+int OvcSimProcess::waitForLine(const QString& regex, int timeoutMs, int from)
+{
+    const QRegularExpression re(regex);
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        readSim();
+        const int i = findLine(re, from, false);
+        if (i >= 0 || t.elapsed() > timeoutMs)
+            return i;
+        pump(10);
+    }
+}
+
+int OvcSimProcess::waitForRequest(const QString& regex, int timeoutMs, int from)
+{
+    const QRegularExpression re(regex);
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        readSim();
+        const int i = findLine(re, from, true);
+        if (i >= 0 || t.elapsed() > timeoutMs)
+            return i;
+        pump(10);
+    }
+}
+
+QMap<QString, qint64> OvcSimProcess::stats(int timeoutMs)
+{
+    const int from = mark();
+    command(QStringLiteral("stats"));
+    const int i = waitForLine(QStringLiteral("^STATS "), timeoutMs, from);
+    QMap<QString, qint64> out;
+    if (i < 0)
+        return out;
+    const QStringList parts = m_lines.at(i).mid(6).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& p : parts) {
+        const int eq = p.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            out.insert(p.left(eq), p.mid(eq + 1).toLongLong());
+    }
+    return out;
+}
+
+QString OvcSimProcess::tail(int n) const
+{
+    return m_lines.mid(qMax(0, m_lines.size() - n)).join(QLatin1Char('\n'));
+}
