@@ -9,10 +9,7 @@
 #include "displayelementicon.h"
 #include "errorhandler.h"
 #include "iconbutton.h"
-#if __has_include("internalCommunicator.h")
 #include "internalCommunicator.h"
-#define FURNACE_HAVE_BUTTON_CHANNEL 1
-#endif
 #include "message_handler.h"
 #include "new_program.h"
 #include "numpad.h"
@@ -108,9 +105,7 @@ void MainWindow::CreateComponents()
 
     msgHandler = new MessageHandler();
     communicator = new Communication::Communicator(msgHandler);
-#ifdef FURNACE_HAVE_BUTTON_CHANNEL
     internalCommunicator = new Communication::InternalCommunicator(this);
-#endif
 
     popupDeleteProgram = new Popups::PopupDeleteProgram(this);
     popupTempWarning = new Popups::PopupTempWarning(this);
@@ -245,10 +240,8 @@ void MainWindow::MakeConnections()
     connect(ui->widget_rejectMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
     connect(ui->widget_doorIsolation_accept, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotDoorIsolationInsert);
     connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
-#ifdef FURNACE_HAVE_BUTTON_CHANNEL
     connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
             &MainWindow::Slot_SetTouchEnable);
-#endif
     connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, progHandler,
             &ProgramHandler::ProgramHandler::Slot_AddProgramToList);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, msgHandler, &MessageHandler::SetRequest);

@@ -21,7 +21,14 @@ void MainWindow::SlotDoorIsolationInsert() {}
 void MainWindow::SlotRequestDoorClose() {}
 void MainWindow::SlotSetArgonOven(const QString&) {}
 void MainWindow::SlotArgonPressureFailure(const QString&) {}
-void MainWindow::Slot_SetTouchEnable(bool) {}
+// The display button locks and unlocks the touch input. Locking also closes the
+// door, unless a pre-drying needs it open.
+void MainWindow::Slot_SetTouchEnable(bool enable)
+{
+    ui->stackedWidget->setEnabled(enable);
+    if (!enable && !preDryActive)
+        msgHandler->SetRequest(QStringLiteral("doorclose"));
+}
 
 } // namespace Mainwindow
 } // namespace fenra
