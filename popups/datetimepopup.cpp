@@ -148,7 +148,6 @@ void DateTimePopup::AddDigit(char digit)
         return;
     CheckLineLength(field);
     field->end(false);
-    // insert() goes through the field's validator and maximum length.
     field->insert(QString(QLatin1Char(digit)));
 }
 
