@@ -13,11 +13,11 @@ namespace {
 // "bad:NAME=TEXT" (an entry whose stored bytes no longer match its checksum).
 const char* const makeZip = R"(
 import stat, sys, zipfile
-out, specs = sys.argv[1], sys.argv[2:]
+out, entries = sys.argv[1], sys.argv[2:]
 damaged = []
 archive = zipfile.ZipFile(out, "w", zipfile.ZIP_STORED)
-for spec in specs:
-    kind, _, rest = spec.partition(":")
+for entry in entries:
+    kind, _, rest = entry.partition(":")
     name, _, text = rest.partition("=")
     if kind == "link":
         info = zipfile.ZipInfo(name)
