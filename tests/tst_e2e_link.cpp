@@ -93,7 +93,7 @@ void TstE2eLink::linkFaults()
     QFETCH(QStringList, commands);
     QFETCH(int, nacks);
 
-    const QMap<QString, qint64> s = observe(commands, 30 * pollMs + 800);
+    const QMap<QString, qint64> s = observe(commands, 20 * pollMs + 500);
     const QString info = describe(s);
     QVERIFY2(!s.isEmpty(), qPrintable(info));
     // Every message got exactly the status it deserved, in a correct frame.

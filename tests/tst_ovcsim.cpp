@@ -187,7 +187,7 @@ void TstOvcsim::checksumExamples_data()
                                << QByteArray("guistate==3$$temp==1273$$-16");
     // Byte sum 256: the checksum is written "0", not "-0".
     QTest::newRow("zero sum") << QList<QByteArray>{"\x80\x80"} << QByteArray("\x80\x80$$0");
-    QTest::newRow("latin-1 byte") << QList<QByteArray>{"name==\xfc"} << QByteArray("name==\xfc$$-165");
+    QTest::newRow("latin-1 byte") << QList<QByteArray>{"name==\xfc"} << QByteArray("name==\xfc$$-23");
     QTest::newRow("no items") << QList<QByteArray>{} << QByteArray();
 }
 
@@ -208,12 +208,12 @@ void TstOvcsim::receivedChecksum_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("correct") << QByteArray("ack$$resend==12$$-171") << true;
+    QTest::newRow("correct") << QByteArray("ack$$resend==12$$-141") << true;
     QTest::newRow("off by one") << QByteArray("ack$$-46") << false;
     QTest::newRow("positive field") << QByteArray("ack$$47") << false;
     QTest::newRow("not a number") << QByteArray("ack$$x") << false;
     QTest::newRow("no checksum field") << QByteArray("ack") << false;
-    QTest::newRow("separator inside a request") << QByteArray("ack$$a$$$b$$-201") << true;
+    QTest::newRow("separator inside a request") << QByteArray("ack$$a$$$b$$-22") << true;
 }
 
 void TstOvcsim::receivedChecksum()
@@ -226,7 +226,7 @@ void TstOvcsim::receivedChecksum()
 void TstOvcsim::frameSplitting()
 {
     using E = wire::FrameSplitter::Event;
-    const QByteArray stream = QByteArray("xx\x02" "ack$$-47\x03" "\x02" "nack$$-" "\x02" "ack$$-47\x03" "zz", 30);
+    const QByteArray stream = QByteArray("xx\x02" "ack$$-47\x03" "\x02" "nack$$-" "\x02" "ack$$-47\x03" "zz");
     // The same events however the stream is cut.
     for (int chunk : {1, 2, 5, 100}) {
         wire::FrameSplitter s;
@@ -343,7 +343,7 @@ void TstOvcsim::firingModel()
     QVERIFY(m.preDrying());
     QCOMPARE(m.info(t), QStringLiteral("Test;%1;pre;heat").arg(qCeil(m.remainingMinutes(t))));
     // Heat-up to 130 at 10/min, 15 min pre-drying, 77 + 5, 30 + 120, 600/30 = 20, then 100/40 cooling.
-    const double total = 10.5 + 15 + 87.5 + 30 + 120 + 20 + 2.5;
+    const double total = 10.5 + 15 + 77 + 5 + 30 + 120 + 20 + 2.5;
     QVERIFY(qAbs(m.remainingMinutes(t) - total) < 1e-6);
 
     // Walk through in steps of one minute: the estimate falls by one per minute
@@ -459,8 +459,9 @@ void TstOvcsim::startupAndRequests()
     const QStringList programs = items.filter(QRegularExpression("^heatfile=="));
     QCOMPARE(programs.size(), ProgramMemory::defaults().count());
     QCOMPARE(items.filter(QRegularExpression("^hfcount==")).first(), QStringLiteral("hfcount==%1").arg(programs.size()));
-    QVERIFY(items.indexOf(QRegularExpression("^hfcount==")) > items.lastIndexOf(QRegularExpression("^heatfile==")));
-    QVERIFY(items.indexOf(QRegularExpression("^ophours==")) < items.indexOf(QRegularExpression("^heatfile==")));
+    // (QStringList::indexOf wants the whole item to match.)
+    QVERIFY(items.indexOf(QRegularExpression("hfcount==.*")) > items.lastIndexOf(QRegularExpression("heatfile==.*")));
+    QVERIFY(items.indexOf(QRegularExpression("ophours==.*")) < items.indexOf(QRegularExpression("heatfile==.*")));
     for (const wire::Body& b : panel.bodies)
         QVERIFY(std::count_if(b.items.cbegin(), b.items.cend(),
                               [](const QByteArray& i) { return i.startsWith("heatfile=="); })
@@ -513,6 +514,7 @@ void TstOvcsim::firingAtSpeed()
     QVERIFY(startWithPanel(sim, panel, {QStringLiteral("--speed"), QStringLiteral("3000"), QStringLiteral("--set"),
                                         QStringLiteral("info-ms=50"), QStringLiteral("--set"),
                                         QStringLiteral("temp-ms=50")}));
+    QVERIFY(waitFor(sim, [&] { return !panel.items().filter(QRegularExpression("^hfcount==")).isEmpty(); }, 5000));
     const int from = panel.items().size();
     panel.requests << QStringLiteral("hpstart==Schnell 1450,15");
     QVERIFY2(waitFor(sim, [&] { return panel.items().mid(from).contains(QStringLiteral("hpsuccess")); }, 8000),

@@ -239,6 +239,7 @@ void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bo
         tags->append(QStringLiteral("truncate"));
     }
     bytes->append(wire::frame(p.body));
+    p.endOffset = bytes->size();
     polls->append(p);
     ++m_stats.polls;
     if (startsUpdate)
@@ -247,12 +248,15 @@ void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bo
 
 void Furnace::transmit(const QByteArray& bytes, const QList<Poll>& polls, int chunkSize)
 {
-    m_link->send(bytes, chunkSize, m_cfg.chunkDelayMs, [this, polls] {
-        for (Poll p : polls) {
-            p.sentAt = m_real.elapsed();
-            m_outstanding.append(p);
-        }
-    });
+    // Each message waits for its answer from the moment its last byte is out.
+    QList<Link::Mark> marks;
+    for (const Poll& p : polls)
+        marks.append({p.endOffset, [this, p] {
+                          Poll q = p;
+                          q.sentAt = m_real.elapsed();
+                          m_outstanding.append(q);
+                      }});
+    m_link->send(bytes, chunkSize, m_cfg.chunkDelayMs, marks);
 }
 
 void Furnace::checkTimeouts()

@@ -124,6 +124,7 @@ private:
         QString reason;
         qint64 sentAt;
         bool startsUpdate;
+        int endOffset; // end of its frame in the bytes written with it
     };
     struct FaultState
     {

@@ -106,20 +106,21 @@ void Link::discardUnread()
         ::tcflush(m_peerFd, TCIFLUSH);
 }
 
-void Link::send(const QByteArray& bytes, int chunkSize, int chunkDelayMs, std::function<void()> done)
+void Link::send(const QByteArray& bytes, int chunkSize, int chunkDelayMs, const QList<Mark>& marks)
 {
     if (bytes.isEmpty()) {
-        if (done)
-            done();
+        for (const Mark& m : marks)
+            m.done();
         return;
     }
-    if (chunkSize <= 0 || chunkSize >= bytes.size()) {
-        m_queue.append({bytes, 0, done});
-    } else {
-        for (int pos = 0; pos < bytes.size(); pos += chunkSize) {
-            const bool last = pos + chunkSize >= bytes.size();
-            m_queue.append({bytes.mid(pos, chunkSize), pos == 0 ? 0 : chunkDelayMs, last ? done : nullptr});
-        }
+    if (chunkSize <= 0 || chunkSize >= bytes.size())
+        chunkSize = bytes.size();
+    for (int pos = 0; pos < bytes.size(); pos += chunkSize) {
+        Chunk c{bytes.mid(pos, chunkSize), pos == 0 ? 0 : chunkDelayMs, {}};
+        for (const Mark& m : marks)
+            if (m.offset > pos && m.offset <= pos + chunkSize)
+                c.done.append(m.done);
+        m_queue.append(c);
     }
     if (!m_pumpTimer->isActive())
         pump();
@@ -151,10 +152,10 @@ void Link::pump()
             m_pumpTimer->start(2);
             return;
         }
-        auto done = c.done;
+        const auto done = c.done;
         m_queue.removeFirst();
-        if (done)
-            done();
+        for (const auto& d : done)
+            d();
         // A chunk of a split message must reach the panel as a read of its own:
         // the next chunk waits for its own delay, set above.
     }

@@ -30,10 +30,15 @@ public:
     QString peerPath() const { return m_peerPath; }
     bool isPty() const { return m_peerFd >= 0; }
 
+    // A callback that runs once the byte before `offset` has been written.
+    struct Mark
+    {
+        int offset;
+        std::function<void()> done;
+    };
     // Queues bytes. chunkSize > 0 cuts them into chunks of that size with
-    // chunkDelayMs between the chunks. done runs when the last byte is written.
-    void send(const QByteArray& bytes, int chunkSize = 0, int chunkDelayMs = 1,
-              std::function<void()> done = nullptr);
+    // chunkDelayMs between the chunks.
+    void send(const QByteArray& bytes, int chunkSize = 0, int chunkDelayMs = 1, const QList<Mark>& marks = {});
     bool busy() const { return !m_queue.isEmpty(); }
     // Drops what the panel has not read yet from the line (pty only).
     void discardUnread();
@@ -46,7 +51,7 @@ private:
     {
         QByteArray bytes;
         int delayMs; // pause before this chunk
-        std::function<void()> done;
+        QList<std::function<void()>> done;
     };
     void onReadable();
     void pump();
