@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         {"clock", "YYYYMMDD HHMM", "start value of the furnace clock (default: local time)"},
         {"selftest", "pass|fail|auto", "overall self-test result (default auto)"},
         {"set", "key=value", "any setting of the 'set' command, repeatable"},
-        {"fault", "spec", "a line fault at start, e.g. 'badcrc on' (as the fault command), repeatable"},
+        {"fault", "fault", "a line fault at start, e.g. 'badcrc on' (as the fault command), repeatable"},
         {"quiet", "prefixes", "comma-separated line prefixes not to print (e.g. ANSWER,SEND)"},
         {"verbose", nullptr, "also log empty polls and every update block"},
     };
