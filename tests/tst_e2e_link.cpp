@@ -66,7 +66,8 @@ QString TstE2eLink::describe(const QMap<QString, qint64>& s) const
     QStringList parts;
     for (auto it = s.cbegin(); it != s.cend(); ++it)
         parts << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-    return parts.join(QLatin1Char(' ')) + QStringLiteral("\n") + m_sim.tail(40);
+    return parts.join(QLatin1Char(' ')) + QStringLiteral("\n") + m_sim.tail(40) + QStringLiteral("\npanel log:\n")
+           + m_sim.panelLog().right(3000);
 }
 
 void TstE2eLink::linkFaults_data()

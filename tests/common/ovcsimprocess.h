@@ -34,7 +34,7 @@ public:
     // line. False (with errorText()) if the binary is missing or does not start.
     bool start(const QStringList& simArgs = {}, int timeoutMs = 10000);
     // Starts the panel program on the simulator's line with a temporary root
-    // folder (its working directory too) and QT_QPA_PLATFORM=offscreen.
+    // folder and QT_QPA_PLATFORM=offscreen; it runs in <root>/Downloads/build.
     bool startPanel(const QStringList& extraArgs = {});
     // Ends the panel only (the simulator keeps running), e.g. to restart it.
     void stopPanel();
@@ -49,6 +49,8 @@ public:
     QProcess* panelProcess() { return &m_panel; }
     bool panelRunning() const { return m_panel.state() != QProcess::NotRunning; }
     QByteArray panelOutput() const { return m_panelOutput; }
+    // The panel's log files (<root>/Downloads/logs), oldest first.
+    QString panelLog() const;
 
     // One command line to the simulator (scenario language).
     void command(const QString& line);
