@@ -9,6 +9,18 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <csignal>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
+void BoundChildProcess::setupChildProcess()
+{
+#ifdef Q_OS_LINUX
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+}
+
 OvcSimProcess::OvcSimProcess(QObject* parent) : QObject(parent)
 {
     connect(&m_sim, &QProcess::readyReadStandardOutput, this, &OvcSimProcess::readSim);
@@ -65,7 +77,7 @@ bool OvcSimProcess::startPanel(const QStringList& extraArgs)
     m_panel.setProcessEnvironment(env);
     // The panel runs in its program folder below the root, as on the device;
     // its log files ("../logs") then stay inside the temporary folder too.
-    const QString workDir = m_root->filePath(QStringLiteral("Downloads/build"));
+    const QString workDir = m_root->filePath(QStringLiteral("home/pi/Downloads/build"));
     QDir().mkpath(workDir);
     m_panel.setWorkingDirectory(workDir);
     m_panel.start(program, QStringList{QStringLiteral("--serial-port"), m_pty, QStringLiteral("--root"), m_root->path()}
@@ -213,7 +225,7 @@ QString OvcSimProcess::panelLog() const
 {
     if (!m_root)
         return QString();
-    QDir dir(m_root->filePath(QStringLiteral("Downloads/logs")));
+    QDir dir(m_root->filePath(QStringLiteral("home/pi/Downloads/logs")));
     QString text;
     for (const QFileInfo& fi : dir.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
         QFile f(fi.absoluteFilePath());
