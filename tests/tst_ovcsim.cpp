@@ -165,6 +165,7 @@ private Q_SLOTS:
 
     void startupAndRequests();
     void badAnswersAreReported();
+    void lateConnectionKeepsAnswersAligned();
     void firingAtSpeed();
     void selftestDoorAndDevice();
     void programMemoryPersists();
@@ -504,6 +505,29 @@ void TstOvcsim::badAnswersAreReported()
     QVERIFY(s.value(QStringLiteral("unanswered")) > 0);
     // --strict turns protocol problems into a failing exit code.
     QCOMPARE(sim.stop(), 3);
+}
+
+void TstOvcsim::lateConnectionKeepsAnswersAligned()
+{
+    // Polls sent before the panel opens its end are dropped from the line; no
+    // answer may be waited for them, or every later answer would be taken as
+    // the answer to an older message.
+    OvcSimProcess sim;
+    FakePanel panel;
+    QVERIFY(sim.start({QStringLiteral("--poll-ms"), QStringLiteral("20")}));
+    sim.pump(400);
+    QVERIFY(panel.open(sim.ptyPath()));
+    QVERIFY(sim.waitForLine(QStringLiteral("^CONNECTED$"), 3000) >= 0);
+    QVERIFY(waitFor(sim, [&] { return !panel.items().filter(QRegularExpression("^hfcount==")).isEmpty(); }, 5000));
+    sim.command(QStringLiteral("resetstats"));
+    sim.command(QStringLiteral("fault badcrc 2"));
+    sim.pump(400);
+    const QMap<QString, qint64> s = sim.stats();
+    QCOMPARE(s.value(QStringLiteral("nack")), 2);
+    QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
+    QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
+    QCOMPARE(s.value(QStringLiteral("late")), 0);
+    QCOMPARE(sim.stop(), 0);
 }
 
 void TstOvcsim::firingAtSpeed()
