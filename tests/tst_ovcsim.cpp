@@ -579,9 +579,24 @@ void TstOvcsim::firingAtSpeed()
     panel.requests << QStringLiteral("hpstart==Test,0");
     QVERIFY(waitFor(sim, [&] { return panel.items().mid(mark).contains(QStringLiteral("hpfailed")); }, 5000));
     QVERIFY(panel.items().mid(mark).contains(QStringLiteral("error==E21")));
-    // An unknown program and a bad pre-drying time are the panel's mistakes.
+    // An unknown program is the panel's mistake.
     panel.requests << QStringLiteral("hpstart==Nope,0");
     QVERIFY(sim.waitForLine("^PROBLEM start of unknown program 'Nope'", 3000) >= 0);
+
+    // A start time: nothing happens until the furnace clock gets there (an hour
+    // of furnace time is 1.2 s here); "timer==" alone clears a start time.
+    sim.command(QStringLiteral("set fail-segment 0"));
+    sim.command(QStringLiteral("clock 20240131 0900"));
+    sim.pump(100);
+    panel.requests << QStringLiteral("timer==20240131,0930,Test,0") << QStringLiteral("timer==");
+    QVERIFY(sim.waitForLine("^EVENT start time cleared", 3000) >= 0);
+    mark = sim.mark();
+    panel.requests << QStringLiteral("timer==20240131,1000,Test,0");
+    QVERIFY(sim.waitForLine("^EVENT start of 'Test' at 2024-01-31T10:00:00", 3000, mark) >= 0);
+    const int reached = sim.waitForLine("^EVENT start time of 'Test' reached", 5000, mark);
+    QVERIFY2(reached >= 0, qPrintable(sim.tail()));
+    QVERIFY(sim.waitForLine("^EVENT firing 'Test' started", 0, mark) > reached);
+    QVERIFY(sim.waitForLine("^EVENT start time of 'Test' reached", 0, reached + 1) < 0);
     QCOMPARE(sim.stop(), 0);
 }
 
