@@ -3,6 +3,7 @@
 // frame, also when the line cuts, packs or garbles the messages.
 
 #include "ovcsimprocess.h"
+#include "testenv.h"
 
 #include <QtTest>
 
@@ -28,6 +29,8 @@ private:
 
 void TstE2eLink::initTestCase()
 {
+    if (testenv::builtProgram(QStringLiteral("ovcsim")).isEmpty())
+        QSKIP("the simulator is not built (FURNACE_BUILD_TOOLS=OFF)");
     QVERIFY2(m_sim.start({QStringLiteral("--poll-ms"), QString::number(pollMs), QStringLiteral("--answer-ms"),
                           QStringLiteral("1500"), QStringLiteral("--quiet"), QStringLiteral("ANSWER ack")}),
              qPrintable(m_sim.errorText()));
@@ -48,8 +51,11 @@ void TstE2eLink::initTestCase()
 
 void TstE2eLink::cleanupTestCase()
 {
+    if (m_sim.ptyPath().isEmpty())
+        return; // skipped or never started
+    // The panel survived everything the line did to it.
     QVERIFY2(m_sim.panelRunning(), m_sim.panelOutput().right(2000).constData());
-    m_sim.stop();
+    QCOMPARE(m_sim.stop(), 0);
 }
 
 QMap<QString, qint64> TstE2eLink::observe(const QStringList& commands, int ms)

@@ -2,6 +2,19 @@
 // protocol's worked examples, its program text, firing model and update
 // blocks, and the running program against a scripted stand-in for the panel.
 
+#include <QtTest>
+
+// The simulator's library is linked in by tools/ovcsim; without the tools
+// (FURNACE_BUILD_TOOLS=OFF) there is nothing to test.
+#ifndef OVCSIM_AVAILABLE
+class TstOvcsim : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QSKIP("the simulator is not built (FURNACE_BUILD_TOOLS=OFF)"); }
+};
+#else
+
 #include "catalogue.h"
 #include "firing.h"
 #include "ovcsimprocess.h"
@@ -12,7 +25,6 @@
 #include <QCryptographicHash>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -245,6 +257,13 @@ void TstOvcsim::frameSplitting()
         QCOMPARE(int(events.at(4).kind), int(E::Garbage));
         QCOMPARE(events.at(4).bytes, QByteArray("zz"));
     }
+    // A frame that never ends is given up at the size limit; the line recovers.
+    wire::FrameSplitter s;
+    QList<E> events = s.feed("\x02" + QByteArray(wire::FrameSplitter::maxFrameSize + 10, 'a'));
+    events += s.feed("\x02" "ack$$-47\x03");
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(int(events.at(0).kind), int(E::Unterminated));
+    QCOMPARE(int(events.at(2).kind), int(E::Frame));
 }
 
 void TstOvcsim::expectedStatus_data()
@@ -758,6 +777,8 @@ void TstOvcsim::scenarioExitCodes()
     QCOMPARE(run(QStringLiteral("assert polls == -1\n"), false), 1);
     QCOMPARE(run(QStringLiteral("quit 7\n"), false), 7);
 }
+
+#endif
 
 QTEST_GUILESS_MAIN(TstOvcsim)
 #include "tst_ovcsim.moc"
