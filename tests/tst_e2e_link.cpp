@@ -17,6 +17,7 @@ private Q_SLOTS:
     void linkFaults_data();
     void linkFaults();
     void silenceAndResume();
+    void panelRestart();
 
 private:
     // Runs the commands, lets `ms` pass and returns the statistics of that stretch.
@@ -127,6 +128,28 @@ void TstE2eLink::silenceAndResume()
     QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
     QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
     QVERIFY2(m_sim.waitForLine(QStringLiteral("^DISCONNECTED"), 0, before) < 0, qPrintable(info));
+}
+
+void TstE2eLink::panelRestart()
+{
+    // The furnace notices a panel that stopped answering and gives a new one
+    // everything from the start, and the new panel answers it all correctly.
+    m_sim.stopPanel();
+    const int gone = m_sim.waitForLine(QStringLiteral("^DISCONNECTED"), 10000, m_sim.mark());
+    QVERIFY2(gone >= 0, qPrintable(m_sim.tail()));
+    m_sim.command(QStringLiteral("resetstats"));
+    QVERIFY2(m_sim.startPanel(), qPrintable(m_sim.errorText()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^CONNECTED$"), 20000, gone) >= 0, qPrintable(m_sim.tail()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*ophours==\\d+"), 10000, gone) >= 0, qPrintable(m_sim.tail()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*hfcount==\\d+"), 20000, gone) >= 0, qPrintable(m_sim.tail()));
+    QVERIFY2(m_sim.waitForRequest(QStringLiteral("^guistate==\\d+$"), 10000, gone) >= 0, qPrintable(m_sim.tail()));
+    const QMap<QString, qint64> s = m_sim.stats();
+    const QString info = describe(s);
+    QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
+    QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
+    QCOMPARE(s.value(QStringLiteral("badframe")), 0);
+    QCOMPARE(s.value(QStringLiteral("badcrc")), 0);
+    QVERIFY2(s.value(QStringLiteral("ack")) >= 10, qPrintable(info));
 }
 
 QTEST_GUILESS_MAIN(TstE2eLink)
