@@ -3,6 +3,7 @@
 // frame, also when the line cuts, packs or garbles the messages.
 
 #include "ovcsimprocess.h"
+#include "testenv.h"
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void linkFaults_data();
     void linkFaults();
     void silenceAndResume();
+    void panelRestart();
 
 private:
     // Runs the commands, lets `ms` pass and returns the statistics of that stretch.
@@ -28,6 +30,8 @@ private:
 
 void TstE2eLink::initTestCase()
 {
+    if (testenv::builtProgram(QStringLiteral("ovcsim")).isEmpty())
+        QSKIP("the simulator is not built (FURNACE_BUILD_TOOLS=OFF)");
     QVERIFY2(m_sim.start({QStringLiteral("--poll-ms"), QString::number(pollMs), QStringLiteral("--answer-ms"),
                           QStringLiteral("1500"), QStringLiteral("--quiet"), QStringLiteral("ANSWER ack")}),
              qPrintable(m_sim.errorText()));
@@ -48,8 +52,11 @@ void TstE2eLink::initTestCase()
 
 void TstE2eLink::cleanupTestCase()
 {
+    if (m_sim.ptyPath().isEmpty())
+        return; // skipped or never started
+    // The panel survived everything the line did to it.
     QVERIFY2(m_sim.panelRunning(), m_sim.panelOutput().right(2000).constData());
-    m_sim.stop();
+    QCOMPARE(m_sim.stop(), 0);
 }
 
 QMap<QString, qint64> TstE2eLink::observe(const QStringList& commands, int ms)
@@ -66,7 +73,8 @@ QString TstE2eLink::describe(const QMap<QString, qint64>& s) const
     QStringList parts;
     for (auto it = s.cbegin(); it != s.cend(); ++it)
         parts << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-    return parts.join(QLatin1Char(' ')) + QStringLiteral("\n") + m_sim.tail(40);
+    return parts.join(QLatin1Char(' ')) + QStringLiteral("\n") + m_sim.tail(40) + QStringLiteral("\npanel log:\n")
+           + m_sim.panelLog().right(3000);
 }
 
 void TstE2eLink::linkFaults_data()
@@ -120,6 +128,28 @@ void TstE2eLink::silenceAndResume()
     QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
     QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
     QVERIFY2(m_sim.waitForLine(QStringLiteral("^DISCONNECTED"), 0, before) < 0, qPrintable(info));
+}
+
+void TstE2eLink::panelRestart()
+{
+    // The furnace notices a panel that stopped answering and gives a new one
+    // everything from the start, and the new panel answers it all correctly.
+    m_sim.stopPanel();
+    const int gone = m_sim.waitForLine(QStringLiteral("^DISCONNECTED"), 10000, m_sim.mark());
+    QVERIFY2(gone >= 0, qPrintable(m_sim.tail()));
+    m_sim.command(QStringLiteral("resetstats"));
+    QVERIFY2(m_sim.startPanel(), qPrintable(m_sim.errorText()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^CONNECTED$"), 20000, gone) >= 0, qPrintable(m_sim.tail()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*ophours==\\d+"), 10000, gone) >= 0, qPrintable(m_sim.tail()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*hfcount==\\d+"), 20000, gone) >= 0, qPrintable(m_sim.tail()));
+    QVERIFY2(m_sim.waitForRequest(QStringLiteral("^guistate==\\d+$"), 10000, gone) >= 0, qPrintable(m_sim.tail()));
+    const QMap<QString, qint64> s = m_sim.stats();
+    const QString info = describe(s);
+    QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
+    QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
+    QCOMPARE(s.value(QStringLiteral("badframe")), 0);
+    QCOMPARE(s.value(QStringLiteral("badcrc")), 0);
+    QVERIFY2(s.value(QStringLiteral("ack")) >= 10, qPrintable(info));
 }
 
 QTEST_GUILESS_MAIN(TstE2eLink)

@@ -2,6 +2,19 @@
 // protocol's worked examples, its program text, firing model and update
 // blocks, and the running program against a scripted stand-in for the panel.
 
+#include <QtTest>
+
+// The simulator's library is linked in by tools/ovcsim; without the tools
+// (FURNACE_BUILD_TOOLS=OFF) there is nothing to test.
+#ifndef OVCSIM_AVAILABLE
+class TstOvcsim : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QSKIP("the simulator is not built (FURNACE_BUILD_TOOLS=OFF)"); }
+};
+#else
+
 #include "catalogue.h"
 #include "firing.h"
 #include "ovcsimprocess.h"
@@ -12,7 +25,6 @@
 #include <QCryptographicHash>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -165,6 +177,7 @@ private Q_SLOTS:
 
     void startupAndRequests();
     void badAnswersAreReported();
+    void lateConnectionKeepsAnswersAligned();
     void firingAtSpeed();
     void selftestDoorAndDevice();
     void programMemoryPersists();
@@ -244,6 +257,13 @@ void TstOvcsim::frameSplitting()
         QCOMPARE(int(events.at(4).kind), int(E::Garbage));
         QCOMPARE(events.at(4).bytes, QByteArray("zz"));
     }
+    // A frame that never ends is given up at the size limit; the line recovers.
+    wire::FrameSplitter s;
+    QList<E> events = s.feed("\x02" + QByteArray(wire::FrameSplitter::maxFrameSize + 10, 'a'));
+    events += s.feed("\x02" "ack$$-47\x03");
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(int(events.at(0).kind), int(E::Unterminated));
+    QCOMPARE(int(events.at(2).kind), int(E::Frame));
 }
 
 void TstOvcsim::expectedStatus_data()
@@ -506,6 +526,29 @@ void TstOvcsim::badAnswersAreReported()
     QCOMPARE(sim.stop(), 3);
 }
 
+void TstOvcsim::lateConnectionKeepsAnswersAligned()
+{
+    // Polls sent before the panel opens its end are dropped from the line; no
+    // answer may be waited for them, or every later answer would be taken as
+    // the answer to an older message.
+    OvcSimProcess sim;
+    FakePanel panel;
+    QVERIFY(sim.start({QStringLiteral("--poll-ms"), QStringLiteral("20")}));
+    sim.pump(400);
+    QVERIFY(panel.open(sim.ptyPath()));
+    QVERIFY(sim.waitForLine(QStringLiteral("^CONNECTED$"), 3000) >= 0);
+    QVERIFY(waitFor(sim, [&] { return !panel.items().filter(QRegularExpression("^hfcount==")).isEmpty(); }, 5000));
+    sim.command(QStringLiteral("resetstats"));
+    sim.command(QStringLiteral("fault badcrc 2"));
+    sim.pump(400);
+    const QMap<QString, qint64> s = sim.stats();
+    QCOMPARE(s.value(QStringLiteral("nack")), 2);
+    QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
+    QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
+    QCOMPARE(s.value(QStringLiteral("late")), 0);
+    QCOMPARE(sim.stop(), 0);
+}
+
 void TstOvcsim::firingAtSpeed()
 {
     OvcSimProcess sim;
@@ -555,9 +598,24 @@ void TstOvcsim::firingAtSpeed()
     panel.requests << QStringLiteral("hpstart==Test,0");
     QVERIFY(waitFor(sim, [&] { return panel.items().mid(mark).contains(QStringLiteral("hpfailed")); }, 5000));
     QVERIFY(panel.items().mid(mark).contains(QStringLiteral("error==E21")));
-    // An unknown program and a bad pre-drying time are the panel's mistakes.
+    // An unknown program is the panel's mistake.
     panel.requests << QStringLiteral("hpstart==Nope,0");
     QVERIFY(sim.waitForLine("^PROBLEM start of unknown program 'Nope'", 3000) >= 0);
+
+    // A start time: nothing happens until the furnace clock gets there (an hour
+    // of furnace time is 1.2 s here); "timer==" alone clears a start time.
+    sim.command(QStringLiteral("set fail-segment 0"));
+    sim.command(QStringLiteral("clock 20240131 0900"));
+    sim.pump(100);
+    panel.requests << QStringLiteral("timer==20240131,0930,Test,0") << QStringLiteral("timer==");
+    QVERIFY(sim.waitForLine("^EVENT start time cleared", 3000) >= 0);
+    mark = sim.mark();
+    panel.requests << QStringLiteral("timer==20240131,1000,Test,0");
+    QVERIFY(sim.waitForLine("^EVENT start of 'Test' at 2024-01-31T10:00:00", 3000, mark) >= 0);
+    const int reached = sim.waitForLine("^EVENT start time of 'Test' reached", 5000, mark);
+    QVERIFY2(reached >= 0, qPrintable(sim.tail()));
+    QVERIFY(sim.waitForLine("^EVENT firing 'Test' started", 0, mark) > reached);
+    QVERIFY(sim.waitForLine("^EVENT start time of 'Test' reached", 0, reached + 1) < 0);
     QCOMPARE(sim.stop(), 0);
 }
 
@@ -719,6 +777,8 @@ void TstOvcsim::scenarioExitCodes()
     QCOMPARE(run(QStringLiteral("assert polls == -1\n"), false), 1);
     QCOMPARE(run(QStringLiteral("quit 7\n"), false), 7);
 }
+
+#endif
 
 QTEST_GUILESS_MAIN(TstOvcsim)
 #include "tst_ovcsim.moc"

@@ -4,9 +4,22 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+
+#include <csignal>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
+void BoundChildProcess::setupChildProcess()
+{
+#ifdef Q_OS_LINUX
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+}
 
 OvcSimProcess::OvcSimProcess(QObject* parent) : QObject(parent)
 {
@@ -62,7 +75,11 @@ bool OvcSimProcess::startPanel(const QStringList& extraArgs)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_panel.setProcessEnvironment(env);
-    m_panel.setWorkingDirectory(m_root->path());
+    // The panel runs in its program folder below the root, as on the device;
+    // its log files ("../logs") then stay inside the temporary folder too.
+    const QString workDir = m_root->filePath(QStringLiteral("home/pi/Downloads/build"));
+    QDir().mkpath(workDir);
+    m_panel.setWorkingDirectory(workDir);
     m_panel.start(program, QStringList{QStringLiteral("--serial-port"), m_pty, QStringLiteral("--root"), m_root->path()}
                                + extraArgs);
     if (!m_panel.waitForStarted(10000)) {
@@ -202,4 +219,18 @@ QMap<QString, qint64> OvcSimProcess::stats(int timeoutMs)
 QString OvcSimProcess::tail(int n) const
 {
     return m_lines.mid(qMax(0, m_lines.size() - n)).join(QLatin1Char('\n'));
+}
+
+QString OvcSimProcess::panelLog() const
+{
+    if (!m_root)
+        return QString();
+    QDir dir(m_root->filePath(QStringLiteral("home/pi/Downloads/logs")));
+    QString text;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
+        QFile f(fi.absoluteFilePath());
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll());
+    }
+    return text;
 }

@@ -23,6 +23,14 @@
 
 #include <memory>
 
+// A child process that the system ends (SIGTERM) when the process that
+// started it dies, so a crashed or killed test leaves nothing running.
+class BoundChildProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};
+
 class OvcSimProcess : public QObject
 {
     Q_OBJECT
@@ -34,7 +42,7 @@ public:
     // line. False (with errorText()) if the binary is missing or does not start.
     bool start(const QStringList& simArgs = {}, int timeoutMs = 10000);
     // Starts the panel program on the simulator's line with a temporary root
-    // folder (its working directory too) and QT_QPA_PLATFORM=offscreen.
+    // folder and QT_QPA_PLATFORM=offscreen; it runs in <root>/home/pi/Downloads/build, as on the device.
     bool startPanel(const QStringList& extraArgs = {});
     // Ends the panel only (the simulator keeps running), e.g. to restart it.
     void stopPanel();
@@ -49,6 +57,8 @@ public:
     QProcess* panelProcess() { return &m_panel; }
     bool panelRunning() const { return m_panel.state() != QProcess::NotRunning; }
     QByteArray panelOutput() const { return m_panelOutput; }
+    // The panel's log files (<root>/home/pi/Downloads/logs), oldest first.
+    QString panelLog() const;
 
     // One command line to the simulator (scenario language).
     void command(const QString& line);
@@ -74,8 +84,8 @@ private:
     void readSim();
     int findLine(const QRegularExpression& re, int from, bool requestsOnly) const;
 
-    QProcess m_sim;
-    QProcess m_panel;
+    BoundChildProcess m_sim;
+    BoundChildProcess m_panel;
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_pty;
     QString m_error;

@@ -10,8 +10,17 @@ EventLog& EventLog::instance()
     return log;
 }
 
-void EventLog::line(const QString& text)
+void EventLog::line(const QString& raw)
 {
+    // One event per line: control characters (a line break in a request, say) are escaped.
+    QString text;
+    text.reserve(raw.size());
+    for (QChar ch : raw) {
+        if (ch.unicode() < 32 || ch.unicode() == 127)
+            text += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += ch;
+    }
     bool quiet = false;
     for (const QString& p : m_quiet)
         if (text.startsWith(p))

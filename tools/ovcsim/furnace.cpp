@@ -157,8 +157,10 @@ void Furnace::pollTick()
     if (m_updateState == UpdateState::Announced || m_updateState == UpdateState::Streaming)
         return;
     if (!m_connected && m_cfg.waitPanel) {
-        // Nobody answers yet: keep at most one poll waiting on the line.
+        // Nobody answers yet: keep at most one poll waiting on the line. The
+        // polls dropped here never reach the panel, so no answer is awaited.
         m_link->discardUnread();
+        m_outstanding.clear();
         sendPoll(true);
         return;
     }
@@ -174,22 +176,28 @@ void Furnace::sendPoll(bool emptyOnly)
     }
     QByteArray bytes;
     QList<Poll> polls;
-    QStringList tags;
+    QStringList common; // faults of the whole write
     if (count > 1)
-        tags << QStringLiteral("pack%1").arg(count);
+        common << QStringLiteral("pack%1").arg(count);
+    const bool faultDue = m_faults.badcrc || m_faults.garbage || m_faults.strayStx || m_faults.truncate
+                          || m_faults.split || count > 1;
     for (int i = 0; i < count; ++i) {
         bool startsUpdate = false;
-        const QList<QByteArray> items = emptyOnly ? QList<QByteArray>() : takeItems(&startsUpdate);
-        buildMessage(items, startsUpdate, !emptyOnly, &bytes, &polls, &tags);
+        QList<QByteArray> items = emptyOnly ? QList<QByteArray>() : takeItems(&startsUpdate);
+        // A fault should hit a message with content: an idle poll carries the temperature then.
+        if (!emptyOnly && faultDue && items.isEmpty())
+            items.append(wire::encodeOutgoing(QStringLiteral("temp==%1").arg(qRound(m_temp) + 273)));
+        buildMessage(items, startsUpdate, !emptyOnly, &bytes, &polls);
         if (startsUpdate)
             break;
     }
     int chunk = 0;
     if (!emptyOnly && consume(m_faults.split)) {
         chunk = m_faults.splitSize;
-        tags << QStringLiteral("split%1").arg(chunk);
+        common << QStringLiteral("split%1").arg(chunk);
     }
     for (const Poll& p : polls) {
+        const QStringList tags = common + p.tags;
         if (!p.body.isEmpty() || m_cfg.verbose)
             logLine(QStringLiteral("SEND #%1%2 %3")
                         .arg(p.seq)
@@ -200,7 +208,7 @@ void Furnace::sendPoll(bool emptyOnly)
 }
 
 void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bool faults, QByteArray* bytes,
-                           QList<Poll>* polls, QStringList* tags)
+                           QList<Poll>* polls)
 {
     Poll p;
     p.seq = ++m_seq;
@@ -209,7 +217,7 @@ void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bo
     int crcOffset = 0;
     if (faults && consume(m_faults.badcrc)) {
         crcOffset = -1;
-        tags->append(QStringLiteral("badcrc"));
+        p.tags.append(QStringLiteral("badcrc"));
     }
     p.body = wire::buildBody(items, crcOffset);
     p.expected = crcOffset ? QByteArray("nack") : catalogue::expectedStatus(items, &p.reason);
@@ -225,18 +233,18 @@ void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bo
             while (c == wire::STX || c == wire::ETX);
             bytes->append(c);
         }
-        tags->append(QStringLiteral("garbage"));
+        p.tags.append(QStringLiteral("garbage"));
     }
     if (faults && consume(m_faults.strayStx)) {
         bytes->append(wire::STX);
         bytes->append("stray");
-        tags->append(QStringLiteral("strayst"));
+        p.tags.append(QStringLiteral("strayst"));
     }
     if (faults && consume(m_faults.truncate)) {
         // The first half of a message whose end never comes.
         const QByteArray lost = wire::frame(wire::buildBody({QByteArray("temp==") + QByteArray::number(qRound(m_temp) + 273)}));
         bytes->append(lost.left(lost.size() / 2));
-        tags->append(QStringLiteral("truncate"));
+        p.tags.append(QStringLiteral("truncate"));
     }
     bytes->append(wire::frame(p.body));
     p.endOffset = bytes->size();
@@ -348,8 +356,12 @@ void Furnace::onFrame(const QByteArray& body)
         else if (status == "nack")
             ++m_stats.nack;
         if (m_outstanding.isEmpty()) {
-            ++m_stats.late;
-            logLine(QStringLiteral("LATE answer with no message waiting for it"));
+            // Before the first answer, a poll that was dropped from the line
+            // may still have been read: that is no fault.
+            if (m_connected) {
+                ++m_stats.late;
+                logLine(QStringLiteral("LATE answer with no message waiting for it"));
+            }
         } else {
             const Poll p = m_outstanding.takeFirst();
             ++m_stats.answered;
@@ -1112,6 +1124,9 @@ bool Furnace::setOption(const QString& key, const QString& value, QString* error
             m_cfg.pollMs = v;
             m_pollTimer->start(v);
         }
+    } else if (key == QLatin1String("lost-after")) {
+        const int v = toInt(1);
+        if (ok) m_cfg.lostAfter = v;
     } else if (key == QLatin1String("answer-ms")) {
         const int v = toInt(1);
         if (ok) m_cfg.answerMs = v;
@@ -1227,8 +1242,7 @@ bool Furnace::execute(const QString& command, const QString& args, QString* erro
         }
         QByteArray bytes;
         QList<Poll> polls;
-        QStringList tags;
-        buildMessage(clean, false, false, &bytes, &polls, &tags);
+        buildMessage(clean, false, false, &bytes, &polls);
         logLine(QStringLiteral("SEND #%1 %2").arg(polls.first().seq).arg(wire::printable(polls.first().body)));
         transmit(bytes, polls, 0);
     } else if (command == QLatin1String("raw")) {

@@ -125,6 +125,7 @@ private:
         qint64 sentAt;
         bool startsUpdate;
         int endOffset; // end of its frame in the bytes written with it
+        QStringList tags; // faults put on this message
     };
     struct FaultState
     {
@@ -138,7 +139,7 @@ private:
     // Builds one message with the faults that are due; appends its bytes to
     // *bytes and its record to *polls.
     void buildMessage(const QList<QByteArray>& items, bool startsUpdate, bool faults, QByteArray* bytes,
-                      QList<Poll>* polls, QStringList* tags);
+                      QList<Poll>* polls);
     void transmit(const QByteArray& bytes, const QList<Poll>& polls, int chunkSize);
     QList<QByteArray> takeItems(bool* startsUpdate);
     void onBytes(const QByteArray& bytes);

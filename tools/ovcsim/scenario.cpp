@@ -149,6 +149,21 @@ bool ScenarioRunner::step(const QString& line)
         m_cursorRequests = m_cursorLines = EventLog::instance().endIndex();
         return true;
     }
+    if (cmd == QLatin1String("help")) {
+        for (const char* l :
+             {"control: expect REGEX [MS] | expectline REGEX [MS] | reject REGEX [MS] | mark | wait MS |",
+              "         assert STAT OP N | echo TEXT | quit [CODE]",
+              "line:    send ITEM | frame ITEMS | raw TEXT | fault badcrc|bytewise|garbage|strayst|truncate [COUNT] |",
+              "         fault split SIZE [COUNT] | fault pack [N] | fault silence S | fault off",
+              "device:  door open|close | error CODES | reseterror CODES | matchanged MATERIAL | insulationmissing |",
+              "         userinteraction | argon on|off | stargon RESULT | usb plugged|unplugged|done|failed |",
+              "         selftest | initialstart | devicedata | temp C | clock YYYYMMDD HHMM",
+              "firing:  start NAME[,MIN] | stop | fail [CODE] | programs | list",
+              "update:  updatefault digest|drop|dup|swap|checksum|noise BLOCK | updatefault off",
+              "other:   request TEXT | set KEY VALUE | stats | resetstats | save   (details: README.md)"})
+            logLine(QStringLiteral("HELP ") + QLatin1String(l));
+        return true;
+    }
     if (cmd == QLatin1String("echo")) {
         logLine(QStringLiteral("ECHO ") + args);
         return true;

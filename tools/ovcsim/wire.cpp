@@ -74,6 +74,11 @@ QList<FrameSplitter::Event> FrameSplitter::feed(const QByteArray& chunk)
             m_inFrame = false;
         } else {
             m_buffer.append(c);
+            if (m_buffer.size() > maxFrameSize) {
+                events.append({m_inFrame ? Event::Unterminated : Event::Garbage, m_buffer.left(64)});
+                m_buffer.clear();
+                m_inFrame = false;
+            }
         }
     }
     return events;

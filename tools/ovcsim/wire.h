@@ -54,6 +54,9 @@ public:
     bool inFrame() const { return m_inFrame; }
     // Bytes outside any frame that are still held back (reported with the next STX or by flush()).
     QList<Event> flush();
+    // A frame that grows beyond this without its end is line noise: it is
+    // reported as unterminated and dropped.
+    static constexpr int maxFrameSize = 1 << 20;
 
 private:
     QByteArray m_buffer;
