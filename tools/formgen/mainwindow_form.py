@@ -125,8 +125,8 @@ def grid(names, cols, x0, y0, dx=210, dy=62, w=190, h=48):
     return out
 
 
-def centred_column(names, y0=40, dy=64):
-    return grid(names, 1, (W - 190) // 2, y0, dy=dy)
+def centred_column(names, y0=40, dy=64, w=260):
+    return grid(names, 1, (W - w) // 2, y0, dy=dy, w=w, h=52)
 
 
 pages = []
@@ -163,9 +163,9 @@ pages.append(page("page_Selftest", body))
 
 # 3 page_MainMenu
 body = grid(["widget_MainMenuButtonHitlist", "widget_MainMenuButtonProgs",
-             "widget_MainMenuButtonSettings", "widget_MainMenuButtonService"], 2, 60, 40, dx=220, dy=72, w=200, h=56)
-body += button("widget_MainMenuButtonDoor", 60, 40 + 2 * 72, 200, 56)
-body += button("widget_USBMenuQRCode", 280, 40 + 2 * 72, 200, 56)
+             "widget_MainMenuButtonSettings", "widget_MainMenuButtonService"], 2, 30, 40, dx=250, dy=72, w=240, h=56)
+body += button("widget_MainMenuButtonDoor", 30, 40 + 2 * 72, 240, 56)
+body += button("widget_USBMenuQRCode", 280, 40 + 2 * 72, 240, 56)
 body += widget("QPushButton", "pushButton_infoMainMenu", 540, 40, 58, 44,
                prop_str("text", "") + '<property name="flat"><bool>true</bool></property>'
                + '<property name="focusPolicy"><enum>Qt::NoFocus</enum></property>'
@@ -345,7 +345,7 @@ outer = ('<widget class="QStackedWidget" name="stackedWidget_main">%s<property n
          % (geom(0, 0, W, H), "".join(outer_pages)))
 
 style = ("QMainWindow{ background: rgb(240, 242, 243); }\n"
-         "#page{ border-image: url(:/Hintergrund/Hintergrund.png); }\n"
+         "#page{ background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(247, 248, 249), stop:1 rgb(225, 229, 237)); }\n"
          "#page_StartUp_2{ border-image: url(:/Hintergrund/Hintergrund.png); }\n"
          "QStackedWidget#stackedWidget > QWidget{ background: transparent; }\n"
          "QScrollBar:vertical{ width: 10px; background: transparent; }\n"

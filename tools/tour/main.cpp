@@ -1,0 +1,128 @@
+// Screenshot tour of the main window: builds the real window on a temporary
+// device tree, feeds it the furnace's start-up data and a set of programs as the
+// furnace would send them, and saves one picture per page (the 25 pages of the
+// inner stack and the start-up, material-change and door-insulation screens).
+#include "devicesettings.h"
+#include "mainwindow.h"
+#include "message_handler.h"
+#include "program_handler.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace fenra;
+using P = GlobalElements::Pageinterface;
+
+namespace {
+// One furnace message with its checksum, framed like on the line.
+QString frame(const QStringList& items)
+{
+    quint32 sum = 0;
+    for (const QString& item : items)
+        for (QChar c : item)
+            sum += c.unicode() <= 255 ? c.unicode() : 0;
+    return QChar(0x02) + items.join(QStringLiteral("$$")) + QStringLiteral("$$") + QString::number(-int(sum % 256));
+}
+
+QString program(const QString& name, const QString& manufacturer, const QString& material, bool favourite,
+                const QList<QList<int>>& rows)
+{
+    QString text = QStringLiteral("[metainfo];name=%1;manufacturer=%2;material=%3;favorite=%4;")
+                       .arg(name, manufacturer, material, favourite ? "true" : "false");
+    for (int i = 0; i < rows.size(); ++i)
+        text += QStringLiteral("[%1];rate=%2;temp=%3;hold=%4;")
+                    .arg(i + 1)
+                    .arg(rows[i][0])
+                    .arg(rows[i][1] + 273)
+                    .arg(rows[i][2] * 60);
+    return QStringLiteral("heatfile==") + text;
+}
+
+const char* const kPageNames[] = {
+    "00_StartUp",       "01_DeviceData",    "02_Selftest",     "03_MainMenu",          "04_MyHitlist",
+    "05_Progs",         "06_Settings",      "07_Service",      "08_ServicePIN",        "09_Lists",
+    "10_MyProgs",       "11_FixProgs",      "12_LangSelect",   "13_UnitSelect",        "14_DateTime",
+    "15_DeviceData2",   "16_NewProg",       "17_playProg",     "18_processProg",       "19_ServiceProgs",
+    "20_FailureList",   "21_DisplayOptions", "22_DisplayManufacturer", "23_DisplayMaterial", "24_USB"};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tour OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    QTemporaryDir root;
+    for (const char* dir : {"/home/pi/Downloads/build", "/home/pi/Downloads/translations", "/home/pi/DispOn"})
+        QDir().mkpath(root.path() + dir);
+    GlobalElements::DeviceSettings::setRootDir(root.path());
+    GlobalElements::DeviceSettings::setSerialPort(root.path() + "/no-serial-device");
+    GlobalElements::DeviceSettings::setButtonPort(0);
+
+    Mainwindow::MainWindow w;
+    w.resize(800, 480);
+    w.show();
+    auto* handler = w.messageHandler();
+    auto shoot = [&](const QString& name) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+        w.grab().save(out + "/" + name + ".png");
+    };
+
+    shoot("outer_1_StartUpScreen");
+
+    handler->HandleMessage(frame({"name==Sinterofen ZS 1600", "serialno==SZ-20240117", "hwver==2.1",
+                                  "swver==3.4.7", "date==20261213", "time==0930", "temp==298", "maxrate==60",
+                                  "code==4711"}));
+    const QStringList programs{
+        program("Standard 1450", "Musterkeramik", "Zirkon", false, {{10, 900, 0}, {5, 1450, 120}, {20, 800, 0}}),
+        program("Speed 1500", "Musterkeramik", "Zirkon", true, {{35, 1200, 0}, {15, 1500, 25}, {40, 900, 0}}),
+        program("Kronen 1480", "Beispieldental", "Zirkon", false, {{10, 1200, 0}, {5, 1480, 90}, {15, 900, 0}}),
+        program("Multilayer 1450", "Probezirkon", "Zirkon ML", false, {{25, 800, 0}, {8, 1450, 60}, {25, 1000, 0}}),
+        program("Reinigungsbrand", "service", "Zirkon", false, {{20, 1000, 30}}),
+        program("Kalibrierung 1200", "service", "Zirkon", false, {{15, 600, 10}, {10, 1200, 20}}),
+        program("Test", "user", "Zirkon", true, {{10, 900, 5}, {20, 1500, 120}}),
+        program("Schnell 1450", "user", "Zirkon", false, {{30, 1450, 30}}),
+        program("Argon Brand", "user", "Argon", false, {{10, 1000, 10}, {5, 1350, 60}, {20, 600, 0}})};
+    for (const QString& p : programs)
+        handler->HandleMessage(frame({p}));
+    handler->HandleMessage(frame({"ophours==1234"}));
+    handler->HandleMessage(frame({"hfcount==9", "temp==318"}));
+    shoot(QString::fromLatin1("01_DeviceData")); // the start-up sequence shows it once
+
+    for (int page = 0; page <= int(P::page_USB); ++page) {
+        const auto p = static_cast<P::en_pages>(page);
+        if (p == P::page_playProg || p == P::page_processProg) {
+            w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), p);
+            if (p == P::page_processProg) {
+                handler->HandleMessage(frame({"temp==1173"}));
+                handler->HandleMessage(frame({"hpinfo==Test;96;2;heat"}));
+            }
+        } else if (p == P::page_DeviceData) {
+            continue;
+        } else {
+            w.Statemachine(p);
+        }
+        shoot(QString::fromLatin1(kPageNames[page]));
+    }
+
+    w.form()->stackedWidget_main->setCurrentIndex(2);
+    w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
+    shoot("outer_2_MatChange");
+    w.form()->stackedWidget_main->setCurrentIndex(3);
+    w.form()->page_DoorIso->setStyleSheet("background: url(:/Tuerisolation/TuerisoZirkon.jpg);");
+    shoot("outer_3_DoorIso");
+    std::printf("tour: %d pictures in %s\n", int(QDir(out).entryList({"*.png"}).size()), qPrintable(out));
+    return 0;
+}
