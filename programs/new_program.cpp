@@ -1,19 +1,403 @@
 #include "new_program.h"
 
+#include "housestyle.h"
+#include "popupOverrideProg.h"
+#include "popupQuitProgram.h"
+#include "table_row.h"
+#include "ui_new_program.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
 namespace fenra {
 namespace GlobalElements {
 
-NewProgram::NewProgram(QWidget* parent) : QWidget(parent) {}
-NewProgram::~NewProgram() = default;
+NewProgram::NewProgram(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::NewProgram)
+    , matrix(std::make_unique<SegmentMatrix>())
+    , saveTitle(QT_TR_NOOP("Programm sichern"))
+{
+    ui->setupUi(this);
 
-void NewProgram::Init(QWidget*) {}
-void NewProgram::SetSelectedMaterial(const QString& material) { selectedMaterial = material; }
-void NewProgram::SetUnitToFahrenheit(bool f) { fahrenheit = f; }
-void NewProgram::ResetName() { newProgram = false; }
-void NewProgram::ChangeProgram(Program*, bool) {}
-void NewProgram::Translate() {}
+    rows.append(ui->widget_tableRow1);
+    ui->widget_tableRow1->SetNumber(1);
+    ui->widget_tableRow1->SetMaxRate(maxHeatRate);
+    ui->widget_tableRow1->SetBackgroundVisible(true);
+
+    // The number pad is one block: only its outer corners are rounded.
+    using namespace HouseStyle;
+    const QList<QPushButton*> keys = ui->widget_numPad->findChildren<QPushButton*>();
+    for (QPushButton* key : keys) {
+        key->setStyleSheet(pinKeyStyle(0));
+        applyStandardShadow(key);
+    }
+    ui->pushButton_table_1->setStyleSheet(pinKeyStyle(TopLeft));
+    ui->pushButton_table_3->setStyleSheet(pinKeyStyle(TopRight));
+    ui->pushButton_table_enter->setStyleSheet(pinKeyStyle(BottomLeft | BottomRight));
+
+    const QString back = QStringLiteral(":/Icons/back.png");
+    const QString mainMenu = QStringLiteral(":/Hintergrund/Hauptmenu.PNG");
+    const QString next = QStringLiteral(":/Icons/next.png");
+    ui->widget_backNewProg->SetupIconbutton(back, back);
+    ui->widget_backChartNewProg->SetupIconbutton(back, back);
+    ui->widget_exitNewProg->SetupIconbutton(mainMenu, mainMenu);
+    ui->widget_exitChartNewProg->SetupIconbutton(mainMenu, mainMenu);
+    ui->widget_fwdNewProg->SetupIconbutton(next, next);
+
+    ui->widget_saveProgButton->SetText(tr(saveTitle));
+    ui->widget_keyboard->initializeKeyboard(ui->lineEdit_saveName);
+
+    connect(ui->widget_backNewProg, &Iconbutton::Signal_ButtonClicked, this, &NewProgram::CheckNewProgram);
+    connect(ui->widget_exitNewProg, &Iconbutton::Signal_ButtonClicked, this, &NewProgram::CheckNewProgram);
+    connect(ui->widget_exitChartNewProg, &Iconbutton::Signal_ButtonClicked, this, &NewProgram::CheckNewProgram);
+    connect(ui->widget_fwdNewProg, &Iconbutton::Signal_ButtonClicked, this, &NewProgram::SlotCreateChart);
+    connect(ui->widget_backChartNewProg, &Iconbutton::Signal_ButtonClicked, this,
+            &NewProgram::SlotBackToTableContent);
+    connect(ui->widget_saveProgButton, &Button::SignalButtonClicked, this, &NewProgram::SlotSaveProg);
+    connect(ui->lineEdit_saveName, &QLineEdit::returnPressed, this, &NewProgram::SlotCheckOverride);
+    connect(ui->widget_keyboard, &Keyboard::SignalReturn, this, &NewProgram::SlotCheckOverride);
+
+    ShowPage(TablePage);
+}
+
+NewProgram::~NewProgram()
+{
+    // Questions created without an owner are the editor's to delete.
+    for (QDialog* popup : {static_cast<QDialog*>(quitToMenu.data()), static_cast<QDialog*>(quitToList.data()),
+                           static_cast<QDialog*>(overrideQuestion.data())}) {
+        if (popup && !popup->parent())
+            delete popup;
+    }
+    delete ui;
+}
+
+void NewProgram::Init(QWidget* parent)
+{
+    if (quitToMenu)
+        return; // the questions exist once
+    quitToMenu = new Popups::PopupQuitProgram(parent);
+    quitToList = new Popups::PopupQuitProgram(parent);
+    overrideQuestion = new Popups::PopupOverrideProg(parent);
+    connect(quitToMenu, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
+    connect(quitToList, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
+    connect(overrideQuestion, &Popups::PopupOverrideProg::SignalOverrideProgram, this,
+            &NewProgram::SlotCheckOverridePopup);
+}
+
+void NewProgram::SetSelectedMaterial(const QString& material)
+{
+    ShowPage(TablePage);
+    selectedMaterial = material;
+}
+
+void NewProgram::SetMaxHeatRate(unsigned int rate)
+{
+    maxHeatRate = rate;
+    // Every row present takes the new limit (normally only the first one exists).
+    for (TableRow* row : qAsConst(rows))
+        row->SetMaxRate(rate);
+}
+
+void NewProgram::SetUnitToFahrenheit(bool f)
+{
+    const bool changed = f != fahrenheit;
+    fahrenheit = f;
+    if (rows.isEmpty())
+        return;
+    rows.first()->SetFahrenheit(f);
+    // Rows left in the table would otherwise be read in the wrong unit.
+    if (changed) {
+        for (int i = 1; i < rows.size(); ++i)
+            rows.at(i)->SetFahrenheit(f);
+    }
+}
+
+void NewProgram::ResetName()
+{
+    ui->lineEdit_saveName->clear();
+    newProgram = false;
+}
+
+void NewProgram::ChangeProgram(Program* program, bool inProcess)
+{
+    ShowPage(TablePage);
+    changing = true;
+    changeInProcess = inProcess;
+    if (!program) {
+        openedName.clear();
+        return;
+    }
+    openedName = program->GetName();
+
+    // The program is loaded into a table of one empty row, whatever was left in it.
+    ClearTable();
+    ui->lineEdit_saveName->setText(openedName);
+    ui->widget_showMaterial->SetText(selectedMaterial);
+
+    const SegmentMatrix* segments = program->GetMatrix();
+    for (int i = 0; i < segments->size(); ++i) {
+        const SegmentRow& segment = segments->at(i);
+        const quint32 rate = segment.value(0);
+        const quint32 temperature = segment.value(1);
+        const quint32 hold = segment.value(2);
+        if (i == 0) {
+            TableRow* first = rows.first();
+            first->SetRate(ToFahrenheit(rate));
+            first->SetTemp(ToFahrenheit(temperature));
+            first->SetTime(hold);
+            first->SetBackgroundVisible(true);
+        } else {
+            AddRow(rate, temperature, hold);
+        }
+    }
+}
+
+void NewProgram::Translate()
+{
+    ui->retranslateUi(this);
+    if (quitToMenu)
+        quitToMenu->Translate();
+    if (quitToList)
+        quitToList->Translate();
+    if (overrideQuestion)
+        overrideQuestion->Translate();
+    ui->widget_saveProgButton->SetText(tr(saveTitle));
+}
+
+quint32 NewProgram::ToFahrenheit(quint32 celsius) const
+{
+    return fahrenheit ? Units::EditorToFahrenheit(celsius) : celsius;
+}
+
+quint32 NewProgram::ToCelcius(quint32 value) const { return fahrenheit ? Units::EditorToCelsius(value) : value; }
+
+int NewProgram::CurrentPage() const { return ui->stackedWidget->currentIndex(); }
+
+QString NewProgram::GetName() const { return ui->lineEdit_saveName->text(); }
+
+void NewProgram::ShowPage(StackPage page) { ui->stackedWidget->setCurrentIndex(page); }
+
+// ---- Number pad ----------------------------------------------------------------
+
+// The table field that had the focus last, focused again; null if there is none.
+QLineEdit* NewProgram::FocusedField() const
+{
+    auto* field = qobject_cast<QLineEdit*>(ui->scrollAreaWidgetContents->focusWidget());
+    if (field)
+        field->setFocus();
+    return field;
+}
+
+void NewProgram::TypeDigit(QChar digit)
+{
+    QLineEdit* field = FocusedField();
+    if (!field)
+        return;
+    const QString text = field->text();
+    if (text == QLatin1String("0")) {
+        if (digit != QLatin1Char('0'))
+            field->setText(QString(digit));
+        return;
+    }
+    field->setText(text + digit); // the field cuts what exceeds its length
+}
+
+void NewProgram::on_pushButton_table_1_clicked() { TypeDigit(QLatin1Char('1')); }
+void NewProgram::on_pushButton_table_2_clicked() { TypeDigit(QLatin1Char('2')); }
+void NewProgram::on_pushButton_table_3_clicked() { TypeDigit(QLatin1Char('3')); }
+void NewProgram::on_pushButton_table_4_clicked() { TypeDigit(QLatin1Char('4')); }
+void NewProgram::on_pushButton_table_5_clicked() { TypeDigit(QLatin1Char('5')); }
+void NewProgram::on_pushButton_table_6_clicked() { TypeDigit(QLatin1Char('6')); }
+void NewProgram::on_pushButton_table_7_clicked() { TypeDigit(QLatin1Char('7')); }
+void NewProgram::on_pushButton_table_8_clicked() { TypeDigit(QLatin1Char('8')); }
+void NewProgram::on_pushButton_table_9_clicked() { TypeDigit(QLatin1Char('9')); }
+void NewProgram::on_pushButton_table_0_clicked() { TypeDigit(QLatin1Char('0')); }
+
+// Values are whole numbers; the comma key has no function.
+void NewProgram::on_pushButton_table_com_clicked() { FocusedField(); }
+
+void NewProgram::on_pushButton_table_clr_clicked()
+{
+    QLineEdit* field = FocusedField();
+    if (!field)
+        return;
+    QString text = field->text();
+    if (text == QLatin1String("0"))
+        return;
+    if (text.size() == 1) {
+        field->setText(QStringLiteral("0"));
+        return;
+    }
+    text.chop(1);
+    field->setText(text);
+}
+
+void NewProgram::on_pushButton_table_enter_clicked()
+{
+    FocusedField();
+    AddRow(0, 0, 0);
+}
+
+// ---- Table -----------------------------------------------------------------------
+
+void NewProgram::AddRow(quint32 rate, quint32 temperature, quint32 hold)
+{
+    if (rows.size() >= maximumRows)
+        return;
+    auto* row = new TableRow(ui->scrollAreaWidgetContents);
+    row->SetNumber(rows.size() + 1);
+    row->SetMaxRate(maxHeatRate);
+    row->SetFahrenheit(fahrenheit);
+    row->setMinimumSize(ui->widget_tableRow1->minimumSize());
+    row->setMaximumSize(ui->widget_tableRow1->maximumSize());
+    ui->verticalLayout_table->insertWidget(rows.size(), row, 0, Qt::AlignLeft);
+    row->SetRate(ToFahrenheit(rate));
+    row->SetTemp(ToFahrenheit(temperature));
+    row->SetTime(hold);
+    row->SetBackgroundVisible(true);
+    row->show();
+    rows.append(row);
+
+    // Bring the new row into view once the table has been laid out again.
+    QPointer<TableRow> added(row);
+    QTimer::singleShot(0, this, [this, added] {
+        if (added)
+            ui->scrollArea->ensureWidgetVisible(added);
+    });
+}
+
+void NewProgram::ReadTableContent()
+{
+    matrix->clear();
+    for (const TableRow* row : qAsConst(rows)) {
+        const quint32 rate = ToCelcius(row->GetRate());
+        if (rate == 0)
+            continue; // an empty row; the following segments move up
+        quint32 temperature = ToCelcius(row->GetTemp());
+        if (temperature <= minimumTemperature)
+            temperature = minimumTemperature;
+        matrix->append(SegmentRow{rate, temperature, row->GetTime()});
+    }
+    ui->widget_showMaterial->SetText(selectedMaterial);
+}
+
+bool NewProgram::CheckMatrix() const
+{
+    if (matrix->isEmpty())
+        return false;
+    for (const SegmentRow& row : qAsConst(*matrix)) {
+        if (row.value(0) == 0)
+            return false;
+    }
+    return true;
+}
+
+// Back to one empty row.
+void NewProgram::ClearTable()
+{
+    while (rows.size() > 1) {
+        TableRow* row = rows.takeLast();
+        row->ResetRow();
+        ui->verticalLayout_table->removeWidget(row);
+        row->Destroy();
+    }
+    if (!rows.isEmpty())
+        rows.first()->ResetRow();
+}
+
+void NewProgram::SlotDeleteTableContent()
+{
+    ClearTable();
+    QObject* origin = sender();
+    if (origin && origin == quitToMenu) {
+        Q_EMIT SignalExitNewProg();
+        newProgram = false;
+    } else if (origin && origin == quitToList) {
+        Q_EMIT SignalBackToProgs();
+        newProgram = false;
+    }
+}
+
+// ---- Preview and save ------------------------------------------------------------
+
+void NewProgram::SlotCreateChart()
+{
+    ReadTableContent();
+    if (!CheckMatrix())
+        return; // nothing to draw: the table stays
+    ui->widget_chart->CreateChart(matrix.get(), false, fahrenheit);
+    if (changeInProcess) {
+        // The running program is sent at once, under the name it has.
+        SlotSendProgToSave();
+        changeInProcess = false;
+    } else {
+        ShowPage(ChartPage);
+    }
+}
+
+void NewProgram::SlotBackToTableContent() { ShowPage(TablePage); }
+
+void NewProgram::SlotSaveProg(Pageinterface::en_pages)
+{
+    newProgram = false;
+    ShowPage(SavePage);
+}
+
+void NewProgram::SlotCheckOverride()
+{
+    if (changing && GetName() == openedName) {
+        if (overrideQuestion)
+            overrideQuestion->exec();
+        return;
+    }
+    SlotSendProgToSave();
+}
+
+void NewProgram::SlotCheckOverridePopup(bool override)
+{
+    if (override)
+        SlotSendProgToSave();
+    else
+        ShowPage(ChartPage);
+}
+
+void NewProgram::SlotSendProgToSave()
+{
+    const QString name = GetName();
+    if (name.isEmpty())
+        return;
+    // Only a previewed table reaches this point; a matrix without segments is never sent.
+    if (!CheckMatrix())
+        return;
+    auto* program = new Program(name, selectedMaterial, *matrix, manufacturer, false);
+    Q_EMIT SignalSaveNewProg(program); // the store takes it over
+    ClearTable();
+    ui->lineEdit_saveName->clear();
+}
+
 void NewProgram::SlotSetNewProgram() { newProgram = true; }
-void NewProgram::SetMaxHeatRate(unsigned int rate) { maxHeatRate = rate; }
+
+// Back and main-menu buttons: a new program that has not reached the save page
+// is only discarded after the operator confirms.
+void NewProgram::CheckNewProgram()
+{
+    const QObject* origin = sender();
+    const bool toMainMenu = origin == ui->widget_exitNewProg || origin == ui->widget_exitChartNewProg;
+    if (!newProgram) {
+        ClearTable();
+        if (toMainMenu)
+            Q_EMIT SignalExitNewProg();
+        else
+            Q_EMIT SignalBackToProgs();
+        return;
+    }
+    Popups::PopupQuitProgram* question = toMainMenu ? quitToMenu.data() : quitToList.data();
+    if (question)
+        question->exec();
+}
 
 } // namespace GlobalElements
 } // namespace fenra

@@ -3,27 +3,85 @@
 #include "pageinterface.h"
 #include "program.h"
 
+#include <QList>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
+class QLineEdit;
+
+#include <memory>
+
+namespace Ui {
+class NewProgram;
+}
+
 namespace fenra {
+namespace Popups {
+class PopupOverrideProg;
+class PopupQuitProgram;
+} // namespace Popups
+
 namespace GlobalElements {
 
-// The program editor: a table of up to ten segments, a preview curve and the
-// name entry. (Its table, preview and save pages are being built; this is the
-// interface the main window works with.)
+class TableRow;
+
+// The program editor: a table of up to ten segments typed on a number pad, a
+// preview of the firing curve and the name entry with the on-screen keyboard.
+//
+// Pages of the form's stack: 0 the table, 1 the preview, 2 the name. The editor
+// only builds a Program and hands it to the program store with
+// SignalSaveNewProg; the store sends it to the furnace and opens its page.
+//
+// In Fahrenheit the table shows rates and temperatures converted with the
+// editor conversions (rounding, offset included); the matrix is always °C.
 class NewProgram : public QWidget
 {
     Q_OBJECT
 public:
+    enum StackPage { TablePage = 0, ChartPage = 1, SavePage = 2 };
+
     explicit NewProgram(QWidget* parent = nullptr);
     ~NewProgram() override;
 
+    // Creates the quit and override questions on the given owner (the main window).
     void Init(QWidget* parent);
     void SetSelectedMaterial(const QString& material);
     void SetUnitToFahrenheit(bool fahrenheit);
+    // Clears the name field and the new-program mark.
     void ResetName();
+    // Loads an existing program into the table for a change; inProcess marks the
+    // program that is running now, which is sent as soon as the preview is asked for.
     void ChangeProgram(Program* program, bool changeInProcess);
     void Translate();
+
+    // Appends a row with the given °C values; refused once the table is full.
+    void AddRow(quint32 rate, quint32 temperature, quint32 hold);
+    // Turns the table into the matrix: rows without a rate are left out and
+    // temperatures are at least 50 °C.
+    void ReadTableContent();
+    // The matrix has at least one row and every row a rate.
+    bool CheckMatrix() const;
+
+    // Editor conversions; the identity in Celsius.
+    quint32 ToFahrenheit(quint32 celsius) const;
+    quint32 ToCelcius(quint32 value) const;
+
+    // State, for the main window and the tests.
+    int RowCount() const { return rows.size(); }
+    TableRow* Row(int index) const { return rows.value(index); }
+    const SegmentMatrix* GetMatrix() const { return matrix.get(); }
+    int CurrentPage() const;
+    bool IsNewProgram() const { return newProgram; }
+    bool IsChanging() const { return changing; }
+    bool IsChangeInProcess() const { return changeInProcess; }
+    QString GetOpenedName() const { return openedName; }
+    QString GetSelectedMaterial() const { return selectedMaterial; }
+    quint32 GetMaxHeatRate() const { return maxHeatRate; }
+    bool IsFahrenheit() const { return fahrenheit; }
+    QString GetName() const;
+
+    static constexpr quint32 minimumTemperature = 50; // °C
 
 Q_SIGNALS:
     void SignalSaveNewProg(fenra::GlobalElements::Program* program);
@@ -34,11 +92,54 @@ public Q_SLOTS:
     void SlotSetNewProgram();
     void SetMaxHeatRate(unsigned int rate);
 
+    void on_pushButton_table_1_clicked();
+    void on_pushButton_table_2_clicked();
+    void on_pushButton_table_3_clicked();
+    void on_pushButton_table_4_clicked();
+    void on_pushButton_table_5_clicked();
+    void on_pushButton_table_6_clicked();
+    void on_pushButton_table_7_clicked();
+    void on_pushButton_table_8_clicked();
+    void on_pushButton_table_9_clicked();
+    void on_pushButton_table_0_clicked();
+    void on_pushButton_table_com_clicked();
+    void on_pushButton_table_clr_clicked();
+    void on_pushButton_table_enter_clicked();
+
+    void SlotDeleteTableContent();
+    void SlotCreateChart();
+    void SlotBackToTableContent();
+    void SlotSaveProg(fenra::GlobalElements::Pageinterface::en_pages page);
+    void SlotSendProgToSave();
+    void SlotCheckOverride();
+    void SlotCheckOverridePopup(bool override);
+
+private Q_SLOTS:
+    void CheckNewProgram();
+
 private:
+    QLineEdit* FocusedField() const;
+    void TypeDigit(QChar digit);
+    void ClearTable();
+    void ShowPage(StackPage page);
+
+    Ui::NewProgram* ui;
+    const int maximumRows = 10;
+    QList<TableRow*> rows;
+    std::unique_ptr<SegmentMatrix> matrix;
     QString selectedMaterial;
+    const QString manufacturer = QStringLiteral("user");
     quint32 maxHeatRate = 120;
-    bool fahrenheit = false;
+    bool changeInProcess = false;
+    bool changing = false;
+    QString openedName;
     bool newProgram = false;
+    bool fahrenheit = false;
+    const char* const saveTitle;
+    // Owned by the owner given to Init (deleted here only when there was none).
+    QPointer<Popups::PopupQuitProgram> quitToMenu;
+    QPointer<Popups::PopupQuitProgram> quitToList;
+    QPointer<Popups::PopupOverrideProg> overrideQuestion;
 };
 
 } // namespace GlobalElements
