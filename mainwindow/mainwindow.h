@@ -262,6 +262,12 @@ private:
     QProcess* scriptProcess = nullptr;
     QButtonGroup* languageGroup = nullptr;
     QButtonGroup* unitGroup = nullptr;
+
+    // Device events and failures
+    // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
+    void CheckTempDoor();
+    // Puts one dated line for the code on top of the failure history.
+    void AddFailureHistoryLine(const QString& code);
 };
 
 } // namespace Mainwindow

@@ -2,30 +2,187 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "displayelementicon.h"
+#include "iconbutton.h"
 #include "message_handler.h"
+#include "popupArgonFailure.h"
+#include "popupTempWarning.h"
+#include "program.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QTimer>
+
+#include <limits>
 
 namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
 
+namespace {
+// Index of the pages of the outer stack.
+constexpr int outerNormal = 0;
+constexpr int outerMaterialChange = 2;
+constexpr int outerDoorInsulation = 3;
+} // namespace
 
-void MainWindow::SlotTempReceived(const QString&) {}
-void MainWindow::SlotMoveDoor() { msgHandler->SetRequest(QStringLiteral("movedoor")); }
-void MainWindow::SlotDoor(const QString&) {}
-void MainWindow::SlotUserInteractionRequest() {}
-void MainWindow::SlotMaterialChanged(const QString&) {}
-void MainWindow::SlotMaterialChangedReaction() {}
-void MainWindow::SlotInsulationMissing() {}
-void MainWindow::SlotDoorIsolationInsert() {}
-void MainWindow::SlotRequestDoorClose() {}
-void MainWindow::SlotSetArgonOven(const QString&) {}
-void MainWindow::SlotArgonPressureFailure(const QString&) {}
+// The door icon of the program and process pages follows the furnace's report.
+void MainWindow::SlotDoor(const QString& state)
+{
+    doorClosed = false;
+    QString icon;
+    if (state == QLatin1String("closing")) {
+        icon = QStringLiteral(":/Door/Door_Down.png");
+    } else if (state == QLatin1String("opening")) {
+        icon = QStringLiteral(":/Door/Door_Up.png");
+    } else if (state == QLatin1String("closed")) {
+        doorClosed = true;
+        icon = QStringLiteral(":/Door/Door_Down.png");
+    }
+    for (GlobalElements::Iconbutton* door : {ui->widget_doorPlayNewProg, ui->widget_doorProcessProg}) {
+        if (icon.isEmpty())
+            // Only the image goes: the button keeps its stored images and stays usable.
+            door->SetIcon(QIcon());
+        else
+            door->SetupIconbutton(icon, icon);
+    }
+    CheckTempDoor();
+}
+
+// The furnace reports the chamber temperature in whole degrees Celsius.
+void MainWindow::SlotTempReceived(const QString& value)
+{
+    bool ok = false;
+    qlonglong celsius = value.trimmed().toLongLong(&ok);
+    if (!ok) {
+        // Keep the last good reading on screen rather than showing garbage.
+        qDebug().noquote() << QStringLiteral("temperature not shown, not a number: ") + value;
+        return;
+    }
+    // The chamber is never below freezing; a negative reading would wrap in the
+    // unsigned comparison and raise a false warning.
+    celsius = qBound<qlonglong>(0, celsius, std::numeric_limits<quint32>::max());
+
+    QString text;
+    qlonglong shown = celsius;
+    if (unitFahrenheit) {
+        shown = GlobalElements::Units::DisplayToFahrenheit(static_cast<quint32>(celsius));
+        text = QString::number(shown) + QStringLiteral("°F");
+    } else {
+        text = QString::number(shown) + QStringLiteral("°C");
+    }
+    ui->widget_showPlayTemp->SetText(text);
+    ui->widget_showProcessTemp->SetText(text);
+    ui->widget_temp->setText(text);
+    lastTemperature = static_cast<int>(qMin<qlonglong>(shown, std::numeric_limits<int>::max()));
+    CheckTempDoor();
+}
+
+// A hot chamber behind a door that is not closed is warned about until the door
+// is reported closed or the chamber has cooled to the limit.
+void MainWindow::CheckTempDoor()
+{
+    const bool warn = static_cast<unsigned int>(lastTemperature) > static_cast<unsigned int>(doorTempLimit) && !doorClosed;
+    if (warn) {
+        if (popupTempWarning->isHidden())
+            popupTempWarning->Show();
+    } else if (!popupTempWarning->isHidden()) {
+        popupTempWarning->Hide();
+    }
+}
+
+void MainWindow::SlotMoveDoor()
+{
+    if (sender() == ui->widget_doorPlayNewProg) {
+        // The start and door buttons rest for a second so that the door
+        // movement and a start cannot be fired together.
+        ui->widget_playNewProg->Disable();
+        ui->widget_doorPlayNewProg->Disable();
+        enablePlayTimer->start();
+    }
+    msgHandler->SetRequest(QStringLiteral("movedoor"));
+    if (userInteractionPending) {
+        userInteractionPending = false;
+        ui->widget_doorProcessProg->hide();
+    }
+}
+
+// The furnace waits for the operator: the door may be moved from the process page.
+void MainWindow::SlotUserInteractionRequest()
+{
+    userInteractionPending = true;
+    ui->widget_doorProcessProg->show();
+}
+
+void MainWindow::SlotMaterialChanged(const QString& material)
+{
+    const QString image = material == QLatin1String("argon") ? QStringLiteral("url(:/Material/Argon.jpg);")
+                                                             : QStringLiteral("url(:/Material/Zirkon.jpg);");
+    ui->page_MatChange->setStyleSheet(QStringLiteral("background: ") + image);
+    ui->stackedWidget_main->setCurrentIndex(outerMaterialChange);
+}
+
+void MainWindow::SlotMaterialChangedReaction()
+{
+    QObject* button = sender();
+    if (button == ui->widget_acceptMaterialChanged) {
+        msgHandler->SetRequest(QStringLiteral("matchanged"));
+    } else if (button == ui->widget_rejectMaterialChanged) {
+        msgHandler->SetRequest(QStringLiteral("matnotchanged"));
+        // With the start button unchecked this cancels the chosen program.
+        ui->widget_playNewProg->SetChecked(false);
+        SlotGenerateProgRequest();
+    }
+    ui->stackedWidget_main->setCurrentIndex(outerNormal);
+}
+
+void MainWindow::SlotInsulationMissing()
+{
+    ui->page_DoorIso->setStyleSheet(argonOven ? QStringLiteral("background: url(:/Tuerisolation/TuerisoArgon.jpg);")
+                                              : QStringLiteral("background: url(:/Tuerisolation/TuerisoZirkon.jpg);"));
+    ui->stackedWidget_main->setCurrentIndex(outerDoorInsulation);
+}
+
+void MainWindow::SlotDoorIsolationInsert()
+{
+    msgHandler->SetRequest(QStringLiteral("insulationinsert"));
+    ui->stackedWidget_main->setCurrentIndex(outerNormal);
+    // On a first start the self-test follows the insulation.
+    if (initialSetup)
+        selftestStartTimer->start(7000);
+}
+
+void MainWindow::SlotRequestDoorClose()
+{
+    msgHandler->SetRequest(QStringLiteral("doorclose"));
+}
+
+void MainWindow::SlotSetArgonOven(const QString& value)
+{
+    if (value == QLatin1String("True")) {
+        argonOven = true;
+        // The furnace repeats its set-up after every reconnection; one failure
+        // report must still open one popup and stop the firing once.
+        connect(msgHandler, &Communication::MessageHandler::SignalSelftestArgon, this,
+                &MainWindow::SlotArgonPressureFailure, Qt::UniqueConnection);
+    }
+    ui->progressBar_selftest->setMaximum(75);
+}
+
+void MainWindow::SlotArgonPressureFailure(const QString& value)
+{
+    if (value == selftestPassWord)
+        return;
+    popupArgonFailure->show();
+    SlotReqStopHeatfile(true);
+}
+
 // The display button locks and unlocks the touch input. Locking also closes the
 // door, unless a pre-drying needs it open.
 void MainWindow::Slot_SetTouchEnable(bool enable)
 {
-    ui->stackedWidget->setEnabled(enable);
+    ui->stackedWidget_main->setEnabled(enable);
     if (!enable && !preDryActive)
         msgHandler->SetRequest(QStringLiteral("doorclose"));
 }
