@@ -262,6 +262,12 @@ private:
     QProcess* scriptProcess = nullptr;
     QButtonGroup* languageGroup = nullptr;
     QButtonGroup* unitGroup = nullptr;
+
+    // Settings
+    QList<GlobalElements::Button*> LanguageButtons() const;
+    void RetextPopups();
+    void RetranslateForm();
+    void SetDeviceDataCaptions();
 };
 
 } // namespace Mainwindow
