@@ -268,6 +268,12 @@ private:
     void CheckTempDoor();
     // Puts one dated line for the code on top of the failure history.
     void AddFailureHistoryLine(const QString& code);
+
+    // Settings
+    QList<GlobalElements::Button*> LanguageButtons() const;
+    void RetextPopups();
+    void RetranslateForm();
+    void SetDeviceDataCaptions();
 };
 
 } // namespace Mainwindow

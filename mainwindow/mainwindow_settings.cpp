@@ -2,27 +2,345 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "button.h"
+#include "devicesettings.h"
+#include "iconbutton.h"
 #include "message_handler.h"
+#include "new_program.h"
+#include "program.h"
+#include "program_handler.h"
+
+#include "popup.h"
+#include "popupArgonFailure.h"
+#include "popupDeleteFailureList.h"
+#include "popupDeleteProgram.h"
+#include "popupSettings.h"
+#include "popupStop.h"
+#include "popupTimeAdjust.h"
+#include "popupUSB.h"
+#include "timerpopup.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedPointer>
 
 namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
+using GlobalElements::Button;
 
+namespace {
 
-void MainWindow::SlotLanguageChange() {}
-void MainWindow::SlotSetLanguage(const QString&) {}
-void MainWindow::SlotUnitChanged() {}
-void MainWindow::SlotSetUnit(const QString&) {}
+// Page titles and the device-data captions of the settings menu are looked up in
+// this context so that existing translations keep working.
+constexpr const char* kTitleContext = "fenra::MainWindow::MainWindow";
+
+// One row per language button, in button order (widget_Lang1 ... widget_Lang12).
+// The label is the native name on the button; it is never translated. The word is
+// what the furnace and the panel exchange with "lang==". A word from the furnace
+// chooses a file only through this table.
+struct Language
+{
+    const char* label;
+    const char* word;
+    const char* file;
+};
+
+// "Pусский" starts with a Latin capital P; the same text is set and compared.
+const Language kLanguages[] = {
+    {"Deutsch", "deutsch", "translation_de.qm"},
+    {"English US", "englischUS", "translation_en_US.qm"},
+    {"English UK", "englischUK", "translation_en_UK.qm"},
+    {"Español", "spanisch", "translation_es.qm"},
+    {"Français", "franzoesisch", "translation_fr.qm"},
+    {"Italiano", "italienisch", "translation_it.qm"},
+    {"日本の", "japanisch", "translation_jp.qm"},
+    {"한국의", "koreanisch", "translation_kr.qm"},
+    {"Português", "portugisisch", "translation_br.qm"},
+    {"Pусский", "russisch", "translation_ru.qm"},
+    {"中國", "chinesisch", "translation_cn.qm"},
+    {"台灣", "taiwanesisch", "translation_tw.qm"},
+};
+constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
+// Fallback for a word or label that is not in the table.
+constexpr int kEnglishUS = 1;
+
+int IndexOfWord(const QString& word)
+{
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (word == QString::fromUtf8(kLanguages[i].word))
+            return i;
+    return -1;
+}
+
+// `label` without any blanks, compared with the labels written without blanks.
+int IndexOfLabel(const QString& label)
+{
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (label == QString::fromUtf8(kLanguages[i].label).remove(QLatin1Char(' ')))
+            return i;
+    return -1;
+}
+
+const char* const kDeviceDataCaptions[] = {
+    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Typ + Baureihe:"),
+    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Seriennummer:"),
+    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Hardwareversion:"),
+    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Softwareversion:"),
+    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Betriebsstunden:"),
+};
+
+QString TranslatedTitle(const char* source)
+{
+    return QCoreApplication::translate(kTitleContext, source);
+}
+
+} // namespace
+
+QList<Button*> MainWindow::LanguageButtons() const
+{
+    return {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3,  ui->widget_Lang4,
+            ui->widget_Lang5, ui->widget_Lang6, ui->widget_Lang7,  ui->widget_Lang8,
+            ui->widget_Lang9, ui->widget_Lang10, ui->widget_Lang11, ui->widget_Lang12};
+}
+
+void MainWindow::PreparePageLanguageSelect()
+{
+    languageGroup = new QButtonGroup(this);
+    const QList<Button*> buttons = LanguageButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        Button* button = buttons.at(i);
+        button->SetText(QString::fromUtf8(kLanguages[i].label));
+        button->SetCheckable(true);
+        if (i == 0)
+            button->SetChecked(true);
+        else
+            button->setVisible(true);
+        languageGroup->addButton(button->GetPushButtonObject());
+    }
+    languageGroup->setExclusive(true);
+}
+
+void MainWindow::PreparePageUnitSelect()
+{
+    unitGroup = new QButtonGroup(this);
+    ui->widget_UnitC->SetText(QStringLiteral("°C"));
+    ui->widget_UnitF->SetText(QStringLiteral("°F"));
+    ui->widget_UnitC->SetCheckable(true);
+    ui->widget_UnitF->SetCheckable(true);
+    unitGroup->addButton(ui->widget_UnitC->GetPushButtonObject());
+    unitGroup->addButton(ui->widget_UnitF->GetPushButtonObject());
+    unitGroup->setExclusive(true);
+    ui->widget_UnitC->SetChecked(!unitFahrenheit);
+    ui->widget_UnitF->SetChecked(unitFahrenheit);
+}
+
+// A language word sent by the furnace (or applied by the factory reset).
+void MainWindow::SlotSetLanguage(const QString& word)
+{
+    if (word == currentLanguage)
+        return;
+    QCoreApplication::removeTranslator(&translator);
+    int index = IndexOfWord(word);
+    if (index < 0)
+        index = kEnglishUS;
+    LanguageButtons().at(index)->SetChecked(true);
+    // The word goes back to the furnace as it came, even one outside the table.
+    ApplyLanguage(word, true);
+    RetranslateForm();
+}
+
+// A language button of the language page. Choosing the current language loads
+// and sends it again; the exclusive group has already checked the button.
+void MainWindow::SlotLanguageChange()
+{
+    auto* button = qobject_cast<Button*>(sender());
+    QString label = button ? button->text() : QString();
+    label.remove(QLatin1Char(' '));
+    QCoreApplication::removeTranslator(&translator);
+    const int index = IndexOfLabel(label);
+    const QString word = index >= 0 ? QString::fromUtf8(kLanguages[index].word) : QString();
+    // An empty word would be a request without a value; English US is loaded
+    // for it but nothing is sent.
+    ApplyLanguage(word, !word.isEmpty());
+    RetranslateForm();
+    ui->label_Name->setText(TranslatedTitle(QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Sprache")).toUpper());
+}
+
+// Loads the translation of `word` (English US for a word outside the table). Only
+// when the file loads is it installed, are the editor and the popups re-texted and
+// does `word` become the current language (and, with sendToFurnace, go to the
+// furnace). Otherwise the translator stays removed and nothing is sent, so the
+// same word is tried again when it comes again.
+void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
+{
+    int index = IndexOfWord(word);
+    if (index < 0)
+        index = kEnglishUS;
+    const QString path =
+        GlobalElements::DeviceSettings::translationsDir() + QString::fromUtf8(kLanguages[index].file);
+    if (!translator.load(path))
+        return;
+    QCoreApplication::installTranslator(&translator);
+    RetextPopups();
+    if (sendToFurnace)
+        msgHandler->SetRequest(QStringLiteral("lang==") + word);
+    currentLanguage = word;
+}
+
+// The editor and the popups that outlive a language change. The failure popup,
+// the temperature warning, the QR code popup and the framework notice keep their
+// texts.
+void MainWindow::RetextPopups()
+{
+    newProgram->Translate();
+    popupMaterial->Translate();
+    popupArgonFailure->Translate();
+    popupDeleteFailureList->Translate();
+    popupSettings->Translate();
+    popupStop->Translate();
+    popupTimeAdjust->Translate();
+    popupUSB->Translate();
+    timerPopup->Translate();
+    popupDeleteProgram->Translate();
+}
+
+// Sets the form's texts again in the current language. The generated retranslation
+// also writes the form's placeholders over the texts the program sets at run time
+// (clock, date, temperature, title, info texts, device-data captions); those are
+// kept, or translated anew where they have a source text, so that for example the
+// date and time page can still be adjusted right after a change of language.
+void MainWindow::RetranslateForm()
+{
+    QLabel* const keptLabels[] = {ui->label_Date, ui->label_Time, ui->label_Name};
+    QPushButton* const keptButtons[] = {ui->pushButton_info, ui->pushButton_infoMainMenu};
+    QStringList labelTexts;
+    for (QLabel* label : keptLabels)
+        labelTexts << label->text();
+    QStringList buttonTexts;
+    for (QPushButton* button : keptButtons)
+        buttonTexts << button->text();
+    const QString time = ui->widget_time->text();
+    const QString temperature = ui->widget_temp->text();
+
+    ui->retranslateUi(this);
+
+    for (int i = 0; i < labelTexts.size(); ++i)
+        keptLabels[i]->setText(labelTexts.at(i));
+    for (int i = 0; i < buttonTexts.size(); ++i)
+        keptButtons[i]->setText(buttonTexts.at(i));
+    ui->widget_time->setText(time);
+    ui->widget_temp->setText(temperature);
+
+    // Captions of the start-up device data page (set there with the form's context)
+    // and of the settings device data page.
+    ui->label_Data1->setText(tr("Typ + Baureihe:"));
+    ui->label_Data2->setText(tr("Seriennummer:"));
+    ui->label_Data3->setText(tr("Hardwareversion:"));
+    ui->label_Data4->setText(tr("Softwareversion:"));
+    ui->label_Data5->setText(tr("Betriebsstunden:"));
+    SetDeviceDataCaptions();
+
+    // A page with a fixed title shows it in the new language at once; the program
+    // pages and the editor keep what they show (a program's name).
+    if (currentPage != P::page_NewProg) {
+        const QString title = TitleSource(currentPage);
+        if (!title.isEmpty())
+            ui->label_Name->setText(TranslatedTitle(title.toUtf8().constData()).toUpper());
+    }
+}
+
+void MainWindow::SetDeviceDataCaptions()
+{
+    QLabel* const captions[] = {ui->label_Data12, ui->label_Data22, ui->label_Data32, ui->label_Data42,
+                                ui->label_Data52};
+    for (int i = 0; i < 5; ++i)
+        captions[i]->setText(TranslatedTitle(kDeviceDataCaptions[i]));
+}
+
+void MainWindow::SlotUnitChanged()
+{
+    if (sender() == ui->widget_UnitF) {
+        unitFahrenheit = true;
+        msgHandler->SetRequest(QStringLiteral("unit==f"));
+        doorTempLimit = 572;
+    } else {
+        unitFahrenheit = false;
+        msgHandler->SetRequest(QStringLiteral("unit==c"));
+        doorTempLimit = 300;
+    }
+    newProgram->SetUnitToFahrenheit(unitFahrenheit);
+}
+
+// The unit sent by the furnace: exactly "f" is Fahrenheit, anything else Celsius.
+// The unit page checks its buttons when it is entered.
+void MainWindow::SlotSetUnit(const QString& unit)
+{
+    unitFahrenheit = unit == QLatin1String("f");
+    doorTempLimit = unitFahrenheit ? 572 : 300;
+    newProgram->SetUnitToFahrenheit(unitFahrenheit);
+}
+
 void MainWindow::SlotSetInitialStartup() { initialSetup = true; }
-void MainWindow::Slot_ShowTimeAdjustPopup() {}
-void MainWindow::SlotAddTimeToRequest(const QString&) {}
-void MainWindow::SlotAddDateToRequest(const QString&) {}
-void MainWindow::SlotResetDeviceSettings(bool) {}
-void MainWindow::PreparePageUnitSelect() {}
-void MainWindow::PreparePageLanguageSelect() {}
-void MainWindow::PreparePageDeviceData() { deviceDataOrigin = currentPage; }
-void MainWindow::ApplyLanguage(const QString&, bool) {}
+
+// The popup starts from the date and time the furnace last reported; before the
+// furnace has reported them the labels hold no date and nothing opens.
+void MainWindow::Slot_ShowTimeAdjustPopup()
+{
+    if (popupTimeAdjust->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
+        popupTimeAdjust->show();
+}
+
+// The labels change only when the furnace sends its new date and time back.
+void MainWindow::SlotAddTimeToRequest(const QString& time)
+{
+    msgHandler->SetRequest(QStringLiteral("time==") + time);
+}
+
+void MainWindow::SlotAddDateToRequest(const QString& date)
+{
+    msgHandler->SetRequest(QStringLiteral("date==") + date);
+}
+
+// Entry of the settings device data page. Back returns to the page it came from;
+// from the service menu there is no way forward, from the settings menu and in
+// the first-start sequence forward leads on to the settings menu.
+void MainWindow::PreparePageDeviceData()
+{
+    // Entering the page again while it is shown keeps its origin.
+    if (currentPage != P::page_DeviceData2)
+        deviceDataOrigin = currentPage;
+    ui->widget_fwdDeviceData2->setVisible(deviceDataOrigin != P::page_Service);
+    SetDeviceDataCaptions();
+}
+
+// Factory reset, confirmed in its popup: the operator's own programs are deleted
+// (each deletion asks the furnace to delete it too), the furnace resets its own
+// settings, and the panel goes back to English US and Celsius. Fixed and service
+// programs, date and time stay.
+void MainWindow::SlotResetDeviceSettings(bool reset)
+{
+    if (!reset)
+        return;
+    QStringList ownNames;
+    {
+        QScopedPointer<QList<Program*>> own(
+            progHandler->GetProgramListSortedByManufacturer(QStringLiteral("user")));
+        for (const Program* program : qAsConst(*own))
+            ownNames << program->GetName();
+    }
+    for (int i = ownNames.size() - 1; i >= 0; --i)
+        progHandler->Slot_DeleteProgramFromList(ownNames.at(i));
+    ui->widget_Lang2->SetChecked(true);
+    ui->widget_UnitC->SetChecked(true);
+    msgHandler->SetRequest(QStringLiteral("defaultsettings"));
+    SlotSetLanguage(QStringLiteral("englischUS"));
+    SlotSetUnit(QStringLiteral("c"));
+    Statemachine(P::page_Settings);
+}
 
 } // namespace Mainwindow
 } // namespace fenra

@@ -1,0 +1,488 @@
+// Settings pages: language and unit from the furnace and from the operator,
+// date and time, device data, factory reset.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "button.h"
+#include "displayelement.h"
+#include "iconbutton.h"
+#include "message_handler.h"
+#include "panelfixture.h"
+#include "popupSettings.h"
+#include "popupTimeAdjust.h"
+#include "program.h"
+#include "program_handler.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace fenra;
+using P = GlobalElements::Pageinterface;
+
+namespace {
+constexpr const char* kTitleContext = "fenra::MainWindow::MainWindow";
+
+QString title(const char* source)
+{
+    return QCoreApplication::translate(kTitleContext, source);
+}
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void languageFromFurnace_data();
+    void languageFromFurnace();
+    void sameLanguageTwiceFromFurnace();
+    void languageButtons();
+    void missingTranslationFile();
+    void runTimeTextsSurviveLanguageChange();
+    void unitFromFurnace_data();
+    void unitFromFurnace();
+    void unitButtons();
+    void dateAndTime();
+    void deviceDataPage();
+    void factoryReset_data();
+    void factoryReset();
+    void factoryResetThroughPopup();
+
+private:
+    QStringList takeRequests()
+    {
+        const QStringList r = w->messageHandler()->Requests();
+        w->messageHandler()->ResetRequest();
+        return r;
+    }
+    QStringList requestsWithout(const QString& prefix)
+    {
+        QStringList out;
+        for (const QString& r : takeRequests())
+            if (!r.startsWith(prefix))
+                out << r;
+        return out;
+    }
+    QList<GlobalElements::Button*> langButtons() const
+    {
+        auto* f = w->form();
+        return {f->widget_Lang1, f->widget_Lang2, f->widget_Lang3,  f->widget_Lang4,
+                f->widget_Lang5, f->widget_Lang6, f->widget_Lang7,  f->widget_Lang8,
+                f->widget_Lang9, f->widget_Lang10, f->widget_Lang11, f->widget_Lang12};
+    }
+    int checkedLanguage() const
+    {
+        const auto buttons = langButtons();
+        int found = -1;
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons.at(i)->isChecked()) {
+                if (found >= 0)
+                    return -2; // more than one
+                found = i;
+            }
+        return found;
+    }
+    // The date and time popup has no parent and outlives its window: take the one
+    // created with this test's window.
+    static QList<Popups::PopupTimeAdjust*> timeAdjustPopups()
+    {
+        QList<Popups::PopupTimeAdjust*> found;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<Popups::PopupTimeAdjust*>(top))
+                found << p;
+        return found;
+    }
+    Popups::PopupTimeAdjust* timeAdjustPopup() const
+    {
+        for (Popups::PopupTimeAdjust* p : timeAdjustPopups())
+            if (!earlierPopups.contains(p))
+                return p;
+        return nullptr;
+    }
+    void furnaceDateTime(const QString& date, const QString& time)
+    {
+        emit w->messageHandler()->SignalDate(date);
+        emit w->messageHandler()->SignalTime(time);
+    }
+    void start()
+    {
+        emit w->messageHandler()->SignalOvenConnected(P::page_DeviceData);
+        takeRequests();
+    }
+
+    QString qmDir;
+    QList<Popups::PopupTimeAdjust*> earlierPopups;
+    testenv::PanelFixture* fixture = nullptr;
+    Mainwindow::MainWindow* w = nullptr;
+};
+
+void TestSettings::initTestCase()
+{
+    qmDir = testenv::binaryDir() + "/translations";
+    QVERIFY2(QFile::exists(qmDir + "/translation_es.qm"), qPrintable("translations not built in " + qmDir));
+}
+
+void TestSettings::init()
+{
+    fixture = new testenv::PanelFixture;
+    const QString target = fixture->devicePath("/home/pi/Downloads/translations/");
+    for (const QString& name : QDir(qmDir).entryList({"*.qm"}, QDir::Files))
+        QVERIFY(QFile::copy(qmDir + "/" + name, target + name));
+    earlierPopups = timeAdjustPopups();
+    w = new Mainwindow::MainWindow;
+    takeRequests();
+}
+
+void TestSettings::cleanup()
+{
+    delete w;
+    w = nullptr;
+    delete fixture;
+    fixture = nullptr;
+}
+
+void TestSettings::languageFromFurnace_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("languageTitle");
+    QTest::newRow("german") << "deutsch" << 0 << "Sprache";
+    QTest::newRow("spanish") << "spanisch" << 3 << "Idioma";
+    // Hidden on the page, but the furnace may set it.
+    QTest::newRow("chinese, hidden") << "chinesisch" << 10 << "语言";
+    QTest::newRow("russian, hidden") << "russisch" << 9 << "Язык";
+    // A word outside the table loads English US and is sent back as it came.
+    QTest::newRow("misspelt") << "englishUS" << 1 << "Language";
+    QTest::newRow("wrong case") << "Spanisch" << 1 << "Language";
+    QTest::newRow("path in the word") << "../../etc/passwd" << 1 << "Language";
+}
+
+void TestSettings::languageFromFurnace()
+{
+    QFETCH(QString, word);
+    QFETCH(int, button);
+    QFETCH(QString, languageTitle);
+    w->SlotSetLanguage(word);
+    QCOMPARE(checkedLanguage(), button);
+    QCOMPARE(title("Sprache"), languageTitle);
+    QCOMPARE(takeRequests(), QStringList{"lang==" + word});
+}
+
+void TestSettings::sameLanguageTwiceFromFurnace()
+{
+    w->SlotSetLanguage("italienisch");
+    QCOMPARE(takeRequests(), QStringList{"lang==italienisch"});
+    // The furnace repeats the word it was sent: nothing happens.
+    emit w->messageHandler()->SignalSetLanguage("italienisch");
+    QVERIFY(takeRequests().isEmpty());
+    QCOMPARE(title("Einstellungen"), QString("Impostazioni"));
+    // The first German word after the start is applied like any other.
+    w->SlotSetLanguage("deutsch");
+    QCOMPARE(takeRequests(), QStringList{"lang==deutsch"});
+    w->SlotSetLanguage("deutsch");
+    QVERIFY(takeRequests().isEmpty());
+    QCOMPARE(checkedLanguage(), 0);
+}
+
+void TestSettings::languageButtons()
+{
+    auto* f = w->form();
+    // The page offers six languages; all twelve carry their native names.
+    w->Statemachine(P::page_LangSelect);
+    const QList<int> offered{0, 1, 3, 4, 5, 8};
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(!langButtons().at(i)->isHidden(), offered.contains(i));
+    QCOMPARE(f->widget_Lang10->text().trimmed(), QString::fromUtf8("Pусский"));
+    QCOMPARE(checkedLanguage(), 0);
+    takeRequests();
+
+    // Choosing the language already shown loads and sends it again.
+    f->widget_Lang1->GetPushButtonObject()->click();
+    QCOMPARE(takeRequests(), QStringList{"lang==deutsch"});
+    f->widget_Lang1->GetPushButtonObject()->click();
+    QCOMPARE(takeRequests(), QStringList{"lang==deutsch"});
+
+    // A label with a blank inside ("English US") is found.
+    f->widget_Lang2->GetPushButtonObject()->click();
+    QCOMPARE(takeRequests(), QStringList{"lang==englischUS"});
+    QCOMPARE(checkedLanguage(), 1);
+    QCOMPARE(f->label_Name->text(), QString("LANGUAGE"));
+
+    f->widget_Lang5->GetPushButtonObject()->click();
+    QCOMPARE(takeRequests(), QStringList{"lang==franzoesisch"});
+    QCOMPARE(checkedLanguage(), 4);
+    QCOMPARE(f->label_Name->text(), QString("LANGUE"));
+
+    // The furnace echoing the choice changes nothing.
+    w->SlotSetLanguage("franzoesisch");
+    QVERIFY(takeRequests().isEmpty());
+
+    // The setup chain goes on in the new language.
+    w->SlotFwdButtonClicked();
+    QCOMPARE(f->label_Name->text(), QString::fromUtf8("UNITÉ DE TEMPÉRATURE"));
+}
+
+void TestSettings::missingTranslationFile()
+{
+    auto* f = w->form();
+    w->SlotSetLanguage("spanisch");
+    takeRequests();
+    const QString file = fixture->devicePath("/home/pi/Downloads/translations/translation_it.qm");
+    const QString aside = file + ".aside";
+    QVERIFY(QFile::rename(file, aside));
+
+    w->SlotSetLanguage("italienisch");
+    // Nothing sent, the German source texts show, the attempt's button is checked.
+    QVERIFY(takeRequests().isEmpty());
+    QCOMPARE(title("Sprache"), QString("Sprache"));
+    QCOMPARE(checkedLanguage(), 5);
+    // The same word is tried again; the previous language was not kept either.
+    f->widget_Lang6->GetPushButtonObject()->click();
+    QVERIFY(takeRequests().isEmpty());
+    QCOMPARE(f->label_Name->text(), QString("SPRACHE"));
+
+    QVERIFY(QFile::rename(aside, file));
+    w->SlotSetLanguage("italienisch");
+    QCOMPARE(takeRequests(), QStringList{"lang==italienisch"});
+    QCOMPARE(title("Sprache"), QString("Lingua"));
+}
+
+// Texts the program sets while running (date, time, clock, temperature, title,
+// device data) are kept over a language change; the date and time page can still
+// be adjusted at once.
+void TestSettings::runTimeTextsSurviveLanguageChange()
+{
+    auto* f = w->form();
+    auto* mh = w->messageHandler();
+    emit mh->SignalSerialNumber("SN-4711");
+    emit mh->SignalOperatingHours("1234");
+    start();
+    furnaceDateTime("15.06.2024", "14:30");
+    f->widget_temp->setText("1200 °C");
+    w->Statemachine(P::page_Settings);
+    w->Statemachine(P::page_DeviceData2);
+    w->Statemachine(P::page_DateTime);
+
+    // from the furnace, with the date and time page shown
+    w->SlotSetLanguage("spanisch");
+    QCOMPARE(f->label_Date->text(), QString("15.06.2024"));
+    QCOMPARE(f->label_Time->text(), QString("14:30"));
+    QCOMPARE(f->widget_time->text(), QString("14:30"));
+    QCOMPARE(f->widget_temp->text(), QString("1200 °C"));
+    QCOMPARE(f->label_Name->text(), QString("FECHA Y HORA"));
+    QCOMPARE(f->label_Data22->text(), QString::fromUtf8("Número de serie:"));
+    QCOMPARE(f->label_Data2->text(), QString::fromUtf8("Número de serie:"));
+    QCOMPARE(f->widget_Data2->GetText().trimmed(), QString("SN-4711"));
+    QCOMPARE(f->widget_Data52->GetText().trimmed(), QString("1234"));
+
+    auto* popup = timeAdjustPopup();
+    QVERIFY(popup);
+    QVERIFY(!popup->isVisible());
+    f->widget_DateTimeAdjust->GetPushButtonObject()->click();
+    QVERIFY(popup->isVisible());
+    popup->hide();
+
+    // from the language page
+    w->Statemachine(P::page_LangSelect);
+    f->widget_Lang9->GetPushButtonObject()->click();
+    QCOMPARE(f->label_Name->text(), QString("IDIOMA"));
+    QCOMPARE(f->label_Date->text(), QString("15.06.2024"));
+    QCOMPARE(f->label_Time->text(), QString("14:30"));
+    w->Statemachine(P::page_DateTime);
+    f->widget_DateTimeAdjust->GetPushButtonObject()->click();
+    QVERIFY(popup->isVisible());
+    popup->hide();
+}
+
+void TestSettings::unitFromFurnace_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::newRow("f") << "f" << true;
+    QTest::newRow("c") << "c" << false;
+    QTest::newRow("capital F") << "F" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("f with blank") << "f " << false;
+}
+
+void TestSettings::unitFromFurnace()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, fahrenheit);
+    auto* f = w->form();
+    // Start from the opposite unit so that every row shows a change.
+    w->SlotSetUnit(fahrenheit ? "c" : "f");
+    emit w->messageHandler()->SignalSetUnit(value);
+    QVERIFY(takeRequests().isEmpty());
+    w->Statemachine(P::page_UnitSelect);
+    QCOMPARE(f->widget_UnitF->isChecked(), fahrenheit);
+    QCOMPARE(f->widget_UnitC->isChecked(), !fahrenheit);
+}
+
+void TestSettings::unitButtons()
+{
+    auto* f = w->form();
+    QCOMPARE(f->widget_UnitC->text().trimmed(), QString::fromUtf8("°C"));
+    QCOMPARE(f->widget_UnitF->text().trimmed(), QString::fromUtf8("°F"));
+    QVERIFY(f->widget_UnitC->isChecked());
+    w->Statemachine(P::page_UnitSelect);
+    takeRequests();
+    f->widget_UnitF->GetPushButtonObject()->click();
+    QVERIFY(f->widget_UnitF->isChecked() && !f->widget_UnitC->isChecked());
+    // A click on the unit already chosen sends it again.
+    f->widget_UnitF->GetPushButtonObject()->click();
+    f->widget_UnitC->GetPushButtonObject()->click();
+    QCOMPARE(takeRequests(), (QStringList{"unit==f", "unit==f", "unit==c"}));
+    QVERIFY(!f->widget_UnitF->isChecked() && f->widget_UnitC->isChecked());
+}
+
+void TestSettings::dateAndTime()
+{
+    auto* f = w->form();
+    auto* popup = timeAdjustPopup();
+    QVERIFY(popup);
+    start();
+    w->Statemachine(P::page_DateTime);
+    takeRequests();
+
+    // Before the furnace has sent date and time the adjust button opens nothing.
+    QCOMPARE(f->label_Date->text(), QString("TextLabel"));
+    f->widget_DateTimeAdjust->GetPushButtonObject()->click();
+    QVERIFY(!popup->isVisible());
+    // Texts that do not split into date and time parts open nothing either.
+    furnaceDateTime("15-06-2024", "14:30");
+    f->widget_DateTimeAdjust->GetPushButtonObject()->click();
+    QVERIFY(!popup->isVisible());
+
+    furnaceDateTime("15.06.2024", "14:30");
+    f->widget_DateTimeAdjust->GetPushButtonObject()->click();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->CurrentDateTime(), (QStringList{"15", "06", "2024", "14", "30"}));
+    auto* ok = popup->findChild<QPushButton*>("pushButton_ok");
+    QVERIFY(ok);
+    ok->click();
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(takeRequests(), (QStringList{"date==20240615", "time==1430"}));
+    // The labels wait for the furnace.
+    QCOMPARE(f->label_Date->text(), QString("15.06.2024"));
+
+    // The requests carry the popup's texts unchanged.
+    emit popup->SignalDateAdjust("20250202");
+    emit popup->SignalTimeAdjust("0905");
+    QCOMPARE(takeRequests(), (QStringList{"date==20250202", "time==0905"}));
+}
+
+void TestSettings::deviceDataPage()
+{
+    auto* f = w->form();
+    start();
+    // from the service menu: no way forward, back to the service menu
+    w->Statemachine(P::page_Service);
+    w->Statemachine(P::page_DeviceData2);
+    QVERIFY(f->widget_fwdDeviceData2->isHidden());
+    QCOMPARE(f->label_Data12->text(), QString("Typ + Baureihe:"));
+    QCOMPARE(f->label_Data52->text(), QString("Betriebsstunden:"));
+    // The furnace commanding the page that is shown keeps where it came from.
+    emit w->messageHandler()->SignalGuiState("15");
+    QVERIFY(f->widget_fwdDeviceData2->isHidden());
+    w->SlotBackButtonClicked();
+    QCOMPARE(int(w->CurrentPage()), int(P::page_Service));
+
+    // from the settings menu: forward leads back to the settings menu
+    w->Statemachine(P::page_Settings);
+    w->SlotSetLanguage("englischUK");
+    w->Statemachine(P::page_DeviceData2);
+    QVERIFY(!f->widget_fwdDeviceData2->isHidden());
+    QCOMPARE(f->label_Data32->text(), QString("Hardware version:"));
+    w->SlotFwdButtonClicked();
+    QCOMPARE(int(w->CurrentPage()), int(P::page_Settings));
+    w->Statemachine(P::page_DeviceData2);
+    w->SlotBackButtonClicked();
+    QCOMPARE(int(w->CurrentPage()), int(P::page_DateTime));
+}
+
+void TestSettings::factoryReset_data()
+{
+    QTest::addColumn<QStringList>("ownPrograms");
+    QTest::addColumn<QString>("languageBefore");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("no own programs") << QStringList() << "spanisch"
+                                     << QStringList{"defaultsettings", "lang==englischUS"};
+    QTest::newRow("three own programs")
+        << QStringList{"Alpha", "Beta", "Gamma"} << "spanisch"
+        << QStringList{"hpdelete==Gamma", "hpdelete==Beta", "hpdelete==Alpha", "defaultsettings", "lang==englischUS"};
+    // English US already: the language is neither loaded nor sent again.
+    QTest::newRow("already english") << QStringList{"Alpha"} << "englischUS"
+                                     << QStringList{"hpdelete==Alpha", "defaultsettings"};
+}
+
+void TestSettings::factoryReset()
+{
+    QFETCH(QStringList, ownPrograms);
+    QFETCH(QString, languageBefore);
+    QFETCH(QStringList, expected);
+    auto* f = w->form();
+    auto* store = w->programStore();
+    start();
+    store->Slot_AddReceivedProgram(new GlobalElements::Program("Fixed", "Zirkon", {{10, 1500, 60}}, "Acme", true));
+    for (const QString& name : ownPrograms)
+        store->Slot_AddReceivedProgram(new GlobalElements::Program(name, "Zirkon", {{10, 900, 5}}, "user", false));
+    w->SlotSetLanguage(languageBefore);
+    w->SlotSetUnit("f");
+    w->Statemachine(P::page_Settings);
+    takeRequests();
+
+    w->SlotResetDeviceSettings(false);
+    QVERIFY(takeRequests().isEmpty());
+    QCOMPARE(store->GetProgramList()->size(), ownPrograms.size() + 1);
+
+    w->SlotResetDeviceSettings(true);
+    QCOMPARE(requestsWithout("guistate=="), expected);
+    QCOMPARE(store->GetProgramList()->size(), 1);
+    QVERIFY(store->GetProgramByName("Fixed"));
+    QCOMPARE(checkedLanguage(), 1);
+    QCOMPARE(title("Einstellungen"), QString("Settings"));
+    QCOMPARE(int(w->CurrentPage()), int(P::page_Settings));
+    QCOMPARE(f->label_Name->text(), QString("SETTINGS"));
+    w->Statemachine(P::page_UnitSelect);
+    QVERIFY(f->widget_UnitC->isChecked() && !f->widget_UnitF->isChecked());
+}
+
+void TestSettings::factoryResetThroughPopup()
+{
+    auto* f = w->form();
+    auto* store = w->programStore();
+    start();
+    store->Slot_AddReceivedProgram(new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}}, "user", false));
+    w->Statemachine(P::page_Settings);
+    takeRequests();
+    auto* popup = w->findChild<Popups::PopupSettings*>();
+    QVERIFY(popup);
+
+    // Cancel, then confirm; the modal popup is answered from the event loop.
+    for (const char* answer : {"pushButton_XPopup", "pushButton_OKPopup"}) {
+        bool answered = false;
+        QTimer::singleShot(0, popup, [&] {
+            if (auto* b = popup->findChild<QPushButton*>(answer)) {
+                answered = !popup->isHidden();
+                b->click();
+            }
+            if (!popup->isHidden())
+                popup->reject();
+        });
+        f->widget_SettingsButtonDeviceReset->GetPushButtonObject()->click();
+        QVERIFY(answered);
+        if (QByteArray(answer) == "pushButton_XPopup")
+            QVERIFY(takeRequests().isEmpty());
+    }
+    QCOMPARE(requestsWithout("guistate=="), (QStringList{"hpdelete==Mine", "defaultsettings", "lang==englischUS"}));
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

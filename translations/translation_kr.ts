@@ -1,0 +1,1019 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="de">
+<context>
+    <name>Chart</name>
+    <message>
+        <location filename="../programs/chart.ui" line="+20"/>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayElement</name>
+    <message>
+        <location filename="../widgets/displayelement.ui" line="+35"/>
+        <source>display element</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <location filename="../widgets/keyboard.ui" line="+48"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+518"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-496"/>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumPad</name>
+    <message>
+        <location filename="../widgets/numpad.ui" line="+48"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Popup</name>
+    <message>
+        <location filename="../popups/popup.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Argon oder Zirkon?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Argon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Zirkon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupArgonFailure</name>
+    <message>
+        <location filename="../popups/popupArgonFailure.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Überprüfung der Argon Versorgung
+fehlgeschlagen.
+
+Bitte die Anschlüsse und Eingangsdruck
+überprüfen und den Prozess neu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupDeleteFailureList</name>
+    <message>
+        <location filename="../popups/popupDeleteFailureList.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Fehlerliste wird endgültig gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupDeleteProgram</name>
+    <message>
+        <location filename="../popups/popupDeleteProgram.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Programm wird endgültig gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupFailure</name>
+    <message>
+        <location filename="../popups/popupfailure.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupLicense</name>
+    <message>
+        <location filename="../popups/popupLicense.ui" line="+14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>About Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
+&lt;p&gt;This program uses Qt version 5.15.&lt;/p&gt;
+&lt;p&gt;Qt is a C++ toolkit for cross-platform application development.&lt;/p&gt;
+&lt;p&gt;Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems.&lt;/p&gt;
+&lt;p&gt;Qt is available under multiple licensing options designed to accommodate the needs of our various users.&lt;/p&gt;
+&lt;p&gt;Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of GNU (L)GPL.&lt;/p&gt;
+&lt;p&gt;Qt licensed under GNU (L)GPL is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the respective licenses.&lt;/p&gt;
+&lt;p&gt;Please see qt.io/licensing for an overview of Qt licensing.&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd and other contributors.&lt;/p&gt;
+&lt;p&gt;Qt and the Qt logo are trademarks of The Qt Company Ltd.&lt;/p&gt;
+&lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupOverrideProg</name>
+    <message>
+        <location filename="../popups/popupOverrideProg.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Programm wird überschrieben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupQRCode</name>
+    <message>
+        <location filename="../popups/popupQRCode.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupQuitProgram</name>
+    <message>
+        <location filename="../popups/popupQuitProgram.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Programm wird endgültig gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupSettings</name>
+    <message>
+        <location filename="../popups/popupSettings.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
+        <translation>장치가 공장 설정으로 초기화됩니다!</translation>
+    </message>
+</context>
+<context>
+    <name>PopupStop</name>
+    <message>
+        <location filename="../popups/popupStop.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Prozess wird abgebrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupTempWarning</name>
+    <message>
+        <location filename="../popups/popupTempWarning.ui" line="+14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupTimeAdjust</name>
+    <message>
+        <location filename="../popups/popupTimeAdjust.ui" line="+14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>DATUM &amp; UHRZEIT</source>
+        <translation>날짜 및 시간</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Datum:</source>
+        <translation>날짜:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(DD/MM/JJJJ)</source>
+        <translation>(DD/MM/YYYY)</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+60"/>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Uhrzeit:</source>
+        <translation>시간:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(HH:MM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupUSB</name>
+    <message>
+        <location filename="../popups/popupUSB.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerPopup</name>
+    <message>
+        <location filename="../popups/timerpopup.ui" line="+14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>STARTZEIT EINSTELLEN</source>
+        <translation>시작 시간 설정</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Datum:</source>
+        <translation>날짜:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(DD/MM/JJJJ)</source>
+        <translation>(DD/MM/YYYY)</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+60"/>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Uhrzeit:</source>
+        <translation>시간:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(HH:MM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenra::MainWindow::MainWindow</name>
+    <message>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+30"/>
+        <location line="+14"/>
+        <source>Gerätedaten</source>
+        <translation>장치 데이터</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Systemtest</source>
+        <translation>시스템 테스트</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hauptmenü</source>
+        <translation>메인 메뉴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favoriten</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programmoptionen</source>
+        <translation>프로그램 옵션</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einstellungen</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Service</source>
+        <translation>서비스</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programme</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme</source>
+        <translation>내 프로그램</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feste Programme</source>
+        <translation>고정 프로그램</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+170"/>
+        <source>Sprache</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatureinheit</source>
+        <translation>온도 단위</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum &amp; Uhrzeit</source>
+        <translation>날짜 및 시간</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Neues Programm</source>
+        <translation>새 프로그램</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Service Programme</source>
+        <translation>서비스 프로그램</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehler</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Filteroptionen</source>
+        <translation>필터 옵션</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB Stick erkannt</source>
+        <translation>USB 스틱 감지됨</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <source>Typ + Baureihe:</source>
+        <translation>유형 + 시리즈:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seriennummer:</source>
+        <translation>일련 번호:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hardwareversion:</source>
+        <translation>하드웨어 버전:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Softwareversion:</source>
+        <translation>소프트웨어 버전:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Betriebsstunden:</source>
+        <translation>작동 시간:</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::MainWindow</name>
+    <message>
+        <location filename="../mainwindow/mainwindow.ui" line="+20"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+100"/>
+        <location line="+1"/>
+        <location line="+7"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <source>Lizenz</source>
+        <translation>라이선스</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <source>Neues Programm</source>
+        <translation>새 프로그램</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Hersteller</source>
+        <translation>제조사</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material</source>
+        <translation>재료</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <source>Programm löschen</source>
+        <translation>프로그램 삭제</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programm ändern</source>
+        <translation>프로그램 변경</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <source>Typ + Baureihe:</source>
+        <translation>유형 + 시리즈:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
+        <source>Seriennummer:</source>
+        <translation>일련 번호:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
+        <source>Hardwareversion:</source>
+        <translation>하드웨어 버전:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
+        <source>Softwareversion:</source>
+        <translation>소프트웨어 버전:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
+        <source>Betriebsstunden:</source>
+        <translation>작동 시간:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+40"/>
+        <source>Favoriten</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Einstellungen</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programmoptionen</source>
+        <translation>프로그램 옵션</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service</source>
+        <translation>서비스</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code erzeugen</source>
+        <translation>QR 코드 생성</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tür öffnen/schließen</source>
+        <translation>도어 열기/닫기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Programme</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service Programme</source>
+        <translation>서비스 프로그램</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Filteroptionen</source>
+        <translation>필터 옵션</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Sprache</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatureinheit</source>
+        <translation>온도 단위</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum &amp;&amp; Uhrzeit</source>
+        <translation>날짜 및 시간</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Gerätedaten</source>
+        <translation>장치 데이터</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Werkseinstellungen</source>
+        <translation>공장 설정</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fehler</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Systemtest</source>
+        <translation>시스템 테스트</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Meine Programme</source>
+        <translation>내 프로그램</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feste Programme</source>
+        <translation>고정 프로그램</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Datum &amp;&amp; Uhrzeit einstellen</source>
+        <translation>날짜 및 시간 설정</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fehler löschen</source>
+        <translation>오류 삭제</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <source>Systemtest wiederholen</source>
+        <translation>시스템 테스트 반복</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Türmechanik</source>
+        <translation>도어 메커니즘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heizsystem</source>
+        <translation>가열 시스템</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kühlsystem</source>
+        <translation>냉각 시스템</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupQRCode</name>
+    <message>
+        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <source>Image Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error Displaying QR Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
