@@ -33,7 +33,7 @@ void TstE2eLink::initTestCase()
     if (testenv::builtProgram(QStringLiteral("ovcsim")).isEmpty())
         QSKIP("the simulator is not built (FURNACE_BUILD_TOOLS=OFF)");
     QVERIFY2(m_sim.start({QStringLiteral("--poll-ms"), QString::number(pollMs), QStringLiteral("--answer-ms"),
-                          QStringLiteral("1500"), QStringLiteral("--quiet"), QStringLiteral("ANSWER ack")}),
+                          QStringLiteral("5000"), QStringLiteral("--quiet"), QStringLiteral("ANSWER ack")}),
              qPrintable(m_sim.errorText()));
     QVERIFY2(m_sim.startPanel(), qPrintable(m_sim.errorText()));
     QVERIFY2(m_sim.waitForLine(QStringLiteral("^CONNECTED$"), 20000) >= 0, qPrintable(m_sim.tail()));

@@ -27,7 +27,7 @@ private:
 void TstE2eStartup::initTestCase()
 {
     QVERIFY2(m_sim.start({QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--answer-ms"),
-                          QStringLiteral("1500"), QStringLiteral("--set"), QStringLiteral("selftest-ms=300"),
+                          QStringLiteral("5000"), QStringLiteral("--set"), QStringLiteral("selftest-ms=300"),
                           QStringLiteral("--quiet"), QStringLiteral("ANSWER ack")}),
              qPrintable(m_sim.errorText()));
     QVERIFY2(m_sim.startPanel(), qPrintable(m_sim.errorText()));
