@@ -173,6 +173,8 @@ void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned
     long long temperature = shown.trimmed().toLongLong();
     if (unitFahrenheit)
         temperature = static_cast<long long>((double(temperature) - 32.0) / 1.8);
+    // Far beyond any furnace; keeps the sums below in range whatever the display holds.
+    temperature = qBound(-1000000LL, temperature, 1000000LL);
 
     long long minutes = 0;
     long long previous = temperature;
@@ -217,10 +219,19 @@ void MainWindow::SlotGenerateProgRequest()
         const QString name = ui->label_Name->text();
         const QString minutes = QString::number(preDryMinutes);
         QString request;
-        if (!ui->widget_timerPlayProg->IsChecked())
+        if (!ui->widget_timerPlayProg->IsChecked()) {
             request = QStringLiteral("hpstart==") + name + QLatin1Char(',') + minutes;
-        else
-            request = timerPopup->GetRequestedTimer() + QLatin1Char(',') + name + QLatin1Char(',') + minutes;
+        } else {
+            const QString timer = timerPopup->GetRequestedTimer();
+            if (timer.isEmpty()) {
+                // The timer button is down but no start time has been confirmed
+                // yet: there is nothing to start at, and a start request without
+                // its time would not be understood by the furnace.
+                ui->widget_playNewProg->SetChecked(false);
+                return;
+            }
+            request = timer + QLatin1Char(',') + name + QLatin1Char(',') + minutes;
+        }
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
         ui->widget_backPlayNewProg->hide();
