@@ -150,6 +150,12 @@ void MainWindow::BuildTimerInfo()
     info->setFont(font);
     info->setStyleSheet(QStringLiteral("QPlainTextEdit{\n border: 0px;\n color: rgb(83, 88, 91);\n}"));
     info->setFocusPolicy(Qt::NoFocus);
+    // The text stands on the page itself, without a face of its own.
+    info->setFrameShape(QFrame::NoFrame);
+    QPalette palette = info->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    info->setPalette(palette);
+    info->viewport()->setAutoFillBackground(false);
     info->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     timerInfoWidget = info;
     if (!timerInfoShown && ui->verticalLayout_33->count() < 4) {

@@ -155,6 +155,10 @@ void TestLists::listsShowTheStoreInReverseOrder()
     w->Statemachine(P::en_pages(page));
     QCOMPARE(namesIn(layoutOf(P::en_pages(page))), names);
     QCOMPARE(::stars(layoutOf(P::en_pages(page))), stars);
+    // Rows keep their height however few there are.
+    layoutOf(P::en_pages(page))->activate();
+    for (ProgramButton* b : widgetsIn<ProgramButton>(layoutOf(P::en_pages(page))))
+        QVERIFY2(b->height() <= 60, qPrintable(QString::number(b->height())));
     // Building a list tells the furnace nothing but the page.
     QCOMPARE(takeRequests(), QStringList{"guistate==" + QString::number(page)});
 }
