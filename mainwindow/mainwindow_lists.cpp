@@ -49,6 +49,9 @@ void MainWindow::FillProgramList(QList<ProgramButton*>& buttons, QLayout* layout
         button->SetText(program->GetName());
         button->SetButtonProgram(program);
         button->resize(444, 44);
+        // One row high however few rows the list has; the layout's closing
+        // stretch takes the rest of the page.
+        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         // The star is set before it is connected: building a list sends nothing.
         button->SetFavChecked(starsAlwaysOn || program->IsFav());
         appendToList(layout, button);
@@ -134,6 +137,7 @@ void MainWindow::PreparePageDisplayManufacturer()
         auto* button = new GlobalElements::Button();
         button->SetText(p->GetManufacturer());
         button->SetCheckable(true);
+        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         appendToList(ui->verticalLayout_displayManufacturer, button);
         manufacturerButtons.append(button);
     }
@@ -153,6 +157,7 @@ void MainWindow::PreparePageDisplayMaterial()
         auto* button = new GlobalElements::Button();
         button->SetText(p->GetMaterial());
         button->SetCheckable(true);
+        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         appendToList(ui->verticalLayout_displayMaterial, button);
         materialButtons.append(button);
     }

@@ -150,6 +150,12 @@ void MainWindow::BuildTimerInfo()
     info->setFont(font);
     info->setStyleSheet(QStringLiteral("QPlainTextEdit{\n border: 0px;\n color: rgb(83, 88, 91);\n}"));
     info->setFocusPolicy(Qt::NoFocus);
+    // The text stands on the page itself, without a face of its own.
+    info->setFrameShape(QFrame::NoFrame);
+    QPalette palette = info->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    info->setPalette(palette);
+    info->viewport()->setAutoFillBackground(false);
     info->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     timerInfoWidget = info;
     if (!timerInfoShown && ui->verticalLayout_33->count() < 4) {
@@ -173,6 +179,8 @@ void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned
     long long temperature = shown.trimmed().toLongLong();
     if (unitFahrenheit)
         temperature = static_cast<long long>((double(temperature) - 32.0) / 1.8);
+    // Far beyond any furnace; keeps the sums below in range whatever the display holds.
+    temperature = qBound(-1000000LL, temperature, 1000000LL);
 
     long long minutes = 0;
     long long previous = temperature;
@@ -217,10 +225,19 @@ void MainWindow::SlotGenerateProgRequest()
         const QString name = ui->label_Name->text();
         const QString minutes = QString::number(preDryMinutes);
         QString request;
-        if (!ui->widget_timerPlayProg->IsChecked())
+        if (!ui->widget_timerPlayProg->IsChecked()) {
             request = QStringLiteral("hpstart==") + name + QLatin1Char(',') + minutes;
-        else
-            request = timerPopup->GetRequestedTimer() + QLatin1Char(',') + name + QLatin1Char(',') + minutes;
+        } else {
+            const QString timer = timerPopup->GetRequestedTimer();
+            if (timer.isEmpty()) {
+                // The timer button is down but no start time has been confirmed
+                // yet: there is nothing to start at, and a start request without
+                // its time would not be understood by the furnace.
+                ui->widget_playNewProg->SetChecked(false);
+                return;
+            }
+            request = timer + QLatin1Char(',') + name + QLatin1Char(',') + minutes;
+        }
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
         ui->widget_backPlayNewProg->hide();

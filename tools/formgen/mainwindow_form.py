@@ -215,7 +215,7 @@ pages.append(page("page_Lists", body))
 
 # 10 page_MyProgs
 body = scroll_list("scrollArea_myProgs", "scrollAreaWidgetContents_myProgs", "verticalLayout_myProgs", 160, 8, 480, 330)
-body += button("widget_myProgsNew", W - 20 - 190, NAV_Y - 2)
+body += button("widget_myProgsNew", W - 20 - 220, NAV_Y - 2, 220, 48)
 body += nav("MyProgs")
 pages.append(page("page_MyProgs", body))
 
@@ -282,7 +282,8 @@ body = widget("Chart", "widget_chart_process", 16, 0, 444, 359)
 body += widget("DisplayElementIcon", "widget_showProcessMaterial", 480, 4, 250, 44)
 body += widget("DisplayElementIcon", "widget_showProcessTemp", 480, 52, 250, 44)
 body += widget("DisplayElementIcon", "widget_showProcessTime", 480, 100, 250, 44)
-body += widget("QWidget", "widget_processError", 520, 150, 200, 150,
+# the result images are 58 x 44 and drawn once, beside the pre-drying symbol
+body += widget("QWidget", "widget_processError", 552, 150, 58, 44,
                prop_notr("styleSheet", "background: rgba(0,0,0,0);"))
 body += icon("widget_processErrorInfo", 722, 150)
 body += icon("widget_processPreDryInfo", 480, 150)
