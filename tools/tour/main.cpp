@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         if (p == P::page_playProg || p == P::page_processProg) {
             w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), p);
             if (p == P::page_processProg) {
-                handler->HandleMessage(frame({"temp==1173"}));
+                handler->HandleMessage(frame({"doorclosed", "temp==1173"}));
                 handler->HandleMessage(frame({"hpinfo==Test;96;2;heat"}));
             }
         } else if (p == P::page_DeviceData) {
