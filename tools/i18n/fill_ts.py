@@ -21,6 +21,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the table
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from translations_table import LANGUAGES, translation  # noqa: E402
 
