@@ -6,272 +6,7 @@
     <message>
         <location filename="../programs/chart.ui" line="+20"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DisplayElement</name>
-    <message>
-        <location filename="../widgets/displayelement.ui" line="+35"/>
-        <source>display element</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <location filename="../widgets/keyboard.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+518"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-496"/>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NumPad</name>
-    <message>
-        <location filename="../widgets/numpad.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -279,22 +14,22 @@
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Argônio ou zircônia?</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argônio</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zirkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zircônia</translation>
     </message>
 </context>
 <context>
@@ -302,7 +37,7 @@
     <message>
         <location filename="../popups/popupArgonFailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -311,7 +46,11 @@ fehlgeschlagen.
 
 Bitte die Anschlüsse und Eingangsdruck
 überprüfen und den Prozess neu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação do
+fornecimento de argônio.
+
+Verifique as conexões e a pressão
+de entrada e reinicie o processo.</translation>
     </message>
 </context>
 <context>
@@ -319,12 +58,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteFailureList.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de erros será excluída definitivamente!</translation>
     </message>
 </context>
 <context>
@@ -332,12 +71,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa será excluído definitivamente!</translation>
     </message>
 </context>
 <context>
@@ -345,7 +84,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupfailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -353,12 +92,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupLicense.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Qt</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -375,12 +114,24 @@ Bitte die Anschlüsse und Eingangsdruck
 &lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
+&lt;p&gt;Este programa usa o Qt versão 5.15.&lt;/p&gt;
+&lt;p&gt;Qt é um toolkit C++ para o desenvolvimento de aplicações multiplataforma.&lt;/p&gt;
+&lt;p&gt;O Qt oferece portabilidade de código único entre todos os principais sistemas operacionais de desktop. Também está disponível para Linux embarcado e outros sistemas operacionais embarcados e móveis.&lt;/p&gt;
+&lt;p&gt;O Qt está disponível sob várias opções de licenciamento, criadas para atender às necessidades de seus diversos usuários.&lt;/p&gt;
+&lt;p&gt;O Qt sob o contrato de licença comercial é adequado para o desenvolvimento de software proprietário/comercial cujo código-fonte você não queira compartilhar com terceiros ou que não possa cumprir os termos da GNU (L)GPL.&lt;/p&gt;
+&lt;p&gt;O Qt sob a GNU (L)GPL é adequado para o desenvolvimento de aplicações Qt, desde que você possa cumprir os termos e condições das respectivas licenças.&lt;/p&gt;
+&lt;p&gt;Consulte qt.io/licensing para uma visão geral do licenciamento do Qt.&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd e outros colaboradores.&lt;/p&gt;
+&lt;p&gt;Qt e o logotipo do Qt são marcas comerciais da The Qt Company Ltd.&lt;/p&gt;
+&lt;p&gt;O Qt é um produto da The Qt Company Ltd desenvolvido como projeto de código aberto. Consulte qt.io para mais informações.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -388,12 +139,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa será sobrescrito!</translation>
     </message>
 </context>
 <context>
@@ -401,7 +152,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -409,12 +160,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQuitProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa será excluído definitivamente!</translation>
     </message>
 </context>
 <context>
@@ -422,12 +173,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupSettings.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>O aparelho será redefinido para as configurações de fábrica!</translation>
+        <translation>O aparelho será restaurado às configurações de fábrica!</translation>
     </message>
 </context>
 <context>
@@ -435,12 +186,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupStop.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>O processo será interrompido!</translation>
     </message>
 </context>
 <context>
@@ -448,7 +199,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTempWarning.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -456,7 +207,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTimeAdjust.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -474,90 +225,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Hora:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -565,7 +245,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupUSB.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -573,7 +253,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/timerpopup.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -591,90 +271,27 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Hora:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <location filename="../programs/new_program.cpp" line="+21"/>
+        <source>Programm sichern</source>
+        <translation>Salvar programa</translation>
     </message>
 </context>
 <context>
@@ -714,7 +331,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+1"/>
         <source>Service</source>
-        <translation>Serviço</translation>
+        <translation>Assistência técnica</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -772,7 +389,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>USB Stick erkannt</source>
-        <translation>Pen drive USB detectado</translation>
+        <translation>Pen drive detectado</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
@@ -787,12 +404,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>Versão de hardware:</translation>
+        <translation>Versão hardware:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Softwareversion:</source>
-        <translation>Versão de software:</translation>
+        <translation>Versão software:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -816,7 +433,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
@@ -842,12 +459,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
         <source>Programm löschen</source>
-        <translation>Apagar programa</translation>
+        <translation>Excluir programa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programm ändern</source>
-        <translation>Alterar programa</translation>
+        <translation>Editar programa</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -865,13 +482,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>Versão de hardware:</translation>
+        <translation>Versão hardware:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Softwareversion:</source>
-        <translation>Versão de software:</translation>
+        <translation>Versão software:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -898,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Service</source>
-        <translation>Serviço</translation>
+        <translation>Assistência técnica</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -934,7 +551,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Temperatureinheit</source>
-        <translation>Unidade de temperatura</translation>
+        <translation>Unidade de temp.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -950,7 +567,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="-3"/>
         <source>Werkseinstellungen</source>
-        <translation>Configurações de fábrica</translation>
+        <translation>Config. de fábrica</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -985,7 +602,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
         <source>Systemtest wiederholen</source>
-        <translation>Repetir teste do sistema</translation>
+        <translation>Repetir teste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1008,12 +625,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.cpp" line="+45"/>
         <source>Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador de imagens</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Displaying QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao exibir o código QR</translation>
     </message>
 </context>
 </TS>

@@ -6,272 +6,7 @@
     <message>
         <location filename="../programs/chart.ui" line="+20"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DisplayElement</name>
-    <message>
-        <location filename="../widgets/displayelement.ui" line="+35"/>
-        <source>display element</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <location filename="../widgets/keyboard.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+518"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-496"/>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NumPad</name>
-    <message>
-        <location filename="../widgets/numpad.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -279,22 +14,22 @@
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation type="unfinished"></translation>
+        <translation>氩气还是氧化锆？</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>氩气</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zirkon</source>
-        <translation type="unfinished"></translation>
+        <translation>氧化锆</translation>
     </message>
 </context>
 <context>
@@ -302,7 +37,7 @@
     <message>
         <location filename="../popups/popupArgonFailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -311,7 +46,11 @@ fehlgeschlagen.
 
 Bitte die Anschlüsse und Eingangsdruck
 überprüfen und den Prozess neu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>氩气供应检查
+失败。
+
+请检查接口和进气压力，
+然后重新启动烧结过程。</translation>
     </message>
 </context>
 <context>
@@ -319,12 +58,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteFailureList.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误列表将被永久删除！</translation>
     </message>
 </context>
 <context>
@@ -332,12 +71,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>程序将被永久删除！</translation>
     </message>
 </context>
 <context>
@@ -345,7 +84,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupfailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -353,12 +92,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupLicense.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Qt</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -375,12 +114,24 @@ Bitte die Anschlüsse und Eingangsdruck
 &lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
+&lt;p&gt;本程序使用 Qt 5.15 版。&lt;/p&gt;
+&lt;p&gt;Qt 是用于跨平台应用程序开发的 C++ 工具包。&lt;/p&gt;
+&lt;p&gt;Qt 以单一源代码在所有主流桌面操作系统之间提供可移植性。它也适用于嵌入式 Linux 以及其他嵌入式和移动操作系统。&lt;/p&gt;
+&lt;p&gt;Qt 提供多种许可方案，以满足不同用户的需求。&lt;/p&gt;
+&lt;p&gt;以商业许可协议授权的 Qt 适用于开发不希望与第三方共享源代码、或因其他原因无法遵守 GNU (L)GPL 条款的专有/商业软件。&lt;/p&gt;
+&lt;p&gt;以 GNU (L)GPL 授权的 Qt 适用于开发 Qt 应用程序，前提是您能够遵守相应许可证的条款和条件。&lt;/p&gt;
+&lt;p&gt;有关 Qt 许可的概述，请参阅 qt.io/licensing。&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd 及其他贡献者。&lt;/p&gt;
+&lt;p&gt;Qt 和 Qt 徽标是 The Qt Company Ltd 的商标。&lt;/p&gt;
+&lt;p&gt;Qt 是 The Qt Company Ltd 的产品，作为开源项目开发。更多信息请参阅 qt.io。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -388,12 +139,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>程序将被覆盖！</translation>
     </message>
 </context>
 <context>
@@ -401,7 +152,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -409,12 +160,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQuitProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>程序将被永久删除！</translation>
     </message>
 </context>
 <context>
@@ -422,12 +173,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupSettings.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>设备将恢复出厂设置!</translation>
+        <translation>设备将恢复出厂设置！</translation>
     </message>
 </context>
 <context>
@@ -435,12 +186,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupStop.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>烧结过程将被中止！</translation>
     </message>
 </context>
 <context>
@@ -448,7 +199,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTempWarning.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -456,7 +207,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTimeAdjust.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -466,98 +217,27 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+38"/>
         <source>Datum:</source>
-        <translation>日期:</translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/YYYY)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
-        <translation>时间:</translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(时:分)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -565,7 +245,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupUSB.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -573,108 +253,45 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/timerpopup.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>STARTZEIT EINSTELLEN</source>
-        <translation>设置启动时间</translation>
+        <translation>设置开始时间</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Datum:</source>
-        <translation>日期:</translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/YYYY)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
-        <translation>时间:</translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(时:分)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
+</context>
+<context>
+    <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <location filename="../programs/new_program.cpp" line="+21"/>
+        <source>Programm sichern</source>
+        <translation>保存程序</translation>
     </message>
 </context>
 <context>
@@ -683,7 +300,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+30"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
-        <translation>设备数据</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -698,7 +315,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Favoriten</source>
-        <translation>收藏夹</translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -714,7 +331,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+1"/>
         <source>Service</source>
-        <translation>服务</translation>
+        <translation>维护服务</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -750,12 +367,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+2"/>
         <source>Neues Programm</source>
-        <translation>新程序</translation>
+        <translation>新建程序</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>服务程序</translation>
+        <translation>维护程序</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -777,27 +394,27 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
         <source>Typ + Baureihe:</source>
-        <translation>型号 + 系列:</translation>
+        <translation>型号 + 系列：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seriennummer:</source>
-        <translation>序列号:</translation>
+        <translation>序列号：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>硬件版本:</translation>
+        <translation>硬件版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Softwareversion:</source>
-        <translation>软件版本:</translation>
+        <translation>软件版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>运行小时数:</translation>
+        <translation>运行小时：</translation>
     </message>
 </context>
 <context>
@@ -816,7 +433,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
@@ -827,7 +444,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
-        <translation>新程序</translation>
+        <translation>新建程序</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -847,43 +464,43 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Programm ändern</source>
-        <translation>修改程序</translation>
+        <translation>编辑程序</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
         <source>Typ + Baureihe:</source>
-        <translation>型号 + 系列:</translation>
+        <translation>型号 + 系列：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Seriennummer:</source>
-        <translation>序列号:</translation>
+        <translation>序列号：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>硬件版本:</translation>
+        <translation>硬件版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Softwareversion:</source>
-        <translation>软件版本:</translation>
+        <translation>软件版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>运行小时数:</translation>
+        <translation>运行小时：</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+40"/>
         <source>Favoriten</source>
-        <translation>收藏夹</translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <location line="-39"/>
@@ -898,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Service</source>
-        <translation>服务</translation>
+        <translation>维护服务</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -918,7 +535,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+2"/>
         <source>Service Programme</source>
-        <translation>服务程序</translation>
+        <translation>维护程序</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -945,12 +562,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+7"/>
         <source>Gerätedaten</source>
-        <translation>设备数据</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Werkseinstellungen</source>
-        <translation>出厂设置</translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -980,12 +597,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+13"/>
         <source>Fehler löschen</source>
-        <translation>删除错误</translation>
+        <translation>清除错误</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
         <source>Systemtest wiederholen</source>
-        <translation>重复系统测试</translation>
+        <translation>重新测试</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1008,12 +625,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.cpp" line="+45"/>
         <source>Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>图像查看器</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Displaying QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码显示错误</translation>
     </message>
 </context>
 </TS>

@@ -10,271 +10,6 @@
     </message>
 </context>
 <context>
-    <name>DisplayElement</name>
-    <message>
-        <location filename="../widgets/displayelement.ui" line="+35"/>
-        <source>display element</source>
-        <translation>display element</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <location filename="../widgets/keyboard.ui" line="+48"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+518"/>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <location line="-496"/>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>O</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>J</source>
-        <translation>J</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-</context>
-<context>
-    <name>NumPad</name>
-    <message>
-        <location filename="../widgets/numpad.ui" line="+48"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-</context>
-<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -362,7 +97,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+45"/>
         <source>About Qt</source>
-        <translation>About Qt</translation>
+        <translation>Über Qt</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -380,16 +115,16 @@ Bitte die Anschlüsse und Eingangsdruck
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
-&lt;p&gt;This program uses Qt version 5.15.&lt;/p&gt;
-&lt;p&gt;Qt is a C++ toolkit for cross-platform application development.&lt;/p&gt;
-&lt;p&gt;Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems.&lt;/p&gt;
-&lt;p&gt;Qt is available under multiple licensing options designed to accommodate the needs of our various users.&lt;/p&gt;
-&lt;p&gt;Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of GNU (L)GPL.&lt;/p&gt;
-&lt;p&gt;Qt licensed under GNU (L)GPL is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the respective licenses.&lt;/p&gt;
-&lt;p&gt;Please see qt.io/licensing for an overview of Qt licensing.&lt;/p&gt;
-&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd and other contributors.&lt;/p&gt;
-&lt;p&gt;Qt and the Qt logo are trademarks of The Qt Company Ltd.&lt;/p&gt;
-&lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
+&lt;p&gt;Dieses Programm verwendet Qt Version 5.15.&lt;/p&gt;
+&lt;p&gt;Qt ist ein C++-Toolkit für die plattformübergreifende Anwendungsentwicklung.&lt;/p&gt;
+&lt;p&gt;Qt bietet Portabilität aus einer einzigen Quelle für alle wichtigen Desktop-Betriebssysteme. Es ist außerdem für Embedded Linux und andere eingebettete und mobile Betriebssysteme verfügbar.&lt;/p&gt;
+&lt;p&gt;Qt ist unter mehreren Lizenzmodellen erhältlich, die auf die Bedürfnisse der verschiedenen Nutzer zugeschnitten sind.&lt;/p&gt;
+&lt;p&gt;Qt unter der kommerziellen Lizenzvereinbarung eignet sich für die Entwicklung proprietärer bzw. kommerzieller Software, deren Quellcode nicht an Dritte weitergegeben werden soll oder die die Bedingungen der GNU (L)GPL aus anderen Gründen nicht erfüllen kann.&lt;/p&gt;
+&lt;p&gt;Qt unter der GNU (L)GPL eignet sich für die Entwicklung von Qt-Anwendungen, sofern die Bedingungen der jeweiligen Lizenzen eingehalten werden können.&lt;/p&gt;
+&lt;p&gt;Eine Übersicht über die Lizenzierung von Qt finden Sie unter qt.io/licensing.&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd und andere Mitwirkende.&lt;/p&gt;
+&lt;p&gt;Qt und das Qt-Logo sind Marken der The Qt Company Ltd.&lt;/p&gt;
+&lt;p&gt;Qt ist ein Produkt der The Qt Company Ltd, das als Open-Source-Projekt entwickelt wird. Weitere Informationen finden Sie unter qt.io.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
@@ -490,13 +225,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(DD/MM/JJJJ)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Uhrzeit:</translation>
     </message>
@@ -506,74 +235,9 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation>C</translation>
     </message>
 </context>
 <context>
@@ -607,13 +271,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(DD/MM/JJJJ)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Uhrzeit:</translation>
     </message>
@@ -623,74 +281,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation>C</translation>
+        <location filename="../programs/new_program.cpp" line="+21"/>
+        <source>Programm sichern</source>
+        <translation>Programm sichern</translation>
     </message>
 </context>
 <context>
@@ -1024,12 +625,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.cpp" line="+45"/>
         <source>Image Viewer</source>
-        <translation>Image Viewer</translation>
+        <translation>Bildanzeige</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Displaying QR Code</source>
-        <translation>Error Displaying QR Code</translation>
+        <translation>Fehler beim Anzeigen des QR-Codes</translation>
     </message>
 </context>
 </TS>

@@ -6,272 +6,7 @@
     <message>
         <location filename="../programs/chart.ui" line="+20"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DisplayElement</name>
-    <message>
-        <location filename="../widgets/displayelement.ui" line="+35"/>
-        <source>display element</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <location filename="../widgets/keyboard.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+518"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-496"/>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NumPad</name>
-    <message>
-        <location filename="../widgets/numpad.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -279,22 +14,22 @@
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon or zirconia?</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zirkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirconia</translation>
     </message>
 </context>
 <context>
@@ -302,7 +37,7 @@
     <message>
         <location filename="../popups/popupArgonFailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -311,7 +46,11 @@ fehlgeschlagen.
 
 Bitte die Anschlüsse und Eingangsdruck
 überprüfen und den Prozess neu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon supply check
+failed.
+
+Please check the connections and inlet
+pressure and restart the process.</translation>
     </message>
 </context>
 <context>
@@ -319,12 +58,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteFailureList.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>The error list will be deleted permanently!</translation>
     </message>
 </context>
 <context>
@@ -332,12 +71,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>The program will be deleted permanently!</translation>
     </message>
 </context>
 <context>
@@ -345,7 +84,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupfailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -353,12 +92,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupLicense.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>About Qt</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -375,12 +114,24 @@ Bitte die Anschlüsse und Eingangsdruck
 &lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
+&lt;p&gt;This program uses Qt version 5.15.&lt;/p&gt;
+&lt;p&gt;Qt is a C++ toolkit for cross-platform application development.&lt;/p&gt;
+&lt;p&gt;Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems.&lt;/p&gt;
+&lt;p&gt;Qt is available under multiple licensing options designed to accommodate the needs of our various users.&lt;/p&gt;
+&lt;p&gt;Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of GNU (L)GPL.&lt;/p&gt;
+&lt;p&gt;Qt licensed under GNU (L)GPL is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the respective licenses.&lt;/p&gt;
+&lt;p&gt;Please see qt.io/licensing for an overview of Qt licensing.&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd and other contributors.&lt;/p&gt;
+&lt;p&gt;Qt and the Qt logo are trademarks of The Qt Company Ltd.&lt;/p&gt;
+&lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -388,12 +139,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>The program will be overwritten!</translation>
     </message>
 </context>
 <context>
@@ -401,7 +152,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -409,12 +160,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQuitProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>The program will be deleted permanently!</translation>
     </message>
 </context>
 <context>
@@ -422,7 +173,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupSettings.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -435,12 +186,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupStop.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>The process will be stopped!</translation>
     </message>
 </context>
 <context>
@@ -448,7 +199,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTempWarning.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -456,7 +207,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTimeAdjust.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -474,90 +225,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Time:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -565,7 +245,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupUSB.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -573,7 +253,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/timerpopup.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -591,90 +271,27 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Time:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <location filename="../programs/new_program.cpp" line="+21"/>
+        <source>Programm sichern</source>
+        <translation>Save program</translation>
     </message>
 </context>
 <context>
@@ -772,7 +389,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>USB Stick erkannt</source>
-        <translation>USB stick detected</translation>
+        <translation>USB drive detected</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
@@ -816,7 +433,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
@@ -847,7 +464,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Programm ändern</source>
-        <translation>Change program</translation>
+        <translation>Edit program</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -903,7 +520,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>QR Code erzeugen</source>
-        <translation>Generate QR code</translation>
+        <translation>Create QR code</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -980,7 +597,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+13"/>
         <source>Fehler löschen</source>
-        <translation>Delete errors</translation>
+        <translation>Clear errors</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
@@ -1008,12 +625,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.cpp" line="+45"/>
         <source>Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Viewer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Displaying QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Error Displaying QR Code</translation>
     </message>
 </context>
 </TS>

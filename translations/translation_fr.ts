@@ -6,272 +6,7 @@
     <message>
         <location filename="../programs/chart.ui" line="+20"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DisplayElement</name>
-    <message>
-        <location filename="../widgets/displayelement.ui" line="+35"/>
-        <source>display element</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <location filename="../widgets/keyboard.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+518"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-496"/>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NumPad</name>
-    <message>
-        <location filename="../widgets/numpad.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -279,22 +14,22 @@
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon ou zircone ?</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zirkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zircone</translation>
     </message>
 </context>
 <context>
@@ -302,7 +37,7 @@
     <message>
         <location filename="../popups/popupArgonFailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -311,7 +46,11 @@ fehlgeschlagen.
 
 Bitte die Anschlüsse und Eingangsdruck
 überprüfen und den Prozess neu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du contrôle de
+l&apos;alimentation en argon.
+
+Vérifiez les raccordements et la pression
+d&apos;entrée, puis relancez le processus.</translation>
     </message>
 </context>
 <context>
@@ -319,12 +58,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteFailureList.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des erreurs sera définitivement supprimée !</translation>
     </message>
 </context>
 <context>
@@ -332,12 +71,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme sera définitivement supprimé !</translation>
     </message>
 </context>
 <context>
@@ -345,7 +84,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupfailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -353,12 +92,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupLicense.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -375,12 +114,24 @@ Bitte die Anschlüsse und Eingangsdruck
 &lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
+&lt;p&gt;Ce programme utilise Qt version 5.15.&lt;/p&gt;
+&lt;p&gt;Qt est une boîte à outils C++ pour le développement d&apos;applications multiplateformes.&lt;/p&gt;
+&lt;p&gt;Qt offre la portabilité d&apos;un code source unique sur tous les principaux systèmes d&apos;exploitation de bureau. Il est également disponible pour Linux embarqué et d&apos;autres systèmes d&apos;exploitation embarqués et mobiles.&lt;/p&gt;
+&lt;p&gt;Qt est disponible sous plusieurs options de licence conçues pour répondre aux besoins de ses différents utilisateurs.&lt;/p&gt;
+&lt;p&gt;Qt sous licence commerciale convient au développement de logiciels propriétaires/commerciaux dont vous ne souhaitez pas partager le code source avec des tiers ou qui ne peuvent pas respecter les conditions de la GNU (L)GPL.&lt;/p&gt;
+&lt;p&gt;Qt sous licence GNU (L)GPL convient au développement d&apos;applications Qt, à condition de pouvoir respecter les termes et conditions des licences concernées.&lt;/p&gt;
+&lt;p&gt;Consultez qt.io/licensing pour un aperçu des licences Qt.&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd et autres contributeurs.&lt;/p&gt;
+&lt;p&gt;Qt et le logo Qt sont des marques de The Qt Company Ltd.&lt;/p&gt;
+&lt;p&gt;Qt est un produit de The Qt Company Ltd développé en tant que projet open source. Consultez qt.io pour plus d&apos;informations.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -388,12 +139,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme sera écrasé !</translation>
     </message>
 </context>
 <context>
@@ -401,7 +152,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -409,12 +160,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQuitProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme sera définitivement supprimé !</translation>
     </message>
 </context>
 <context>
@@ -422,7 +173,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupSettings.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -435,12 +186,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupStop.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le processus va être interrompu !</translation>
     </message>
 </context>
 <context>
@@ -448,7 +199,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTempWarning.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -456,7 +207,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTimeAdjust.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -474,90 +225,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(JJ/MM/AAAA)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Heure :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -565,7 +245,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupUSB.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -573,7 +253,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/timerpopup.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -591,90 +271,27 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(JJ/MM/AAAA)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Heure :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <location filename="../programs/new_program.cpp" line="+21"/>
+        <source>Programm sichern</source>
+        <translation>Enregistrer le programme</translation>
     </message>
 </context>
 <context>
@@ -683,12 +300,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+30"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
-        <translation>Données de l&apos;appareil</translation>
+        <translation>Données appareil</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Systemtest</source>
-        <translation>Test du système</translation>
+        <translation>Test système</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -703,7 +320,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Programmoptionen</source>
-        <translation>Options de programme</translation>
+        <translation>Options programme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -755,7 +372,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>Programmes de service</translation>
+        <translation>Programmes service</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -782,7 +399,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Seriennummer:</source>
-        <translation>Numéro de série :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -797,7 +414,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Heures de fonctionnement :</translation>
+        <translation>Heures de service :</translation>
     </message>
 </context>
 <context>
@@ -816,7 +433,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
@@ -827,7 +444,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
-        <translation>Nouveau programme</translation>
+        <translation>Nouveau progr.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -842,12 +459,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
         <source>Programm löschen</source>
-        <translation>Supprimer le programme</translation>
+        <translation>Supprimer progr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programm ändern</source>
-        <translation>Modifier le programme</translation>
+        <translation>Modifier progr.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -859,7 +476,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Seriennummer:</source>
-        <translation>Numéro de série :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -877,7 +494,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Heures de fonctionnement :</translation>
+        <translation>Heures de service :</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -893,7 +510,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Programmoptionen</source>
-        <translation>Options de programme</translation>
+        <translation>Options programme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -903,12 +520,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>QR Code erzeugen</source>
-        <translation>Générer un code QR</translation>
+        <translation>Générer code QR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tür öffnen/schließen</source>
-        <translation>Ouvrir/fermer la porte</translation>
+        <translation>Ouvrir/fermer porte</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -918,13 +535,13 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+2"/>
         <source>Service Programme</source>
-        <translation>Programmes de service</translation>
+        <translation>Programmes service</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Filteroptionen</source>
-        <translation>Options de filtre</translation>
+        <translation>Options filtre</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -934,7 +551,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Temperatureinheit</source>
-        <translation>Unité de température</translation>
+        <translation>Unité de temp.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -945,7 +562,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+7"/>
         <source>Gerätedaten</source>
-        <translation>Données de l&apos;appareil</translation>
+        <translation>Données appareil</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -960,7 +577,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Systemtest</source>
-        <translation>Test du système</translation>
+        <translation>Test système</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -975,17 +592,17 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>Datum &amp;&amp; Uhrzeit einstellen</source>
-        <translation>Régler la date et l&apos;heure</translation>
+        <translation>Régler date et heure</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Fehler löschen</source>
-        <translation>Effacer les erreurs</translation>
+        <translation>Effacer erreurs</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
         <source>Systemtest wiederholen</source>
-        <translation>Répéter le test du système</translation>
+        <translation>Refaire le test</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1008,12 +625,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.cpp" line="+45"/>
         <source>Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse d&apos;images</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Displaying QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;affichage du code QR</translation>
     </message>
 </context>
 </TS>

@@ -6,272 +6,7 @@
     <message>
         <location filename="../programs/chart.ui" line="+20"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DisplayElement</name>
-    <message>
-        <location filename="../widgets/displayelement.ui" line="+35"/>
-        <source>display element</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <location filename="../widgets/keyboard.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+518"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-496"/>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NumPad</name>
-    <message>
-        <location filename="../widgets/numpad.ui" line="+48"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -279,22 +14,22 @@
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon o zirconia?</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zirkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirconia</translation>
     </message>
 </context>
 <context>
@@ -302,7 +37,7 @@
     <message>
         <location filename="../popups/popupArgonFailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -311,7 +46,11 @@ fehlgeschlagen.
 
 Bitte die Anschlüsse und Eingangsdruck
 überprüfen und den Prozess neu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica dell&apos;alimentazione di argon
+non riuscita.
+
+Controllare i collegamenti e la pressione
+in ingresso e riavviare il processo.</translation>
     </message>
 </context>
 <context>
@@ -319,12 +58,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteFailureList.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco errori verrà eliminato definitivamente!</translation>
     </message>
 </context>
 <context>
@@ -332,12 +71,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupDeleteProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma verrà eliminato definitivamente!</translation>
     </message>
 </context>
 <context>
@@ -345,7 +84,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupfailure.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -353,12 +92,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupLicense.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Qt</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -375,12 +114,24 @@ Bitte die Anschlüsse und Eingangsdruck
 &lt;p&gt;Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more information.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin-top: 0px; margin-bottom: 10px; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Montserrat&apos;; font-size:12pt; color:#53585b;&quot;&gt;
+&lt;p&gt;Questo programma utilizza Qt versione 5.15.&lt;/p&gt;
+&lt;p&gt;Qt è un toolkit C++ per lo sviluppo di applicazioni multipiattaforma.&lt;/p&gt;
+&lt;p&gt;Qt offre la portabilità di un unico codice sorgente su tutti i principali sistemi operativi desktop. È disponibile anche per Linux embedded e altri sistemi operativi embedded e mobili.&lt;/p&gt;
+&lt;p&gt;Qt è disponibile con diverse opzioni di licenza pensate per soddisfare le esigenze dei suoi vari utenti.&lt;/p&gt;
+&lt;p&gt;Qt con licenza commerciale è adatto allo sviluppo di software proprietario/commerciale il cui codice sorgente non si desidera condividere con terzi o che non può altrimenti rispettare i termini della GNU (L)GPL.&lt;/p&gt;
+&lt;p&gt;Qt con licenza GNU (L)GPL è adatto allo sviluppo di applicazioni Qt, a condizione di poter rispettare i termini e le condizioni delle rispettive licenze.&lt;/p&gt;
+&lt;p&gt;Per una panoramica delle licenze Qt consultare qt.io/licensing.&lt;/p&gt;
+&lt;p&gt;Copyright (C) 2020 The Qt Company Ltd e altri collaboratori.&lt;/p&gt;
+&lt;p&gt;Qt e il logo Qt sono marchi di The Qt Company Ltd.&lt;/p&gt;
+&lt;p&gt;Qt è un prodotto di The Qt Company Ltd sviluppato come progetto open source. Per maggiori informazioni consultare qt.io.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -388,12 +139,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma verrà sovrascritto!</translation>
     </message>
 </context>
 <context>
@@ -401,7 +152,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -409,12 +160,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQuitProgram.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma verrà eliminato definitivamente!</translation>
     </message>
 </context>
 <context>
@@ -422,12 +173,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupSettings.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>L&apos;apparecchio verrà ripristinato alle impostazioni di fabbrica!</translation>
+        <translation>Il dispositivo verrà ripristinato alle impostazioni di fabbrica!</translation>
     </message>
 </context>
 <context>
@@ -435,12 +186,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupStop.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il processo verrà interrotto!</translation>
     </message>
 </context>
 <context>
@@ -448,7 +199,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTempWarning.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -456,7 +207,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupTimeAdjust.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -474,90 +225,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(GG/MM/AAAA)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Ora:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -565,7 +245,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupUSB.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -573,7 +253,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/timerpopup.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -591,90 +271,27 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>(GG/MM/AAAA)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+60"/>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+233"/>
         <source>Uhrzeit:</source>
         <translation>Ora:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>(HH:MM)</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+182"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location line="+55"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>C</source>
-        <translation type="unfinished"></translation>
+        <location filename="../programs/new_program.cpp" line="+21"/>
+        <source>Programm sichern</source>
+        <translation>Salva programma</translation>
     </message>
 </context>
 <context>
@@ -683,7 +300,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+30"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
-        <translation>Dati dell&apos;apparecchio</translation>
+        <translation>Dati dispositivo</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -755,7 +372,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>Programmi di assistenza</translation>
+        <translation>Programmi assistenza</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -797,7 +414,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Ore di funzionamento:</translation>
+        <translation>Ore di esercizio:</translation>
     </message>
 </context>
 <context>
@@ -816,7 +433,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
@@ -877,7 +494,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Ore di funzionamento:</translation>
+        <translation>Ore di esercizio:</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -918,7 +535,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+2"/>
         <source>Service Programme</source>
-        <translation>Programmi di assistenza</translation>
+        <translation>Programmi assistenza</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -934,7 +551,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Temperatureinheit</source>
-        <translation>Unità di temperatura</translation>
+        <translation>Unità di temp.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -945,12 +562,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+7"/>
         <source>Gerätedaten</source>
-        <translation>Dati dell&apos;apparecchio</translation>
+        <translation>Dati dispositivo</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Werkseinstellungen</source>
-        <translation>Impostazioni di fabbrica</translation>
+        <translation>Impost. di fabbrica</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -985,12 +602,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
         <source>Systemtest wiederholen</source>
-        <translation>Ripeti test di sistema</translation>
+        <translation>Ripeti test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Türmechanik</source>
-        <translation>Meccanismo porta</translation>
+        <translation>Meccanica porta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1008,12 +625,12 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../popups/popupQRCode.cpp" line="+45"/>
         <source>Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore immagini</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Displaying QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di visualizzazione del codice QR</translation>
     </message>
 </context>
 </TS>

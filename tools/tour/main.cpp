@@ -2,6 +2,13 @@
 // device tree, feeds it the furnace's start-up data and a set of programs as the
 // furnace would send them, and saves one picture per page (the 25 pages of the
 // inner stack and the start-up, material-change and door-insulation screens).
+//
+//   tour OUTDIR [LANGUAGE_WORD]
+//
+// With a language word ("englischUS", "japanisch", ...) the furnace's "lang"
+// message is sent first, and the pages show in that language. The translation
+// files are taken from the build's translations folder (FURNACE_BINARY_DIR, or
+// the build folder two levels above the program).
 #include "devicesettings.h"
 #include "mainwindow.h"
 #include "message_handler.h"
@@ -10,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -48,6 +56,16 @@ const char* const kPageNames[] = {
     "10_MyProgs",       "11_FixProgs",      "12_LangSelect",   "13_UnitSelect",        "14_DateTime",
     "15_DeviceData2",   "16_NewProg",       "17_playProg",     "18_processProg",       "19_ServiceProgs",
     "20_FailureList",   "21_DisplayOptions", "22_DisplayManufacturer", "23_DisplayMaterial", "24_USB"};
+
+// The built .qm files: FURNACE_BINARY_DIR/translations, else <build>/translations
+// with the program in <build>/tools/tour.
+QString builtTranslations()
+{
+    const QString binary = qEnvironmentVariable("FURNACE_BINARY_DIR");
+    if (!binary.isEmpty())
+        return binary + "/translations";
+    return QDir(QCoreApplication::applicationDirPath() + "/../../translations").absolutePath();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,17 +73,28 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tour OUTDIR\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: tour OUTDIR [LANGUAGE_WORD]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     QTemporaryDir root;
     for (const char* dir : {"/home/pi/Downloads/build", "/home/pi/Downloads/translations", "/home/pi/DispOn"})
         QDir().mkpath(root.path() + dir);
+    if (!language.isEmpty()) {
+        const QDir built(builtTranslations());
+        const QStringList files = built.entryList({"translation_*.qm"}, QDir::Files);
+        if (files.isEmpty()) {
+            std::fprintf(stderr, "tour: no translation files in %s\n", qPrintable(built.path()));
+            return 1;
+        }
+        for (const QString& file : files)
+            QFile::copy(built.filePath(file), root.path() + "/home/pi/Downloads/translations/" + file);
+    }
     GlobalElements::DeviceSettings::setRootDir(root.path());
     GlobalElements::DeviceSettings::setSerialPort(root.path() + "/no-serial-device");
     GlobalElements::DeviceSettings::setButtonPort(0);
@@ -80,6 +109,8 @@ int main(int argc, char** argv)
         w.grab().save(out + "/" + name + ".png");
     };
 
+    if (!language.isEmpty())
+        handler->HandleMessage(frame({"lang==" + language}));
     shoot("outer_1_StartUpScreen");
 
     handler->HandleMessage(frame({"name==Sinterofen ZS 1600", "serialno==SZ-20240117", "hwver==2.1",

@@ -1,0 +1,551 @@
+# -*- coding: utf-8 -*-
+"""Translations of the panel's texts, one entry per German source text.
+
+Keys: en (English US), uk (English UK, defaults to en), es, fr, it, br
+(Brazilian Portuguese), ru, jp, kr, cn (Simplified Chinese), tw (Traditional
+Chinese, Taiwan); de defaults to the source text. An entry applies to the
+source text in every context unless it names one (ctx=...), and an entry with a
+context wins over one without.
+
+Rules for the texts: keep leading and trailing blanks, line breaks, "%1"
+placeholders and "&&" exactly as in the source; text buttons are 190 to 260 px
+wide at Montserrat 14 pt, so labels stay short (the screenshot tour shows them,
+see tools/i18n/README.md).
+"""
+
+LANGUAGES = ["de", "en_US", "en_UK", "es", "fr", "it", "jp", "kr", "br", "ru", "cn", "tw"]
+_KEYS = {"de": "de", "en_US": "en", "en_UK": "uk", "es": "es", "fr": "fr", "it": "it",
+         "jp": "jp", "kr": "kr", "br": "br", "ru": "ru", "cn": "cn", "tw": "tw"}
+_REQUIRED = ("en", "es", "fr", "it", "br", "ru", "jp", "kr", "cn", "tw")
+
+_TABLE = {}
+
+
+# Context of the page titles; a title entry takes the keys it does not name
+# from the entry without context (buttons must be short, titles have room).
+TITLES = "fenra::MainWindow::MainWindow"
+
+
+def E(source, ctx=None, **texts):
+    if ctx is not None and (None, source) in _TABLE:
+        texts = dict(_TABLE[(None, source)], **texts)
+    missing = [k for k in _REQUIRED if k not in texts]
+    unknown = [k for k in texts if k not in _KEYS.values()]
+    if missing or unknown:
+        raise ValueError("entry %r: missing %s, unknown %s" % (source, missing, unknown))
+    texts.setdefault("uk", texts["en"])
+    texts.setdefault("de", source)
+    texts = {k: v for k, v in texts.items() if k in _KEYS.values()}
+    key = (ctx, source)
+    if key in _TABLE:
+        raise ValueError("entry %r twice" % (source,))
+    _TABLE[key] = texts
+
+
+def SAME(source, ctx=None):
+    """A text the code offers for translation that stays as it is in every language."""
+    E(source, ctx, **{k: source for k in _REQUIRED})
+
+
+# ---------------------------------------------------------------------------
+# Page titles (shown in capitals) and the menu buttons of the main window
+# ---------------------------------------------------------------------------
+E("Hauptmenü", en="Main menu", es="Menú principal", fr="Menu principal", it="Menu principale",
+  br="Menu principal", ru="Главное меню", jp="メインメニュー", kr="메인 메뉴", cn="主菜单", tw="主選單")
+E("Favoriten", en="Favorites", uk="Favourites", es="Favoritos", fr="Favoris", it="Preferiti",
+  br="Favoritos", ru="Избранное", jp="お気に入り", kr="즐겨찾기", cn="收藏", tw="我的最愛")
+E("Programmoptionen", en="Program options", uk="Programme options", es="Opciones de prog.",
+  fr="Options programme", it="Opzioni programma", br="Opções de programa", ru="Опции программ",
+  jp="プログラム設定", kr="프로그램 옵션", cn="程序选项", tw="程式選項")
+E("Programmoptionen", ctx=TITLES, es="Opciones de programa", ru="Параметры программ")
+E("Einstellungen", en="Settings", es="Ajustes", fr="Réglages", it="Impostazioni", br="Configurações",
+  ru="Настройки", jp="設定", kr="설정", cn="设置", tw="設定")
+E("Service", en="Service", es="Servicio técnico", fr="Service", it="Assistenza", br="Assistência técnica",
+  ru="Сервис", jp="サービス", kr="서비스", cn="维护服务", tw="維護服務")
+E("Programme", en="Programs", uk="Programmes", es="Programas", fr="Programmes", it="Programmi",
+  br="Programas", ru="Программы", jp="プログラム", kr="프로그램", cn="程序", tw="程式")
+E("Meine Programme", en="My programs", uk="My programmes", es="Mis programas", fr="Mes programmes",
+  it="I miei programmi", br="Meus programas", ru="Мои программы", jp="マイプログラム", kr="내 프로그램",
+  cn="我的程序", tw="我的程式")
+E("Feste Programme", en="Fixed programs", uk="Fixed programmes", es="Programas fijos",
+  fr="Programmes fixes", it="Programmi fissi", br="Programas fixos", ru="Базовые программы",
+  jp="固定プログラム", kr="고정 프로그램", cn="固定程序", tw="固定程式")
+E("Neues Programm", en="New program", uk="New programme", es="Nuevo programa", fr="Nouveau progr.",
+  it="Nuovo programma", br="Novo programa", ru="Новая программа", jp="新規プログラム", kr="새 프로그램",
+  cn="新建程序", tw="新增程式")
+E("Neues Programm", ctx=TITLES, fr="Nouveau programme")
+E("Service Programme", en="Service programs", uk="Service programmes", es="Programas de servicio",
+  fr="Programmes service", it="Programmi assistenza", br="Programas de serviço", ru="Сервисные программы",
+  jp="サービスプログラム", kr="서비스 프로그램", cn="维护程序", tw="維護程式")
+E("Filteroptionen", en="Filter options", es="Opciones filtro", fr="Options filtre",
+  it="Opzioni filtro", br="Opções de filtro", ru="Опции фильтра", jp="フィルター設定",
+  kr="필터 옵션", cn="筛选选项", tw="篩選選項")
+E("Filteroptionen", ctx=TITLES, es="Opciones de filtro", fr="Options de filtre", ru="Параметры фильтра")
+E("Sprache", en="Language", es="Idioma", fr="Langue", it="Lingua", br="Idioma", ru="Язык",
+  jp="言語", kr="언어", cn="语言", tw="語言")
+E("Temperatureinheit", en="Temperature unit", es="Unidad de temp.", fr="Unité de temp.",
+  it="Unità di temp.", br="Unidade de temp.", ru="Ед. температуры", jp="温度単位", kr="온도 단위",
+  cn="温度单位", tw="溫度單位")
+E("Temperatureinheit", ctx=TITLES, es="Unidad de temperatura", fr="Unité de température",
+  it="Unità di temperatura", br="Unidade de temperatura", ru="Единица температуры")
+E("Datum & Uhrzeit", en="Date & time", es="Fecha y hora", fr="Date et heure", it="Data e ora",
+  br="Data e hora", ru="Дата и время", jp="日付と時刻", kr="날짜 및 시간", cn="日期和时间", tw="日期與時間")
+E("Datum && Uhrzeit", en="Date && time", es="Fecha y hora", fr="Date et heure", it="Data e ora",
+  br="Data e hora", ru="Дата и время", jp="日付と時刻", kr="날짜 및 시간", cn="日期和时间", tw="日期與時間")
+E("Datum && Uhrzeit einstellen", en="Set date && time", es="Ajustar fecha y hora",
+  fr="Régler date et heure", it="Imposta data e ora", br="Ajustar data e hora", ru="Установить дату/время",
+  jp="日付と時刻を設定", kr="날짜 및 시간 설정", cn="设置日期和时间", tw="設定日期與時間")
+E("Gerätedaten", en="Device data", es="Datos del equipo", fr="Données appareil", it="Dati dispositivo",
+  br="Dados do aparelho", ru="Данные прибора", jp="装置データ", kr="장치 정보", cn="设备信息", tw="設備資訊")
+E("Werkseinstellungen", en="Factory settings", es="Ajustes de fábrica", fr="Réglages d'usine",
+  it="Impost. di fabbrica", br="Config. de fábrica", ru="Заводские настр.", jp="工場出荷設定",
+  kr="공장 초기화", cn="恢复出厂设置", tw="恢復原廠設定")
+E("Fehler", en="Errors", es="Errores", fr="Erreurs", it="Errori", br="Erros", ru="Ошибки", jp="エラー",
+  kr="오류", cn="错误", tw="錯誤")
+E("Fehler löschen", en="Clear errors", es="Borrar errores", fr="Effacer erreurs", it="Cancella errori",
+  br="Apagar erros", ru="Удалить ошибки", jp="エラーを消去", kr="오류 삭제", cn="清除错误", tw="清除錯誤")
+E("Systemtest", en="System test", es="Test del sistema", fr="Test système", it="Test di sistema",
+  br="Teste do sistema", ru="Тест системы", jp="システムテスト", kr="시스템 테스트", cn="系统测试",
+  tw="系統測試")
+E("Systemtest wiederholen", en="Repeat system test", es="Repetir test", fr="Refaire le test",
+  it="Ripeti test", br="Repetir teste", ru="Повторить тест", jp="テストを再実行", kr="테스트 재실행",
+  cn="重新测试", tw="重新測試")
+E("Lizenz", en="License", uk="Licence", es="Licencia", fr="Licence", it="Licenza", br="Licença",
+  ru="Лицензия", jp="ライセンス", kr="라이선스", cn="许可证", tw="授權條款")
+E("USB Stick erkannt", en="USB drive detected", uk="USB stick detected", es="Memoria USB detectada",
+  fr="Clé USB détectée", it="Chiavetta USB rilevata", br="Pen drive detectado", ru="Найден USB-накопитель",
+  jp="USBメモリを検出", kr="USB 메모리 감지됨", cn="检测到U盘", tw="偵測到USB隨身碟")
+E("QR Code erzeugen", en="Create QR code", es="Generar código QR", fr="Générer code QR",
+  it="Genera codice QR", br="Gerar código QR", ru="Создать QR-код", jp="QRコード作成", kr="QR 코드 생성",
+  cn="生成二维码", tw="產生QR碼")
+E("Tür öffnen/schließen", en="Open/close door", es="Abrir/cerrar puerta", fr="Ouvrir/fermer porte",
+  it="Apri/chiudi porta", br="Abrir/fechar porta", ru="Открыть/закр. дверь", jp="ドア開閉",
+  kr="도어 열기/닫기", cn="开/关炉门", tw="開/關爐門")
+E("Hersteller", en="Manufacturer", es="Fabricante", fr="Fabricant", it="Produttore", br="Fabricante",
+  ru="Производитель", jp="メーカー", kr="제조사", cn="制造商", tw="製造商")
+E("Material", en="Material", es="Material", fr="Matériau", it="Materiale", br="Material", ru="Материал",
+  jp="材料", kr="재료", cn="材料", tw="材料")
+E("Programm löschen", en="Delete program", uk="Delete programme", es="Borrar programa",
+  fr="Supprimer progr.", it="Elimina programma", br="Excluir programa", ru="Удалить программу",
+  jp="プログラム削除", kr="프로그램 삭제", cn="删除程序", tw="刪除程式")
+E("Programm ändern", en="Edit program", uk="Edit programme", es="Editar programa", fr="Modifier progr.",
+  it="Modifica programma", br="Editar programa", ru="Изменить прогр.", jp="プログラム編集",
+  kr="프로그램 편집", cn="编辑程序", tw="編輯程式")
+E("Programm sichern", en="Save program", uk="Save programme", es="Guardar programa",
+  fr="Enregistrer le programme", it="Salva programma", br="Salvar programa", ru="Сохранить программу",
+  jp="プログラム保存", kr="프로그램 저장", cn="保存程序", tw="儲存程式")
+
+# Self-test lines
+E("Türmechanik", en="Door mechanism", es="Mecanismo de puerta", fr="Mécanisme de porte",
+  it="Meccanica porta", br="Mecanismo da porta", ru="Механизм двери", jp="ドア機構", kr="도어 기구",
+  cn="炉门机构", tw="爐門機構")
+E("Heizsystem", en="Heating system", es="Sistema de calentamiento", fr="Système de chauffage",
+  it="Sistema di riscaldamento", br="Sistema de aquecimento", ru="Система нагрева", jp="加熱システム",
+  kr="가열 시스템", cn="加热系统", tw="加熱系統")
+E("Kühlsystem", en="Cooling system", es="Sistema de refrigeración", fr="Système de refroidissement",
+  it="Sistema di raffreddamento", br="Sistema de resfriamento", ru="Система охлаждения", jp="冷却システム",
+  kr="냉각 시스템", cn="冷却系统", tw="冷卻系統")
+
+# Device data captions
+E("Typ + Baureihe:", en="Type + series:", es="Tipo + serie:", fr="Type + série :", it="Tipo + serie:",
+  br="Tipo + série:", ru="Тип + серия:", jp="型式 + シリーズ：", kr="유형 + 시리즈:", cn="型号 + 系列：",
+  tw="型號 + 系列：")
+E("Seriennummer:", en="Serial number:", es="Número de serie:", fr="N° de série :", it="Numero di serie:",
+  br="Número de série:", ru="Серийный номер:", jp="シリアル番号：", kr="일련번호:", cn="序列号：",
+  tw="序號：")
+E("Hardwareversion:", en="Hardware version:", es="Versión hardware:", fr="Version matérielle :",
+  it="Versione hardware:", br="Versão hardware:", ru="Версия аппаратуры:", jp="ハードウェア版：",
+  kr="하드웨어 버전:", cn="硬件版本：", tw="硬體版本：")
+E("Softwareversion:", en="Software version:", es="Versión software:", fr="Version logicielle :",
+  it="Versione software:", br="Versão software:", ru="Версия ПО:", jp="ソフトウェア版：",
+  kr="소프트웨어 버전:", cn="软件版本：", tw="軟體版本：")
+E("Betriebsstunden:", en="Operating hours:", es="Horas de servicio:", fr="Heures de service :",
+  it="Ore di esercizio:", br="Horas de operação:", ru="Наработка, ч:", jp="稼働時間：", kr="가동 시간:",
+  cn="运行小时：", tw="運轉時數：")
+
+# Window titles of the forms; the popups are frameless, so nobody sees them.
+for title in ("Dialog", "Form", "Chart"):
+    SAME(title)
+
+# Placeholders of the main window's form (date, time and caption labels before
+# the furnace has sent their values); the code compares nothing with them.
+SAME("TextLabel")
+
+# ---------------------------------------------------------------------------
+# USB menu
+# ---------------------------------------------------------------------------
+E("Firmware Aktualisierung", en="Firmware update", es="Actualizar firmware", fr="MàJ du firmware",
+  it="Aggiorna firmware", br="Atualizar firmware", ru="Обновить прошивку", jp="ファームウェア更新",
+  kr="펌웨어 업데이트", cn="固件更新", tw="韌體更新")
+E("Konfiguration aktualisieren", en="Update configuration", es="Actualizar config.",
+  fr="MàJ de la config.", it="Aggiorna config.", br="Atualizar config.", ru="Обновить конфиг.",
+  jp="設定を更新", kr="구성 업데이트", cn="更新配置", tw="更新組態")
+E("Meine Programme laden", en="Load my programs", uk="Load my programmes", es="Cargar mis progr.",
+  fr="Charger mes progr.", it="Carica i miei progr.", br="Carregar meus progr.", ru="Импорт программ",
+  jp="マイプログラム読込", kr="내 프로그램 불러오기", cn="载入我的程序", tw="載入我的程式")
+E("Meine Programme sichern", en="Save my programs", uk="Save my programmes", es="Guardar mis progr.",
+  fr="Sauver mes progr.", it="Salva i miei progr.", br="Salvar meus progr.", ru="Экспорт программ",
+  jp="マイプログラム保存", kr="내 프로그램 저장", cn="保存我的程序", tw="儲存我的程式")
+E("Daten sichern", en="Back up data", es="Copia de seguridad", fr="Sauvegarder données",
+  it="Backup dati", br="Backup de dados", ru="Резервная копия", jp="データバックアップ",
+  kr="데이터 백업", cn="备份数据", tw="備份資料")
+E("  Firmware Aktualisierung...\n  Bitte warten...",
+  en="  Updating firmware...\n  Please wait...",
+  es="  Actualizando firmware...\n  Espere, por favor...",
+  fr="  Mise à jour du firmware...\n  Veuillez patienter...",
+  it="  Aggiornamento firmware...\n  Attendere prego...",
+  br="  Atualizando firmware...\n  Aguarde...",
+  ru="  Обновление прошивки...\n  Подождите...",
+  jp="  ファームウェア更新中...\n  お待ちください...",
+  kr="  펌웨어 업데이트 중...\n  잠시 기다려 주십시오...",
+  cn="  正在更新固件...\n  请稍候...",
+  tw="  正在更新韌體...\n  請稍候...")
+E("  Konfiguration aktualisieren...\n  Bitte warten...",
+  en="  Updating configuration...\n  Please wait...",
+  es="  Actualizando configuración...\n  Espere, por favor...",
+  fr="  Mise à jour de la configuration...\n  Veuillez patienter...",
+  it="  Aggiornamento configurazione...\n  Attendere prego...",
+  br="  Atualizando configuração...\n  Aguarde...",
+  ru="  Обновление конфигурации...\n  Подождите...",
+  jp="  設定を更新中...\n  お待ちください...",
+  kr="  구성 업데이트 중...\n  잠시 기다려 주십시오...",
+  cn="  正在更新配置...\n  请稍候...",
+  tw="  正在更新組態...\n  請稍候...")
+E("  Meine Programme werden geladen.\n  Bitte warten...",
+  en="  Loading my programs.\n  Please wait...",
+  uk="  Loading my programmes.\n  Please wait...",
+  es="  Cargando mis programas.\n  Espere, por favor...",
+  fr="  Chargement de mes programmes.\n  Veuillez patienter...",
+  it="  Caricamento dei miei programmi.\n  Attendere prego...",
+  br="  Carregando meus programas.\n  Aguarde...",
+  ru="  Загрузка моих программ.\n  Подождите...",
+  jp="  マイプログラムを読込中。\n  お待ちください...",
+  kr="  내 프로그램을 불러오는 중.\n  잠시 기다려 주십시오...",
+  cn="  正在载入我的程序。\n  请稍候...",
+  tw="  正在載入我的程式。\n  請稍候...")
+E("  Meine Programme werden gesichert.\n  Bitte warten...",
+  en="  Saving my programs.\n  Please wait...",
+  uk="  Saving my programmes.\n  Please wait...",
+  es="  Guardando mis programas.\n  Espere, por favor...",
+  fr="  Sauvegarde de mes programmes.\n  Veuillez patienter...",
+  it="  Salvataggio dei miei programmi.\n  Attendere prego...",
+  br="  Salvando meus programas.\n  Aguarde...",
+  ru="  Сохранение моих программ.\n  Подождите...",
+  jp="  マイプログラムを保存中。\n  お待ちください...",
+  kr="  내 프로그램을 저장하는 중.\n  잠시 기다려 주십시오...",
+  cn="  正在保存我的程序。\n  请稍候...",
+  tw="  正在儲存我的程式。\n  請稍候...")
+E("  Daten sichern.\n  Bitte warten...",
+  en="  Backing up data.\n  Please wait...",
+  es="  Creando copia de seguridad.\n  Espere, por favor...",
+  fr="  Sauvegarde des données.\n  Veuillez patienter...",
+  it="  Backup dei dati.\n  Attendere prego...",
+  br="  Fazendo backup dos dados.\n  Aguarde...",
+  ru="  Резервное копирование.\n  Подождите...",
+  jp="  データをバックアップ中。\n  お待ちください...",
+  kr="  데이터 백업 중.\n  잠시 기다려 주십시오...",
+  cn="  正在备份数据。\n  请稍候...",
+  tw="  正在備份資料。\n  請稍候...")
+E("  Erfolgreich.", en="  Successful.", es="  Completado.", fr="  Réussi.", it="  Completato.",
+  br="  Concluído.", ru="  Успешно.", jp="  完了しました。", kr="  완료되었습니다.", cn="  成功。",
+  tw="  成功。")
+E("  Fehlgeschlagen.", en="  Failed.", es="  Ha fallado.", fr="  Échec.", it="  Non riuscito.",
+  br="  Falhou.", ru="  Ошибка.", jp="  失敗しました。", kr="  실패했습니다.", cn="  失败。", tw="  失敗。")
+
+# ---------------------------------------------------------------------------
+# Popups
+# ---------------------------------------------------------------------------
+E("Argon oder Zirkon?", en="Argon or zirconia?", es="¿Argón o zirconio?", fr="Argon ou zircone ?",
+  it="Argon o zirconia?", br="Argônio ou zircônia?", ru="Аргон или цирконий?", jp="アルゴンまたはジルコニア？",
+  kr="아르곤 또는 지르코니아?", cn="氩气还是氧化锆？", tw="氬氣還是氧化鋯？")
+E("Argon", en="Argon", es="Argón", fr="Argon", it="Argon", br="Argônio", ru="Аргон", jp="アルゴン",
+  kr="아르곤", cn="氩气", tw="氬氣")
+E("Zirkon", en="Zirconia", es="Zirconio", fr="Zircone", it="Zirconia", br="Zircônia", ru="Цирконий",
+  jp="ジルコニア", kr="지르코니아", cn="氧化锆", tw="氧化鋯")
+E("Überprüfung der Argon Versorgung\nfehlgeschlagen.\n\n"
+  "Bitte die Anschlüsse und Eingangsdruck\nüberprüfen und den Prozess neu starten.",
+  en="Argon supply check\nfailed.\n\nPlease check the connections and inlet\npressure and restart the process.",
+  es="Fallo en la comprobación del\nsuministro de argón.\n\n"
+     "Compruebe las conexiones y la presión\nde entrada y reinicie el proceso.",
+  fr="Échec du contrôle de\nl'alimentation en argon.\n\n"
+     "Vérifiez les raccordements et la pression\nd'entrée, puis relancez le processus.",
+  it="Verifica dell'alimentazione di argon\nnon riuscita.\n\n"
+     "Controllare i collegamenti e la pressione\nin ingresso e riavviare il processo.",
+  br="Falha na verificação do\nfornecimento de argônio.\n\n"
+     "Verifique as conexões e a pressão\nde entrada e reinicie o processo.",
+  ru="Проверка подачи аргона\nне пройдена.\n\n"
+     "Проверьте подключения и входное\nдавление и перезапустите процесс.",
+  jp="アルゴン供給の確認に\n失敗しました。\n\n接続部と入口圧力を確認し、\nプロセスを再開してください。",
+  kr="아르곤 공급 점검에\n실패했습니다.\n\n연결부와 입구 압력을 확인한 후\n공정을 다시 시작하십시오.",
+  cn="氩气供应检查\n失败。\n\n请检查接口和进气压力，\n然后重新启动烧结过程。",
+  tw="氬氣供應檢查\n失敗。\n\n請檢查接口與進氣壓力，\n然後重新啟動燒結過程。")
+E("Fehlerliste wird endgültig gelöscht!", en="The error list will be deleted permanently!",
+  es="¡La lista de errores se borrará definitivamente!",
+  fr="La liste des erreurs sera définitivement supprimée !",
+  it="L'elenco errori verrà eliminato definitivamente!",
+  br="A lista de erros será excluída definitivamente!", ru="Список ошибок будет удалён безвозвратно!",
+  jp="エラーリストは完全に削除されます！", kr="오류 목록이 영구적으로 삭제됩니다!",
+  cn="错误列表将被永久删除！", tw="錯誤清單將被永久刪除！")
+E("Programm wird endgültig gelöscht!", en="The program will be deleted permanently!",
+  uk="The programme will be deleted permanently!", es="¡El programa se borrará definitivamente!",
+  fr="Le programme sera définitivement supprimé !", it="Il programma verrà eliminato definitivamente!",
+  br="O programa será excluído definitivamente!", ru="Программа будет удалена безвозвратно!",
+  jp="プログラムは完全に削除されます！", kr="프로그램이 영구적으로 삭제됩니다!", cn="程序将被永久删除！",
+  tw="程式將被永久刪除！")
+E("Programm wird überschrieben!", en="The program will be overwritten!",
+  uk="The programme will be overwritten!", es="¡El programa se sobrescribirá!",
+  fr="Le programme sera écrasé !", it="Il programma verrà sovrascritto!", br="O programa será sobrescrito!",
+  ru="Программа будет перезаписана!", jp="プログラムは上書きされます！", kr="프로그램을 덮어씁니다!",
+  cn="程序将被覆盖！", tw="程式將被覆寫！")
+E("Das Gerät wird auf Werkseinstellungen zurückgesetzt!",
+  en="The device will be reset to factory settings!",
+  es="¡El equipo se restablecerá a los ajustes de fábrica!",
+  fr="L'appareil va être réinitialisé aux réglages d'usine !",
+  it="Il dispositivo verrà ripristinato alle impostazioni di fabbrica!",
+  br="O aparelho será restaurado às configurações de fábrica!",
+  ru="Прибор будет сброшен к заводским настройкам!", jp="装置は工場出荷時の設定にリセットされます！",
+  kr="장치가 공장 설정으로 초기화됩니다!", cn="设备将恢复出厂设置！", tw="設備將恢復原廠設定！")
+E("Prozess wird abgebrochen!", en="The process will be stopped!", es="¡El proceso se cancelará!",
+  fr="Le processus va être interrompu !", it="Il processo verrà interrotto!",
+  br="O processo será interrompido!", ru="Процесс будет прерван!", jp="プロセスを中止します！",
+  kr="공정이 중단됩니다!", cn="烧结过程将被中止！", tw="燒結過程將被中止！")
+
+# Date and time popup, start-time popup
+E("DATUM & UHRZEIT", en="DATE & TIME", es="FECHA Y HORA", fr="DATE ET HEURE", it="DATA E ORA",
+  br="DATA E HORA", ru="ДАТА И ВРЕМЯ", jp="日付と時刻", kr="날짜 및 시간", cn="日期和时间", tw="日期與時間")
+E("STARTZEIT EINSTELLEN", en="SET START TIME", es="AJUSTAR HORA DE INICIO", fr="RÉGLER L'HEURE DE DÉPART",
+  it="IMPOSTA ORA DI AVVIO", br="AJUSTAR HORA DE INÍCIO", ru="ВРЕМЯ ЗАПУСКА", jp="開始時刻の設定",
+  kr="시작 시간 설정", cn="设置开始时间", tw="設定開始時間")
+E("Datum:", en="Date:", es="Fecha:", fr="Date :", it="Data:", br="Data:", ru="Дата:", jp="日付：",
+  kr="날짜:", cn="日期：", tw="日期：")
+E("Uhrzeit:", en="Time:", es="Hora:", fr="Heure :", it="Ora:", br="Hora:", ru="Время:", jp="時刻：",
+  kr="시간:", cn="时间：", tw="時間：")
+E("(DD/MM/JJJJ)", en="(DD/MM/YYYY)", es="(DD/MM/AAAA)", fr="(JJ/MM/AAAA)", it="(GG/MM/AAAA)",
+  br="(DD/MM/AAAA)", ru="(ДД/ММ/ГГГГ)", jp="(日/月/年)", kr="(일/월/년)", cn="(日/月/年)", tw="(日/月/年)")
+E("(HH:MM)", en="(HH:MM)", es="(HH:MM)", fr="(HH:MM)", it="(HH:MM)", br="(HH:MM)", ru="(ЧЧ:ММ)",
+  jp="(時:分)", kr="(시:분)", cn="(时:分)", tw="(時:分)")
+E("OK", en="OK", es="OK", fr="OK", it="OK", br="OK", ru="ОК", jp="OK", kr="확인", cn="确定", tw="確定")
+
+# QR code popup (English source texts in the code; German given for the German file)
+E("Image Viewer", de="Bildanzeige", en="Image Viewer", es="Visor de imágenes", fr="Visionneuse d'images",
+  it="Visualizzatore immagini", br="Visualizador de imagens", ru="Просмотр изображений", jp="画像ビューアー",
+  kr="이미지 뷰어", cn="图像查看器", tw="影像檢視器")
+E("Error Displaying QR Code", de="Fehler beim Anzeigen des QR-Codes", en="Error Displaying QR Code",
+  es="Error al mostrar el código QR", fr="Erreur d'affichage du code QR",
+  it="Errore di visualizzazione del codice QR", br="Erro ao exibir o código QR", ru="Ошибка отображения QR-кода",
+  jp="QRコードの表示エラー", kr="QR 코드 표시 오류", cn="二维码显示错误", tw="QR碼顯示錯誤")
+
+# Licence popup (English source texts in the form)
+E("About Qt", de="Über Qt", en="About Qt", es="Acerca de Qt", fr="À propos de Qt", it="Informazioni su Qt",
+  br="Sobre o Qt", ru="О Qt", jp="Qtについて", kr="Qt 정보", cn="关于 Qt", tw="關於 Qt")
+
+# The licence notice: the paragraphs of the HTML text, translated one by one;
+# the markup around them stays as it is in the source.
+LICENSE_MARK = "This program uses Qt version"
+LICENSE_PARAGRAPHS = [
+    dict(
+        en="This program uses Qt version 5.15.",
+        de="Dieses Programm verwendet Qt Version 5.15.",
+        es="Este programa utiliza Qt versión 5.15.",
+        fr="Ce programme utilise Qt version 5.15.",
+        it="Questo programma utilizza Qt versione 5.15.",
+        br="Este programa usa o Qt versão 5.15.",
+        ru="Эта программа использует Qt версии 5.15.",
+        jp="このプログラムは Qt バージョン 5.15 を使用しています。",
+        kr="이 프로그램은 Qt 버전 5.15를 사용합니다.",
+        cn="本程序使用 Qt 5.15 版。",
+        tw="本程式使用 Qt 5.15 版。"),
+    dict(
+        en="Qt is a C++ toolkit for cross-platform application development.",
+        de="Qt ist ein C++-Toolkit für die plattformübergreifende Anwendungsentwicklung.",
+        es="Qt es un conjunto de herramientas C++ para el desarrollo de aplicaciones multiplataforma.",
+        fr="Qt est une boîte à outils C++ pour le développement d'applications multiplateformes.",
+        it="Qt è un toolkit C++ per lo sviluppo di applicazioni multipiattaforma.",
+        br="Qt é um toolkit C++ para o desenvolvimento de aplicações multiplataforma.",
+        ru="Qt — это инструментарий C++ для кроссплатформенной разработки приложений.",
+        jp="Qt はクロスプラットフォームのアプリケーション開発のための C++ ツールキットです。",
+        kr="Qt는 크로스 플랫폼 애플리케이션 개발을 위한 C++ 툴킷입니다.",
+        cn="Qt 是用于跨平台应用程序开发的 C++ 工具包。",
+        tw="Qt 是用於跨平台應用程式開發的 C++ 工具組。"),
+    dict(
+        en="Qt provides single-source portability across all major desktop operating systems. It is also "
+           "available for embedded Linux and other embedded and mobile operating systems.",
+        de="Qt bietet Portabilität aus einer einzigen Quelle für alle wichtigen Desktop-Betriebssysteme. Es ist "
+           "außerdem für Embedded Linux und andere eingebettete und mobile Betriebssysteme verfügbar.",
+        es="Qt ofrece portabilidad desde un único código fuente a todos los principales sistemas operativos de "
+           "escritorio. También está disponible para Linux embebido y otros sistemas operativos embebidos y "
+           "móviles.",
+        fr="Qt offre la portabilité d'un code source unique sur tous les principaux systèmes d'exploitation de "
+           "bureau. Il est également disponible pour Linux embarqué et d'autres systèmes d'exploitation "
+           "embarqués et mobiles.",
+        it="Qt offre la portabilità di un unico codice sorgente su tutti i principali sistemi operativi desktop. "
+           "È disponibile anche per Linux embedded e altri sistemi operativi embedded e mobili.",
+        br="O Qt oferece portabilidade de código único entre todos os principais sistemas operacionais de "
+           "desktop. Também está disponível para Linux embarcado e outros sistemas operacionais embarcados e "
+           "móveis.",
+        ru="Qt обеспечивает переносимость единого исходного кода между всеми основными настольными "
+           "операционными системами. Он также доступен для встраиваемого Linux и других встраиваемых и "
+           "мобильных операционных систем.",
+        jp="Qt は単一のソースコードで主要なデスクトップ OS すべてへの移植性を提供します。組み込み Linux "
+           "やその他の組み込み OS、モバイル OS でも利用できます。",
+        kr="Qt는 단일 소스 코드로 모든 주요 데스크톱 운영 체제에서의 이식성을 제공합니다. 임베디드 Linux "
+           "및 기타 임베디드 및 모바일 운영 체제에서도 사용할 수 있습니다.",
+        cn="Qt 以单一源代码在所有主流桌面操作系统之间提供可移植性。它也适用于嵌入式 Linux "
+           "以及其他嵌入式和移动操作系统。",
+        tw="Qt 以單一原始碼在所有主流桌面作業系統之間提供可攜性。它也適用於嵌入式 Linux "
+           "以及其他嵌入式與行動作業系統。"),
+    dict(
+        en="Qt is available under multiple licensing options designed to accommodate the needs of our various "
+           "users.",
+        de="Qt ist unter mehreren Lizenzmodellen erhältlich, die auf die Bedürfnisse der verschiedenen Nutzer "
+           "zugeschnitten sind.",
+        es="Qt está disponible bajo varias opciones de licencia diseñadas para adaptarse a las necesidades de "
+           "sus diversos usuarios.",
+        fr="Qt est disponible sous plusieurs options de licence conçues pour répondre aux besoins de ses "
+           "différents utilisateurs.",
+        it="Qt è disponibile con diverse opzioni di licenza pensate per soddisfare le esigenze dei suoi vari "
+           "utenti.",
+        br="O Qt está disponível sob várias opções de licenciamento, criadas para atender às necessidades de "
+           "seus diversos usuários.",
+        ru="Qt доступен на условиях нескольких вариантов лицензирования, рассчитанных на потребности "
+           "различных пользователей.",
+        jp="Qt は、さまざまなユーザーのニーズに応えるため、複数のライセンス形態で提供されています。",
+        kr="Qt는 다양한 사용자의 요구에 맞도록 여러 라이선스 옵션으로 제공됩니다.",
+        cn="Qt 提供多种许可方案，以满足不同用户的需求。",
+        tw="Qt 提供多種授權方案，以滿足不同使用者的需求。"),
+    dict(
+        en="Qt licensed under our commercial license agreement is appropriate for development of "
+           "proprietary/commercial software where you do not want to share any source code with third parties "
+           "or otherwise cannot comply with the terms of GNU (L)GPL.",
+        de="Qt unter der kommerziellen Lizenzvereinbarung eignet sich für die Entwicklung proprietärer bzw. "
+           "kommerzieller Software, deren Quellcode nicht an Dritte weitergegeben werden soll oder die die "
+           "Bedingungen der GNU (L)GPL aus anderen Gründen nicht erfüllen kann.",
+        es="Qt bajo el acuerdo de licencia comercial es adecuado para desarrollar software "
+           "propietario/comercial cuyo código fuente no se quiera compartir con terceros o que, por otros "
+           "motivos, no pueda cumplir los términos de la GNU (L)GPL.",
+        fr="Qt sous licence commerciale convient au développement de logiciels propriétaires/commerciaux dont "
+           "vous ne souhaitez pas partager le code source avec des tiers ou qui ne peuvent pas respecter les "
+           "conditions de la GNU (L)GPL.",
+        it="Qt con licenza commerciale è adatto allo sviluppo di software proprietario/commerciale il cui "
+           "codice sorgente non si desidera condividere con terzi o che non può altrimenti rispettare i termini "
+           "della GNU (L)GPL.",
+        br="O Qt sob o contrato de licença comercial é adequado para o desenvolvimento de software "
+           "proprietário/comercial cujo código-fonte você não queira compartilhar com terceiros ou que não "
+           "possa cumprir os termos da GNU (L)GPL.",
+        ru="Qt по коммерческой лицензии подходит для разработки проприетарного/коммерческого программного "
+           "обеспечения, исходный код которого вы не хотите передавать третьим лицам или которое по иным "
+           "причинам не может соответствовать условиям GNU (L)GPL.",
+        jp="商用ライセンス契約に基づく Qt は、ソースコードを第三者と共有したくない、または GNU (L)GPL "
+           "の条件を満たせない独自/商用ソフトウェアの開発に適しています。",
+        kr="상용 라이선스 계약에 따른 Qt는 소스 코드를 제3자와 공유하지 않으려 하거나 GNU (L)GPL 조건을 "
+           "준수할 수 없는 독점/상용 소프트웨어 개발에 적합합니다.",
+        cn="以商业许可协议授权的 Qt 适用于开发不希望与第三方共享源代码、或因其他原因无法遵守 GNU (L)GPL "
+           "条款的专有/商业软件。",
+        tw="以商業授權合約授權的 Qt 適用於開發不希望與第三方分享原始碼、或因其他原因無法遵守 GNU (L)GPL "
+           "條款的專有/商業軟體。"),
+    dict(
+        en="Qt licensed under GNU (L)GPL is appropriate for the development of Qt applications provided you "
+           "can comply with the terms and conditions of the respective licenses.",
+        de="Qt unter der GNU (L)GPL eignet sich für die Entwicklung von Qt-Anwendungen, sofern die "
+           "Bedingungen der jeweiligen Lizenzen eingehalten werden können.",
+        es="Qt bajo la GNU (L)GPL es adecuado para el desarrollo de aplicaciones Qt siempre que se puedan "
+           "cumplir los términos y condiciones de las licencias correspondientes.",
+        fr="Qt sous licence GNU (L)GPL convient au développement d'applications Qt, à condition de pouvoir "
+           "respecter les termes et conditions des licences concernées.",
+        it="Qt con licenza GNU (L)GPL è adatto allo sviluppo di applicazioni Qt, a condizione di poter "
+           "rispettare i termini e le condizioni delle rispettive licenze.",
+        br="O Qt sob a GNU (L)GPL é adequado para o desenvolvimento de aplicações Qt, desde que você possa "
+           "cumprir os termos e condições das respectivas licenças.",
+        ru="Qt по лицензии GNU (L)GPL подходит для разработки приложений Qt при условии соблюдения условий "
+           "соответствующих лицензий.",
+        jp="GNU (L)GPL に基づく Qt は、各ライセンスの条件を満たせる場合に、Qt アプリケーションの開発に"
+           "適しています。",
+        kr="GNU (L)GPL에 따른 Qt는 해당 라이선스의 조건을 준수할 수 있는 경우 Qt 애플리케이션 개발에 "
+           "적합합니다.",
+        cn="以 GNU (L)GPL 授权的 Qt 适用于开发 Qt 应用程序，前提是您能够遵守相应许可证的条款和条件。",
+        tw="以 GNU (L)GPL 授權的 Qt 適用於開發 Qt 應用程式，前提是您能夠遵守相應授權的條款與條件。"),
+    dict(
+        en="Please see qt.io/licensing for an overview of Qt licensing.",
+        de="Eine Übersicht über die Lizenzierung von Qt finden Sie unter qt.io/licensing.",
+        es="Consulte qt.io/licensing para obtener una visión general de las licencias de Qt.",
+        fr="Consultez qt.io/licensing pour un aperçu des licences Qt.",
+        it="Per una panoramica delle licenze Qt consultare qt.io/licensing.",
+        br="Consulte qt.io/licensing para uma visão geral do licenciamento do Qt.",
+        ru="Обзор лицензирования Qt см. на qt.io/licensing.",
+        jp="Qt のライセンスの概要については qt.io/licensing を参照してください。",
+        kr="Qt 라이선스 개요는 qt.io/licensing을 참조하십시오.",
+        cn="有关 Qt 许可的概述，请参阅 qt.io/licensing。",
+        tw="有關 Qt 授權的概述，請參閱 qt.io/licensing。"),
+    dict(
+        en="Copyright (C) 2020 The Qt Company Ltd and other contributors.",
+        de="Copyright (C) 2020 The Qt Company Ltd und andere Mitwirkende.",
+        es="Copyright (C) 2020 The Qt Company Ltd y otros colaboradores.",
+        fr="Copyright (C) 2020 The Qt Company Ltd et autres contributeurs.",
+        it="Copyright (C) 2020 The Qt Company Ltd e altri collaboratori.",
+        br="Copyright (C) 2020 The Qt Company Ltd e outros colaboradores.",
+        ru="Copyright (C) 2020 The Qt Company Ltd и другие участники.",
+        jp="Copyright (C) 2020 The Qt Company Ltd およびその他の貢献者。",
+        kr="Copyright (C) 2020 The Qt Company Ltd 및 기타 기여자.",
+        cn="Copyright (C) 2020 The Qt Company Ltd 及其他贡献者。",
+        tw="Copyright (C) 2020 The Qt Company Ltd 及其他貢獻者。"),
+    dict(
+        en="Qt and the Qt logo are trademarks of The Qt Company Ltd.",
+        de="Qt und das Qt-Logo sind Marken der The Qt Company Ltd.",
+        es="Qt y el logotipo de Qt son marcas comerciales de The Qt Company Ltd.",
+        fr="Qt et le logo Qt sont des marques de The Qt Company Ltd.",
+        it="Qt e il logo Qt sono marchi di The Qt Company Ltd.",
+        br="Qt e o logotipo do Qt são marcas comerciais da The Qt Company Ltd.",
+        ru="Qt и логотип Qt являются товарными знаками The Qt Company Ltd.",
+        jp="Qt および Qt ロゴは The Qt Company Ltd の商標です。",
+        kr="Qt 및 Qt 로고는 The Qt Company Ltd의 상표입니다.",
+        cn="Qt 和 Qt 徽标是 The Qt Company Ltd 的商标。",
+        tw="Qt 與 Qt 標誌是 The Qt Company Ltd 的商標。"),
+    dict(
+        en="Qt is The Qt Company Ltd product developed as an open source project. See qt.io for more "
+           "information.",
+        de="Qt ist ein Produkt der The Qt Company Ltd, das als Open-Source-Projekt entwickelt wird. Weitere "
+           "Informationen finden Sie unter qt.io.",
+        es="Qt es un producto de The Qt Company Ltd desarrollado como proyecto de código abierto. Consulte "
+           "qt.io para más información.",
+        fr="Qt est un produit de The Qt Company Ltd développé en tant que projet open source. Consultez qt.io "
+           "pour plus d'informations.",
+        it="Qt è un prodotto di The Qt Company Ltd sviluppato come progetto open source. Per maggiori "
+           "informazioni consultare qt.io.",
+        br="O Qt é um produto da The Qt Company Ltd desenvolvido como projeto de código aberto. Consulte "
+           "qt.io para mais informações.",
+        ru="Qt — продукт The Qt Company Ltd, разрабатываемый как проект с открытым исходным кодом. "
+           "Подробнее см. на qt.io.",
+        jp="Qt は The Qt Company Ltd の製品で、オープンソースプロジェクトとして開発されています。詳しくは "
+           "qt.io を参照してください。",
+        kr="Qt는 오픈 소스 프로젝트로 개발되는 The Qt Company Ltd의 제품입니다. 자세한 내용은 qt.io를 "
+           "참조하십시오.",
+        cn="Qt 是 The Qt Company Ltd 的产品，作为开源项目开发。更多信息请参阅 qt.io。",
+        tw="Qt 是 The Qt Company Ltd 的產品，以開放原始碼專案開發。更多資訊請參閱 qt.io。"),
+]
+
+
+def _license(source, key):
+    """Translates the licence notice paragraph by paragraph; None if a paragraph is unknown."""
+    import re
+
+    known = {p["en"]: p for p in LICENSE_PARAGRAPHS}
+    failed = []
+
+    def paragraph(match):
+        entry = known.get(match.group(1))
+        if entry is None:
+            failed.append(match.group(1))
+            return match.group(0)
+        return "<p>%s</p>" % entry["en" if key == "uk" else key]
+
+    result = re.sub(r"<p>(.*?)</p>", paragraph, source, flags=re.S)
+    return None if failed else result
+
+
+def translation(context, source, lang):
+    """The translation of source in context for the language lang, or None if the table has none."""
+    key = _KEYS[lang]
+    if source.startswith("<html>") and LICENSE_MARK in source:
+        return _license(source, key)
+    entry = _TABLE.get((context, source)) or _TABLE.get((None, source))
+    return None if entry is None else entry[key]
