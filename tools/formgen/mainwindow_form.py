@@ -157,7 +157,7 @@ body += widget("QPushButton", "pushButton_info", 470, 30, 58, 44,
                + '<property name="focusPolicy"><enum>Qt::NoFocus</enum></property>'
                + '<property name="iconSize"><size><width>44</width><height>44</height></size></property>')
 body += text_edit("textEdit_test", 470, 84, 300, 180)
-body += button("widget_redoSelftest", 560, NAV_Y - 2, 220, 48)
+body += button("widget_redoSelftest", 500, NAV_Y - 2, 280, 48)
 body += nav("Selftest")
 pages.append(page("page_Selftest", body))
 
@@ -187,7 +187,7 @@ pages.append(page("page_Progs", body))
 # 6 page_Settings
 body = grid(["widget_SettingsButtonLangSelect", "widget_SettingsButtonUnitSelect", "widget_SettingsButtonDateTime",
              "widget_SettingsButtonDeviceData", "widget_SettingsButtonDeviceReset",
-             "widget_SettingsButtonDisplayOptions"], 2, 170, 30, dx=250, dy=70, w=210, h=52)
+             "widget_SettingsButtonDisplayOptions"], 2, 140, 30, dx=270, dy=70, w=250, h=52)
 body += nav("Settings", back=False)
 pages.append(page("page_Settings", body))
 
@@ -225,7 +225,9 @@ body += nav("FixProgs")
 pages.append(page("page_FixProgs", body))
 
 # 12 page_LangSelect
-body = grid(["widget_Lang%d" % i for i in range(1, 13)], 3, 85, 8, dx=215, dy=56, w=190, h=48)
+# The six languages offered on the page come first; the others (set only by the
+# furnace) follow, so the visible buttons stand without gaps.
+body = grid(["widget_Lang%d" % i for i in (1, 2, 4, 5, 6, 9, 3, 7, 8, 10, 11, 12)], 3, 85, 8, dx=215, dy=56, w=190, h=48)
 body += nav("Lang", fwd=True)
 pages.append(page("page_LangSelect", body))
 
@@ -237,7 +239,7 @@ pages.append(page("page_UnitSelect", body))
 # 14 page_DateTime
 body = label("label_Date", 250, 60, 300, 56, "TextLabel", 26, "Qt::AlignCenter", "Montserrat", True)
 body += label("label_Time", 250, 130, 300, 56, "TextLabel", 26, "Qt::AlignCenter", "Montserrat", True)
-body += button("widget_DateTimeAdjust", 270, 220, 260, 52)
+body += button("widget_DateTimeAdjust", 245, 220, 310, 52)
 body += nav("DateTime", fwd=True)
 pages.append(page("page_DateTime", body))
 
@@ -324,7 +326,7 @@ pages.append(page("page_DisplayMaterial", body))
 
 # 24 page_USB
 body = grid(["widget_USBMenuFWUpdate", "widget_USBMenuConfigUpdate", "widget_USBMenuLoadMyProgs",
-             "widget_USBMenuSaveMyProgs", "widget_USBMenuBackup"], 2, 150, 30, dx=260, dy=72, w=240, h=52)
+             "widget_USBMenuSaveMyProgs", "widget_USBMenuBackup"], 2, 95, 30, dx=310, dy=72, w=300, h=52)
 body += nav("USBMenu")
 pages.append(page("page_USB", body))
 
