@@ -298,10 +298,11 @@ void TestUsb::results_data()
     QTest::newRow("failed") << QStringList{"failed"} << failed << true << int(P::page_USB);
     // A failure is remembered: a later success leads to the main menu and the
     // failure stays on the popup.
-    QTest::newRow("failed, done") << QStringList{"failed", "done"} << failed << true << int(P::page_MainMenu);
-    QTest::newRow("failed, done, done") << QStringList{"failed", "done", "done"} << failed << true << int(P::page_MainMenu);
+    const int menu = P::page_MainMenu, usb = P::page_USB;
+    QTest::newRow("failed, done") << QStringList{"failed", "done"} << failed << true << menu;
+    QTest::newRow("failed, done, done") << QStringList{"failed", "done", "done"} << failed << true << menu;
     // ... until the stick is plugged in again.
-    QTest::newRow("failed, plugged, done") << QStringList{"failed", "plugged", "done"} << ok << true << int(P::page_USB);
+    QTest::newRow("failed, plugged, done") << QStringList{"failed", "plugged", "done"} << ok << true << usb;
     QTest::newRow("unplugged") << QStringList{"unplugged"} << QString() << false << int(P::page_MainMenu);
     QTest::newRow("failed, unplugged") << QStringList{"failed", "unplugged"} << failed << true << int(P::page_MainMenu);
     QTest::newRow("unknown state") << QStringList{"kaputt"} << QString() << false << int(P::page_MainMenu);
