@@ -92,6 +92,11 @@ void Communicator::SlotHandleError(QSerialPort::SerialPortError error)
     qDebug().noquote() << "failure serial communication: " + QString::fromLatin1(e.valueToKey(error));
     qDebug().noquote() << "failure serial communication: " + m_port->errorString();
     m_port->clearError();
+    // A device that went away (or a line that can no longer be read) would report
+    // the same error again on every event-loop turn and flood the log: close the
+    // port; the watchdog reopens it.
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && m_port->isOpen())
+        m_port->close();
 }
 
 } // namespace Communication

@@ -416,6 +416,76 @@ de entrada e reinicie o processo.</translation>
         <source>Betriebsstunden:</source>
         <translation>Horas de operação:</translation>
     </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <source>Firmware Aktualisierung</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Firmware Aktualisierung...
+  Bitte warten...</source>
+        <translation>  Atualizando firmware...
+  Aguarde...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konfiguration aktualisieren</source>
+        <translation>Atualizar config.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Konfiguration aktualisieren...
+  Bitte warten...</source>
+        <translation>  Atualizando configuração...
+  Aguarde...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme laden</source>
+        <translation>Carregar meus progr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden geladen.
+  Bitte warten...</source>
+        <translation>  Carregando meus programas.
+  Aguarde...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme sichern</source>
+        <translation>Salvar meus progr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden gesichert.
+  Bitte warten...</source>
+        <translation>  Salvando meus programas.
+  Aguarde...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daten sichern</source>
+        <translation>Backup de dados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Daten sichern.
+  Bitte warten...</source>
+        <translation>  Fazendo backup dos dados.
+  Aguarde...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  Erfolgreich.</source>
+        <translation>  Concluído.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Fehlgeschlagen.</source>
+        <translation>  Falhou.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -441,7 +511,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Licença</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
         <translation>Novo programa</translation>

@@ -416,6 +416,76 @@ Bitte die Anschlüsse und Eingangsdruck
         <source>Betriebsstunden:</source>
         <translation>运行小时：</translation>
     </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <source>Firmware Aktualisierung</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Firmware Aktualisierung...
+  Bitte warten...</source>
+        <translation>  正在更新固件...
+  请稍候...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konfiguration aktualisieren</source>
+        <translation>更新配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Konfiguration aktualisieren...
+  Bitte warten...</source>
+        <translation>  正在更新配置...
+  请稍候...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme laden</source>
+        <translation>载入我的程序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden geladen.
+  Bitte warten...</source>
+        <translation>  正在载入我的程序。
+  请稍候...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme sichern</source>
+        <translation>保存我的程序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden gesichert.
+  Bitte warten...</source>
+        <translation>  正在保存我的程序。
+  请稍候...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daten sichern</source>
+        <translation>备份数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Daten sichern.
+  Bitte warten...</source>
+        <translation>  正在备份数据。
+  请稍候...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  Erfolgreich.</source>
+        <translation>  成功。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Fehlgeschlagen.</source>
+        <translation>  失败。</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -441,7 +511,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
         <translation>新建程序</translation>

@@ -416,6 +416,76 @@ Bitte die Anschlüsse und Eingangsdruck
         <source>Betriebsstunden:</source>
         <translation>Betriebsstunden:</translation>
     </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <source>Firmware Aktualisierung</source>
+        <translation>Firmware Aktualisierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Firmware Aktualisierung...
+  Bitte warten...</source>
+        <translation>  Firmware Aktualisierung...
+  Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konfiguration aktualisieren</source>
+        <translation>Konfiguration aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Konfiguration aktualisieren...
+  Bitte warten...</source>
+        <translation>  Konfiguration aktualisieren...
+  Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme laden</source>
+        <translation>Meine Programme laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden geladen.
+  Bitte warten...</source>
+        <translation>  Meine Programme werden geladen.
+  Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme sichern</source>
+        <translation>Meine Programme sichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden gesichert.
+  Bitte warten...</source>
+        <translation>  Meine Programme werden gesichert.
+  Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daten sichern</source>
+        <translation>Daten sichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Daten sichern.
+  Bitte warten...</source>
+        <translation>  Daten sichern.
+  Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  Erfolgreich.</source>
+        <translation>  Erfolgreich.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Fehlgeschlagen.</source>
+        <translation>  Fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -441,7 +511,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Lizenz</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
         <translation>Neues Programm</translation>

@@ -416,6 +416,76 @@ de entrada y reinicie el proceso.</translation>
         <source>Betriebsstunden:</source>
         <translation>Horas de servicio:</translation>
     </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <source>Firmware Aktualisierung</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Firmware Aktualisierung...
+  Bitte warten...</source>
+        <translation>  Actualizando firmware...
+  Espere, por favor...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konfiguration aktualisieren</source>
+        <translation>Actualizar config.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Konfiguration aktualisieren...
+  Bitte warten...</source>
+        <translation>  Actualizando configuración...
+  Espere, por favor...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme laden</source>
+        <translation>Cargar mis progr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden geladen.
+  Bitte warten...</source>
+        <translation>  Cargando mis programas.
+  Espere, por favor...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme sichern</source>
+        <translation>Guardar mis progr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden gesichert.
+  Bitte warten...</source>
+        <translation>  Guardando mis programas.
+  Espere, por favor...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daten sichern</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Daten sichern.
+  Bitte warten...</source>
+        <translation>  Creando copia de seguridad.
+  Espere, por favor...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  Erfolgreich.</source>
+        <translation>  Completado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Fehlgeschlagen.</source>
+        <translation>  Ha fallado.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -441,7 +511,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Licencia</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>

@@ -416,6 +416,76 @@ Bitte die Anschlüsse und Eingangsdruck
         <source>Betriebsstunden:</source>
         <translation>稼働時間：</translation>
     </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <source>Firmware Aktualisierung</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Firmware Aktualisierung...
+  Bitte warten...</source>
+        <translation>  ファームウェア更新中...
+  お待ちください...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konfiguration aktualisieren</source>
+        <translation>設定を更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Konfiguration aktualisieren...
+  Bitte warten...</source>
+        <translation>  設定を更新中...
+  お待ちください...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme laden</source>
+        <translation>マイプログラム読込</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden geladen.
+  Bitte warten...</source>
+        <translation>  マイプログラムを読込中。
+  お待ちください...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meine Programme sichern</source>
+        <translation>マイプログラム保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Meine Programme werden gesichert.
+  Bitte warten...</source>
+        <translation>  マイプログラムを保存中。
+  お待ちください...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daten sichern</source>
+        <translation>データバックアップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Daten sichern.
+  Bitte warten...</source>
+        <translation>  データをバックアップ中。
+  お待ちください...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  Erfolgreich.</source>
+        <translation>  完了しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Fehlgeschlagen.</source>
+        <translation>  失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -441,7 +511,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+73"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
         <source>Neues Programm</source>
         <translation>新規プログラム</translation>
