@@ -63,6 +63,7 @@ private Q_SLOTS:
     void answersEveryFrameOnce();
     void watchdogReopens();
     void portMissing();
+    void vanishedDeviceIsClosed();
 };
 
 void TestCommunicator::answersEveryFrameOnce()
@@ -116,6 +117,24 @@ void TestCommunicator::portMissing()
     QVERIFY(QMetaObject::invokeMethod(&link, "SlotRestartSerialCom"));
     QVERIFY(g_log.contains("serial port reset not successfull!!"));
     QVERIFY(link.watchdog()->isActive());
+}
+
+void TestCommunicator::vanishedDeviceIsClosed()
+{
+    Pty pty;
+    MessageHandler handler;
+    Communicator link(&handler, pty.slave, nullptr);
+    QVERIFY(link.port()->isOpen());
+    g_log.clear();
+    link.SlotHandleError(QSerialPort::ResourceError);
+    QCOMPARE(g_log.first(), QString("failure serial communication: ResourceError"));
+    QCOMPARE(g_log.size(), 2);
+    // Closed, so the error cannot repeat on every turn of the event loop; the
+    // watchdog opens the line again.
+    QVERIFY(!link.port()->isOpen());
+    QVERIFY(link.watchdog()->isActive());
+    QVERIFY(QMetaObject::invokeMethod(&link, "SlotRestartSerialCom"));
+    QVERIFY(link.port()->isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestCommunicator)
