@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -52,6 +53,13 @@ QString findProgram(const QString& name)
         return direct;
     QDirIterator it(dir, QStringList{name}, QDir::Files | QDir::Executable, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
 }
 
 qint64 residentKb(qint64 pid)
@@ -174,7 +182,8 @@ Run runOnce(int idleSeconds)
     const int from = sim.mark();
     const qint64 started = sim.clock.nsecsElapsed();
     panel.start(findProgram(QStringLiteral("furnacepanel")),
-                {QStringLiteral("--serial-port"), sim.pty(), QStringLiteral("--root"), root.path()});
+                {QStringLiteral("--serial-port"), sim.pty(), QStringLiteral("--root"), root.path(),
+                 QStringLiteral("--button-port"), QString::number(freePort())});
     if (!panel.waitForStarted(10000))
         return r;
     const int connected = sim.waitFor(QStringLiteral("^CONNECTED$"), 30000, from);

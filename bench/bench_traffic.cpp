@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -40,6 +41,13 @@ QString findProgram(const QString& name)
         return direct;
     QDirIterator it(dir, QStringList{name}, QDir::Files | QDir::Executable, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
 }
 
 qint64 residentKb(qint64 pid)
@@ -161,7 +169,8 @@ int main(int argc, char** argv)
     panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     panel.setStandardOutputFile(QProcess::nullDevice());
     panel.start(findProgram(QStringLiteral("furnacepanel")),
-                {QStringLiteral("--serial-port"), sim.pty(), QStringLiteral("--root"), root.path()});
+                {QStringLiteral("--serial-port"), sim.pty(), QStringLiteral("--root"), root.path(),
+                 QStringLiteral("--button-port"), QString::number(freePort())});
     if (!panel.waitForStarted(10000) || sim.waitFor(QStringLiteral("^REQ hfresend$|^CONNECTED$"), 30000) < 0) {
         std::printf("bench_traffic: the panel did not come up\n");
         return 1;

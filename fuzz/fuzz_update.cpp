@@ -124,7 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The rest of the transfer: every request answered, the last block offered
     // again whenever the panel asks for nothing.
-    for (int round = 0; round < 20 * blocks + 40 && furnace.handler.IsUpdateMode(); ++round) {
+    // Every damaged copy of an awaited block asks for it once more, so the
+    // furnace may have many requests to answer first.
+    const int rounds = int(furnace.resendQueue.size()) + 20 * blocks + 40;
+    for (int round = 0; round < rounds && furnace.handler.IsUpdateMode(); ++round) {
         if (!furnace.answerResend())
             furnace.send(blockMessage(blocks - 1));
     }

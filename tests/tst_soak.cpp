@@ -6,6 +6,7 @@
 // the memory figures, is scripts/soak.
 
 #include "ovcsimprocess.h"
+#include "panelfixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,7 +47,8 @@ void TstSoak::randomTrafficAndFaults()
                         QStringLiteral("selftest-ms=100"), QStringLiteral("--set"), QStringLiteral("door-ms=300"),
                         QStringLiteral("--quiet"), QStringLiteral("ANSWER ack,REQ guistate")}),
              qPrintable(sim.errorText()));
-    QVERIFY2(sim.startPanel(), qPrintable(sim.errorText()));
+    QVERIFY2(sim.startPanel({QStringLiteral("--button-port"), QString::number(testenv::freeLoopbackPort())}),
+             qPrintable(sim.errorText()));
     QVERIFY2(sim.waitForLine(QStringLiteral("^CONNECTED$"), 20000) >= 0, qPrintable(sim.tail()));
     QVERIFY2(sim.waitForLine(QStringLiteral("^SEND #\\d+ .*hfcount==\\d+"), 20000) >= 0, qPrintable(sim.tail()));
 
@@ -146,9 +148,10 @@ void TstSoak::randomTrafficAndFaults()
         QVERIFY2(s.value(QLatin1String(counter)) == 0, qPrintable(QStringLiteral("%1: ").arg(QLatin1String(counter)) + info));
     for (const QString& line : trouble)
         qInfo("%s", qPrintable(line));
-    // Every protocol problem counts. A self-test request during a firing does
-    // not: the panel starts its self-test 7 s after the device-data page, and
-    // here the furnace itself sends that page (and its operating hours) at will.
+    // Every protocol problem counts but one: the panel runs its start-up
+    // self-test 7 s after the device data unless a firing is on screen, so a
+    // firing the furnace starts in those seconds while its page commands keep
+    // the panel elsewhere draws a self-test request, as intended.
     const QStringList problems = trouble.filter(QRegularExpression(QStringLiteral("^PROBLEM (?!self-test requested during a firing)")));
     QVERIFY2(problems.isEmpty(), qPrintable(info));
     sim.stop();
