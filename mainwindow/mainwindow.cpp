@@ -80,6 +80,35 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // On the device the window lives as long as the program. When it is torn
+    // down all the same (tests, a clean exit) it takes everything it made along.
+    // The serial link goes first, so that no message is handled half way.
+    delete communicator;
+    communicator = nullptr;
+    delete qrProcess;
+    qrProcess = nullptr;
+    delete scriptProcess;
+    scriptProcess = nullptr;
+    // The pages, list buttons and popups hold borrowed pointers to the handler,
+    // the error lists and the programs: they go before those.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    delete timerPopup;
+    timerPopup = nullptr;
+    delete popupLicense;
+    popupLicense = nullptr;
+    delete popupTimeAdjust;
+    popupTimeAdjust = nullptr;
+    delete errorHandler;
+    errorHandler = nullptr;
+    delete msgHandler;
+    msgHandler = nullptr;
+    if (progHandler) {
+        // The store leaves its live programs to their owner, which is this window.
+        qDeleteAll(*progHandler->GetProgramList());
+        progHandler->GetProgramList()->clear();
+        delete progHandler;
+        progHandler = nullptr;
+    }
     delete ui;
 }
 

@@ -157,8 +157,12 @@ void Furnace::pollTick()
     if (m_updateState == UpdateState::Announced || m_updateState == UpdateState::Streaming)
         return;
     if (!m_connected && m_cfg.waitPanel) {
-        // Nobody answers yet: keep at most one poll waiting on the line. The
-        // polls dropped here never reach the panel, so no answer is awaited.
+        // Nobody answers yet: keep one poll waiting on the line until it is
+        // answered or times out. Replacing it earlier would leave a poll the
+        // panel never saw in the queue of awaited answers, and every later
+        // answer would then be matched to the message before its own.
+        if (!m_outstanding.isEmpty())
+            return;
         m_link->discardUnread();
         m_outstanding.clear();
         sendPoll(true);
