@@ -142,11 +142,22 @@ int main(int argc, char** argv)
             }
         } else if (p == P::page_DeviceData) {
             continue;
+        } else if (p == P::page_FailureList) {
+            // Failures of all three severities (the code's length gives the severity).
+            handler->HandleMessage(frame({"error==101,2204,30512"}));
+            w.Statemachine(p);
         } else {
             w.Statemachine(p);
         }
         shoot(QString::fromLatin1(kPageNames[page]));
     }
+
+    // The failures reported above, as the main menu and a firing show them.
+    w.Statemachine(P::page_MainMenu);
+    shoot(QStringLiteral("03_MainMenu_failures"));
+    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Speed 1500"), P::page_processProg);
+    handler->HandleMessage(frame({"hpinfo==Speed 1500;40;2;hold", "error==2204"}));
+    shoot(QStringLiteral("18_processProg_failure"));
 
     w.form()->stackedWidget_main->setCurrentIndex(2);
     w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
