@@ -152,6 +152,12 @@ int main(int argc, char** argv)
         shoot(QString::fromLatin1(kPageNames[page]));
     }
 
+    // A finished self-test that failed: the lines show their results and the page
+    // offers a repeat and the way out.
+    w.Statemachine(P::page_Selftest);
+    handler->HandleMessage(frame({"stdoor==pass", "stheater==pass", "stcooling==fail", "st==fail"}));
+    shoot(QStringLiteral("02_Selftest_finished"));
+
     // The failures reported above, as the main menu and a firing show them.
     w.Statemachine(P::page_MainMenu);
     shoot(QStringLiteral("03_MainMenu_failures"));
