@@ -39,8 +39,8 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
     QVERIFY2(done >= 0, qPrintable(sim.tail(60)));
     sim.pump(1500); // the result, the empty report and a few page reports
 
-    // The page report answers the message with the first progress report, which
-    // is in the pre-drying stage.
+    // The page report answers the first progress report, which is in the
+    // pre-drying stage.
     const QRegularExpression report("hpinfo==([^$]+)");
     int firstReport = -1;
     for (int i = start; i < shown && firstReport < 0; ++i)
@@ -51,8 +51,12 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
              qPrintable(sim.lines().at(firstReport)));
     QVERIFY2(report.match(sim.lines().at(firstReport)).captured(1).contains(";pre;"),
              qPrintable(sim.lines().at(firstReport)));
+    // The switch follows the first report itself, not a later one. (The furnace may
+    // already have sent its next poll before it reads the answer, so a poll
+    // without a report can stand in between.)
     for (int i = firstReport + 1; i < shown; ++i)
-        QVERIFY2(!sim.lines().at(i).startsWith("SEND "), qPrintable(sim.lines().mid(firstReport, shown - firstReport + 1).join('\n')));
+        QVERIFY2(!(sim.lines().at(i).startsWith("SEND ") && report.match(sim.lines().at(i)).hasMatch()),
+                 qPrintable(sim.lines().mid(firstReport, shown - firstReport + 1).join('\n')));
 
     // The furnace reported the segments and the result in order.
     QStringList sent;
