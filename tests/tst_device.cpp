@@ -12,6 +12,7 @@
 #include "popupTempWarning.h"
 #include "program.h"
 #include "program_handler.h"
+#include "testfiles.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -20,17 +21,8 @@ using namespace fenra;
 using P = GlobalElements::Pageinterface;
 
 namespace {
-// A message as the furnace frames it: items, then the checksum field.
-QString message(const QStringList& items)
-{
-    quint32 sum = 0;
-    for (const QString& item : items)
-        for (QChar c : item)
-            sum += c.unicode() <= 255 ? c.unicode() : 0;
-    QStringList parts = items;
-    parts << QString::number(-int(sum % 256));
-    return QChar(0x02) + parts.join(QStringLiteral("$$"));
-}
+using testenv::furnaceMessage;
+QString message(const QStringList& items) { return furnaceMessage(items); }
 
 // The requests inside an answer (between the status and the checksum).
 QStringList answerRequests(const QByteArray& answer)

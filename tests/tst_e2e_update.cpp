@@ -13,6 +13,7 @@
 #include "panelfixture.h"
 #include "popupUSB.h"
 #include "testenv.h"
+#include "testfiles.h"
 
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -22,24 +23,8 @@
 using namespace fenra;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(content) != content.size())
-        return false;
-    f.close();
-    if (executable)
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return true;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testenv::readFile;
+using testenv::writeFile;
 
 QByteArray noise(int size, quint32 seed)
 {

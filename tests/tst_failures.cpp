@@ -9,6 +9,7 @@
 #include "panelfixture.h"
 #include "popupDeleteFailureList.h"
 #include "popupfailure.h"
+#include "testfiles.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -17,16 +18,8 @@ using namespace fenra;
 using P = GlobalElements::Pageinterface;
 
 namespace {
-QString message(const QStringList& items)
-{
-    quint32 sum = 0;
-    for (const QString& item : items)
-        for (QChar c : item)
-            sum += c.unicode() <= 255 ? c.unicode() : 0;
-    QStringList parts = items;
-    parts << QString::number(-int(sum % 256));
-    return QChar(0x02) + parts.join(QStringLiteral("$$"));
-}
+using testenv::furnaceMessage;
+QString message(const QStringList& items) { return furnaceMessage(items); }
 
 bool sameImage(const QIcon& icon, const QString& path)
 {

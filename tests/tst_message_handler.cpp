@@ -1,25 +1,16 @@
 // The message protocol: checksum, items, answers and the key catalogue.
 #include "devicesettings.h"
 #include "message_handler.h"
+#include "testfiles.h"
 
 #include <QtTest>
 
 using fenra::Communication::MessageHandler;
 
 namespace {
+using testenv::furnaceMessage;
+QString message(const QStringList& items) { return furnaceMessage(items); }
 QString frame(const QString& body) { return QChar(0x02) + body; }
-
-// Builds a message the way the furnace does: items, then the checksum field.
-QString message(const QStringList& items)
-{
-    quint32 sum = 0;
-    for (const QString& item : items)
-        for (QChar c : item)
-            sum += c.unicode() <= 255 ? c.unicode() : 0;
-    QStringList parts = items;
-    parts << QString::number(-int(sum % 256));
-    return frame(parts.join(QStringLiteral("$$")));
-}
 
 QByteArray answerText(const QByteArray& answer)
 {

@@ -1,6 +1,7 @@
 // The unpack script of a panel update, run on a temporary folder with a fake
 // "sudo" first on PATH, under every Python interpreter the machine has.
 #include "testenv.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QtTest>
 
 namespace {
+using testenv::readFile;
+using testenv::writeFile;
 // Writes a ZIP file: "file:NAME=TEXT", "link:NAME=TARGET" (a symbolic-link entry) and
 // "bad:NAME=TEXT" (an entry whose stored bytes no longer match its checksum).
 const char* const makeZip = R"(
@@ -48,22 +51,6 @@ if _refused:
     os.rename = _refusing_rename
 )";
 
-bool writeFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(content) != content.size())
-        return false;
-    f.close();
-    if (executable)
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return true;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 class TestUnpackScript : public QObject

@@ -2,6 +2,7 @@
 // result of the unpack script (a fake "python" first on PATH).
 #include "devicesettings.h"
 #include "message_handler.h"
+#include "testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,16 +14,9 @@ using fenra::Communication::MessageHandler;
 using fenra::GlobalElements::DeviceSettings;
 
 namespace {
+using testenv::readFile;
+QString itemMessage(const QString& item) { return testenv::furnaceMessage({item}); }
 QString frame(const QString& body) { return QChar(0x02) + body; }
-
-// An item message with its checksum field, as the furnace sends it.
-QString itemMessage(const QString& item)
-{
-    quint32 sum = 0;
-    for (QChar c : item)
-        sum += c.unicode();
-    return frame(item + QStringLiteral("$$") + QString::number(-int(sum % 256)));
-}
 
 // The data of block n: sizes differ from block to block, bytes cover 0..255.
 QByteArray blockData(int n)
@@ -50,18 +44,6 @@ QStringList requestsOf(const QByteArray& answer)
     return parts;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
 } // namespace
 
 class TestUpdate : public QObject
@@ -98,12 +80,12 @@ void TestUpdate::initTestCase()
     QVERIFY(QDir().mkpath(fakeBin()));
     // The fake interpreter records its arguments and prints what the test put in
     // "output"; with a file "crash" beside it, it dies of a signal instead.
-    writeFile(fakeBin() + "/python",
+    QVERIFY(testenv::writeFile(fakeBin() + "/python",
               "#!/bin/sh\n"
               "here=$(dirname \"$0\")\n"
               "printf '%s\\n' \"$@\" > \"$here/args\"\n"
               "[ -e \"$here/crash\" ] && kill -SEGV $$\n"
-              "cat \"$here/output\"\n");
+              "cat \"$here/output\"\n"));
     QFile::setPermissions(fakeBin() + "/python", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(fakeBin()) + ':' + m_path);
@@ -116,7 +98,7 @@ void TestUpdate::init()
     QDir(DeviceSettings::updateFile()).removeRecursively();
     QFile::remove(fakeBin() + "/args");
     QFile::remove(fakeBin() + "/crash");
-    writeFile(fakeBin() + "/output", "0\n");
+    QVERIFY(testenv::writeFile(fakeBin() + "/output", "0\n"));
 }
 
 void TestUpdate::cleanupTestCase()
@@ -335,9 +317,9 @@ void TestUpdate::unpackResults()
     QFETCH(QString, how);
     QFETCH(QString, result);
 
-    writeFile(fakeBin() + "/output", output);
+    QVERIFY(testenv::writeFile(fakeBin() + "/output", output));
     if (how == "crash")
-        writeFile(fakeBin() + "/crash", "");
+        QVERIFY(testenv::writeFile(fakeBin() + "/crash", ""));
     QTemporaryDir emptyBin;
     if (how == "missing")
         qputenv("PATH", QFile::encodeName(emptyBin.path()));

@@ -11,6 +11,7 @@
 #include "popupQRCode.h"
 #include "popupUSB.h"
 #include "testenv.h"
+#include "testfiles.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,8 @@ using namespace fenra;
 using P = GlobalElements::Pageinterface;
 
 namespace {
+using testenv::readFile;
+using testenv::writeFile;
 
 // Stand-in interpreter: records its arguments (NUL-separated), copies the image
 // named by FAKE_IMAGE to the output name the QR script is given, and prints
@@ -31,23 +34,6 @@ for a in "$@"; do printf '%s\0' "$a" >> "$FAKE_DIR/args"; done
 if [ -n "$FAKE_IMAGE" ] && [ -n "$3" ]; then cp "$FAKE_IMAGE" "$3.png"; fi
 printf '%b' "$FAKE_OUTPUT"
 )";
-
-bool writeFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(content) != content.size())
-        return false;
-    f.close();
-    if (executable)
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return true;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Runs `action` (which opens modal windows) while a timer looks at what is shown:
 // every modal window, or one of the overlay popups (child widgets of the main
