@@ -2,11 +2,17 @@
 """Writes mainwindow/mainwindow.ui: the main window with its outer stack and the
 25 pages of the inner stack, laid out for the 800 x 480 touch display.
 
-The form was first laid out with this script; it stays a plain Designer form,
-so small changes can be made in Designer as well. Re-running the script
-overwrites the form."""
+This script is the one source of the form: change the layout here, run
+
+    tools/formgen/mainwindow_form.py --output mainwindow/mainwindow.ui
+
+and commit both. The form is written as indented XML, one property value a
+line, so that a moved or renamed widget is a small diff. The test
+"mainwindow_form" regenerates the form and fails when the two disagree."""
+import argparse
 import os
 import sys
+import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 TEXT = "rgb(83, 88, 91)"
@@ -366,7 +372,26 @@ ui = ('<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">\n<class>fenra:
       '<customwidgets>%s</customwidgets>\n<resources/>\n<connections/>\n</ui>\n') % (
     geom(0, 0, W, H), W, H, prop_notr("styleSheet", style), outer, customs)
 
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "mainwindow", "mainwindow.ui")
-with open(out, "w", encoding="utf-8") as f:
-    f.write(ui)
-print("wrote", out)
+
+
+def indented(xml_text):
+    """The form as Designer lays it out: one element a line, one space a level."""
+    root = ET.fromstring(xml_text)
+    ET.indent(root, space=" ")
+    return '<?xml version="1.0" encoding="UTF-8"?>\n' + ET.tostring(root, encoding="unicode") + "\n"
+
+
+def main(argv):
+    default = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                            "..", "..", "mainwindow", "mainwindow.ui"))
+    parser = argparse.ArgumentParser(description="Writes the main window form (%s)." % default)
+    parser.add_argument("-o", "--output", required=True, metavar="FILE",
+                        help="where to write the form; the repository's form is %s" % default)
+    args = parser.parse_args(argv)
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.write(indented(ui))
+    print("wrote", args.output)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
