@@ -23,7 +23,7 @@ qt5_add_translation(FURNACE_QM_FILES ${FURNACE_TS_FILES})
 
 add_custom_target(translations ALL DEPENDS ${FURNACE_QM_FILES})
 # The program ships with them, and the tests load them.
-add_dependencies(furnacecore translations)
+add_dependencies(furnaceapp translations)
 add_dependencies(furnacepanel translations)
 
 # Texts of the code and of the Designer forms (tr(), QT_TRANSLATE_NOOP, .ui files).
