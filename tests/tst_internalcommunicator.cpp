@@ -130,6 +130,7 @@ private Q_SLOTS:
     void loopbackOnly();
     void scriptPress_data();
     void scriptPress();
+    void scriptStartUp_data();
     void scriptStartUp();
 
 private:
@@ -145,10 +146,8 @@ void TestInternalCommunicator::initTestCase()
     QVERIFY(writeFile(m_tmp.path() + "/fake/RPi/__init__.py", ""));
     QVERIFY(writeFile(m_tmp.path() + "/fake/RPi/GPIO.py", fakeGpio));
     QVERIFY(writeFile(m_tmp.path() + "/driver.py", driver));
-    for (const QString& interpreter : {QStringLiteral("python3"), QStringLiteral("python2")}) {
-        QProcess probe;
-        probe.start(interpreter, {"-c", "import socket"});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+    for (const QString& interpreter : testenv::pythonVersions()) {
+        if (testenv::pythonRuns(interpreter, QStringLiteral("socket")))
             m_interpreters << interpreter;
     }
 }
@@ -280,7 +279,7 @@ void TestInternalCommunicator::scriptPress_data()
     QTest::addColumn<QString>("printed");
 
     const QString failure = QStringLiteral("failure while sending interrupt detectin to gui");
-    for (const QString& python : qAsConst(m_interpreters)) {
+    for (const QString& python : testenv::pythonVersions()) {
         auto row = [&python](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(python + ": " + name)) << python;
         };
@@ -294,9 +293,9 @@ void TestInternalCommunicator::scriptPress_data()
 
 void TestInternalCommunicator::scriptPress()
 {
-    if (m_interpreters.isEmpty())
-        QSKIP("no Python interpreter");
     QFETCH(QString, interpreter);
+    if (!m_interpreters.contains(interpreter))
+        QSKIP(qPrintable(interpreter + " is not installed here"));
     QFETCH(QString, levels);
     QFETCH(bool, listening);
     QFETCH(QString, pinsAfter);
@@ -331,32 +330,38 @@ void TestInternalCommunicator::scriptPress()
         QCOMPARE(spy.at(i).at(0), touch.at(i));
 }
 
+void TestInternalCommunicator::scriptStartUp_data()
+{
+    QTest::addColumn<QString>("interpreter");
+    for (const QString& python : testenv::pythonVersions())
+        QTest::newRow(qPrintable(python)) << python;
+}
+
 void TestInternalCommunicator::scriptStartUp()
 {
-    if (m_interpreters.isEmpty())
-        QSKIP("no Python interpreter");
-    for (const QString& interpreter : qAsConst(m_interpreters)) {
-        const QString pidFile = m_tmp.path() + "/work/dispOn.pid";
-        QFile::remove(pidFile);
-        QProcess script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PYTHONPATH", m_tmp.path() + "/fake");
-        script.setProcessEnvironment(env);
-        script.setWorkingDirectory(m_tmp.path() + "/work");
-        script.start(interpreter, {m_tmp.path() + "/driver.py", testenv::sourceDir() + "/app/resources/Scripts",
-                                   "6666", "main"});
-        QVERIFY(script.waitForFinished(30000));
-        QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
-        QStringList lines = QString::fromLocal8Bit(script.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QVERIFY(!lines.isEmpty());
-        const QString pid = lines.takeFirst();
-        QFile file(pidFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QStringLiteral("pid ") + QString::fromLatin1(file.readAll()), pid);
-        QCOMPARE(lines, (QStringList{"setmode BOARD", "setup 32 OUT PUD_OFF", "output 32 1", "setup 13 OUT PUD_OFF",
-                                     "output 13 1", "setup 15 IN PUD_UP",
-                                     "add_event_detect 15 FALLING button_handler 1500"}));
-    }
+    QFETCH(QString, interpreter);
+    if (!m_interpreters.contains(interpreter))
+        QSKIP(qPrintable(interpreter + " is not installed here"));
+    const QString pidFile = m_tmp.path() + "/work/dispOn.pid";
+    QFile::remove(pidFile);
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PYTHONPATH", m_tmp.path() + "/fake");
+    script.setProcessEnvironment(env);
+    script.setWorkingDirectory(m_tmp.path() + "/work");
+    script.start(interpreter, {m_tmp.path() + "/driver.py", testenv::sourceDir() + "/app/resources/Scripts",
+                               "6666", "main"});
+    QVERIFY(script.waitForFinished(30000));
+    QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
+    QStringList lines = QString::fromLocal8Bit(script.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    const QString pid = lines.takeFirst();
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QStringLiteral("pid ") + QString::fromLatin1(file.readAll()), pid);
+    QCOMPARE(lines, (QStringList{"setmode BOARD", "setup 32 OUT PUD_OFF", "output 32 1", "setup 13 OUT PUD_OFF",
+                                 "output 13 1", "setup 15 IN PUD_UP",
+                                 "add_event_detect 15 FALLING button_handler 1500"}));
 }
 
 QTEST_GUILESS_MAIN(TestInternalCommunicator)

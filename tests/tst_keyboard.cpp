@@ -162,13 +162,24 @@ private Q_SLOTS:
 
     void keysWithoutFieldDoNothing()
     {
+        // Keys with no field to write to must not write anywhere else, not even
+        // into the field that has the focus; enter still reports itself.
+        QLineEdit focused;
+        focused.setText(QStringLiteral("Kept"));
+        focused.show();
+        focused.setFocus();
         Keyboard unbound;
+        QSignalSpy returns(&unbound, &Keyboard::SignalReturn);
         for (const char* name : {"1", "A", "US", "del", "enter"})
             QTest::mouseClick(unbound.findChild<QPushButton*>(QStringLiteral("pushButton_") + QLatin1String(name)),
                               Qt::LeftButton);
+        QCOMPARE(focused.text(), QStringLiteral("Kept"));
+        QCOMPARE(returns.count(), 1);
+
         // A field that is gone is treated as unbound.
         field.reset();
         type({"1", "A", "del"});
+        QCOMPARE(focused.text(), QStringLiteral("Kept"));
     }
 };
 

@@ -67,10 +67,8 @@ private:
 
 void TestUnpackScript::initTestCase()
 {
-    for (const QString& interpreter : {QStringLiteral("python3"), QStringLiteral("python2")}) {
-        QProcess probe;
-        probe.start(interpreter, {"-c", "import zipfile"});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+    for (const QString& interpreter : testenv::pythonVersions()) {
+        if (testenv::pythonRuns(interpreter, QStringLiteral("zipfile")))
             m_interpreters << interpreter;
     }
     if (!m_interpreters.contains("python3"))
@@ -86,7 +84,7 @@ void TestUnpackScript::resultCodes_data()
     QTest::addColumn<int>("code");
 
     const QStringList sound{"file:build/furnacepanel=new program", "file:translations/de.qm=new de"};
-    for (const QString& python : qAsConst(m_interpreters)) {
+    for (const QString& python : testenv::pythonVersions()) {
         auto row = [&python](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(python + ": " + name)) << python;
         };
@@ -112,6 +110,8 @@ void TestUnpackScript::resultCodes()
     QFETCH(QStringList, archive);
     QFETCH(QString, refusedRename);
     QFETCH(int, code);
+    if (!m_interpreters.contains(interpreter))
+        QSKIP(qPrintable(interpreter + " is not installed here"));
 
     // root/Downloads holds the script, the program and the translations;
     // root/Downloads/outside is a link back to root.

@@ -421,24 +421,23 @@ void TestUsb::qrScriptDecodes_data()
 {
     QTest::addColumn<QString>("interpreter");
     QTest::addColumn<bool>("hasLibrary");
-    bool any = false;
-    for (const QString& name : {QStringLiteral("python3"), QStringLiteral("python2")}) {
+    QTest::addColumn<QString>("missing"); // why the row cannot run here
+    for (const QString& name : testenv::pythonVersions()) {
         const QString path = QStandardPaths::findExecutable(name, QString::fromLocal8Bit(m_path).split(':'));
-        if (path.isEmpty())
-            continue;
         QProcess probe;
-        probe.start(path, {"-c", "import sys; sys.exit(0)"});
-        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
-            continue; // a version manager's stub without that version
+        if (!path.isEmpty())
+            probe.start(path, {"-c", "import sys; sys.exit(0)"});
+        // (a version manager's stub without that version does not run)
+        if (path.isEmpty() || !probe.waitForFinished(30000) || probe.exitCode() != 0) {
+            QTest::newRow(qPrintable(name)) << QString() << false << (name + " is not installed here");
+            continue;
+        }
         QProcess lib;
         lib.start(path, {"-c", QString("import sys; sys.path.append('/usr/lib/python%1/dist-packages'); import qrcode")
                                    .arg(name == "python2" ? "2.7" : "3")});
         const bool hasLibrary = lib.waitForFinished(30000) && lib.exitCode() == 0;
-        QTest::newRow(qPrintable(name)) << path << hasLibrary;
-        any = true;
+        QTest::newRow(qPrintable(name)) << path << hasLibrary << QString();
     }
-    if (!any)
-        QSKIP("no Python interpreter");
 }
 
 void TestUsb::qrScriptDecodes()
@@ -447,6 +446,9 @@ void TestUsb::qrScriptDecodes()
     // the text, or fails cleanly without "done" and without an image.
     QFETCH(QString, interpreter);
     QFETCH(bool, hasLibrary);
+    QFETCH(QString, missing);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QTemporaryDir dir;
     const QByteArray text = "Typ + Baureihe:   Sinter 5\nSeriennummer:   \nHardwareversion:   1.2\n"
                             "Softwareversion:   3.4 \xc3\xa4\nBetriebsstunden:   17\n";

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace testenv {
 
@@ -17,6 +18,15 @@ QString builtProgram(const QString& name)
             return path;
     }
     return QString();
+}
+
+QStringList pythonVersions() { return {QStringLiteral("python3"), QStringLiteral("python2")}; }
+
+bool pythonRuns(const QString& interpreter, const QString& modules)
+{
+    QProcess probe;
+    probe.start(interpreter, {QStringLiteral("-c"), QStringLiteral("import ") + modules});
+    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
 } // namespace testenv
