@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class Popup;
@@ -12,16 +12,12 @@ namespace Popups {
 // Material choice between argon and zirconia. The popup itself is not shown:
 // the new-program buttons call the Zirkon handler directly, so every new program
 // starts as a zirconia program.
-class Popup : public QDialog
+class Popup : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit Popup(QWidget* parent = nullptr);
-    ~Popup() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
     // Reports "Zirkon" and leaves the popup as it is. Deliberately no slot: the
     // form's Zirkon button is not connected to it by name; the main window
@@ -35,7 +31,7 @@ private Q_SLOTS:
     void on_pushButton_ArgonPopup_clicked();
 
 private:
-    Ui::Popup* ui;
+    Ui::Popup* const ui;
 };
 
 } // namespace Popups

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupArgonFailure;
@@ -11,16 +11,12 @@ namespace Popups {
 
 // Tells the operator that the argon supply check failed. Shown without a
 // modal loop; its only button hides it.
-class PopupArgonFailure : public QDialog
+class PopupArgonFailure : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupArgonFailure(QWidget* parent = nullptr);
-    ~PopupArgonFailure() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalPopupArgonFailureOK();
@@ -29,7 +25,7 @@ private Q_SLOTS:
     void on_pushButton_ArgonFailureOK_clicked();
 
 private:
-    Ui::PopupArgonFailure* ui;
+    Ui::PopupArgonFailure* const ui;
 };
 
 } // namespace Popups

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupDeleteFailureList;
@@ -10,16 +10,12 @@ namespace fenra {
 namespace Popups {
 
 // Asks before the failure list is cleared; cancelling reports nothing.
-class PopupDeleteFailureList : public QDialog
+class PopupDeleteFailureList : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupDeleteFailureList(QWidget* parent = nullptr);
-    ~PopupDeleteFailureList() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalPopupDeleteFailureListButton();
@@ -29,7 +25,7 @@ private Q_SLOTS:
     void on_pushButton_XDel_clicked();
 
 private:
-    Ui::PopupDeleteFailureList* ui;
+    Ui::PopupDeleteFailureList* const ui;
 };
 
 } // namespace Popups

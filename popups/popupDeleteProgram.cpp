@@ -1,30 +1,15 @@
 #include "popupDeleteProgram.h"
 #include "ui_popupDeleteProgram.h"
 
-#include "popupstyle.h"
-
 namespace fenra {
 namespace Popups {
 
 PopupDeleteProgram::PopupDeleteProgram(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::PopupDeleteProgram)
+    : ConfirmationPopup(parent)
+    , ui(setUpForm<Ui::PopupDeleteProgram>({
+          &Ui::PopupDeleteProgram::pushButton_okDelete,
+          &Ui::PopupDeleteProgram::pushButton_nokDelete}))
 {
-    ui->setupUi(this);
-    SetupOverlayPopup(this);
-    ApplyShadow(ui->frame);
-    ApplyShadow(ui->pushButton_okDelete);
-    ApplyShadow(ui->pushButton_nokDelete);
-}
-
-PopupDeleteProgram::~PopupDeleteProgram()
-{
-    delete ui;
-}
-
-void PopupDeleteProgram::Translate()
-{
-    ui->retranslateUi(this);
 }
 
 void PopupDeleteProgram::on_pushButton_okDelete_clicked()

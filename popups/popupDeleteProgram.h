@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupDeleteProgram;
@@ -10,16 +10,12 @@ namespace fenra {
 namespace Popups {
 
 // Asks before the chosen program is deleted; cancelling reports nothing.
-class PopupDeleteProgram : public QDialog
+class PopupDeleteProgram : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupDeleteProgram(QWidget* parent = nullptr);
-    ~PopupDeleteProgram() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalDeleteProgram();
@@ -29,7 +25,7 @@ private Q_SLOTS:
     void on_pushButton_nokDelete_clicked();
 
 private:
-    Ui::PopupDeleteProgram* ui;
+    Ui::PopupDeleteProgram* const ui;
 };
 
 } // namespace Popups

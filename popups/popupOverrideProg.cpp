@@ -1,30 +1,15 @@
 #include "popupOverrideProg.h"
 #include "ui_popupOverrideProg.h"
 
-#include "popupstyle.h"
-
 namespace fenra {
 namespace Popups {
 
 PopupOverrideProg::PopupOverrideProg(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::PopupOverrideProg)
+    : ConfirmationPopup(parent)
+    , ui(setUpForm<Ui::PopupOverrideProg>({
+          &Ui::PopupOverrideProg::pushButton_okQuit,
+          &Ui::PopupOverrideProg::pushButton_nokQuit}))
 {
-    ui->setupUi(this);
-    SetupOverlayPopup(this);
-    ApplyShadow(ui->frame);
-    ApplyShadow(ui->pushButton_okQuit);
-    ApplyShadow(ui->pushButton_nokQuit);
-}
-
-PopupOverrideProg::~PopupOverrideProg()
-{
-    delete ui;
-}
-
-void PopupOverrideProg::Translate()
-{
-    ui->retranslateUi(this);
 }
 
 void PopupOverrideProg::on_pushButton_okQuit_clicked()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupOverrideProg;
@@ -11,16 +11,12 @@ namespace Popups {
 
 // Asks the program editor's operator before a changed program replaces the
 // stored one of the same name.
-class PopupOverrideProg : public QDialog
+class PopupOverrideProg : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupOverrideProg(QWidget* parent = nullptr);
-    ~PopupOverrideProg() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalOverrideProgram(bool override);
@@ -30,7 +26,7 @@ private Q_SLOTS:
     void on_pushButton_nokQuit_clicked();
 
 private:
-    Ui::PopupOverrideProg* ui;
+    Ui::PopupOverrideProg* const ui;
 };
 
 } // namespace Popups

@@ -1,30 +1,15 @@
 #include "popupQuitProgram.h"
 #include "ui_popupQuitProgram.h"
 
-#include "popupstyle.h"
-
 namespace fenra {
 namespace Popups {
 
 PopupQuitProgram::PopupQuitProgram(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::PopupQuitProgram)
+    : ConfirmationPopup(parent)
+    , ui(setUpForm<Ui::PopupQuitProgram>({
+          &Ui::PopupQuitProgram::pushButton_okQuit,
+          &Ui::PopupQuitProgram::pushButton_nokQuit}))
 {
-    ui->setupUi(this);
-    SetupOverlayPopup(this);
-    ApplyShadow(ui->frame);
-    ApplyShadow(ui->pushButton_okQuit);
-    ApplyShadow(ui->pushButton_nokQuit);
-}
-
-PopupQuitProgram::~PopupQuitProgram()
-{
-    delete ui;
-}
-
-void PopupQuitProgram::Translate()
-{
-    ui->retranslateUi(this);
 }
 
 void PopupQuitProgram::on_pushButton_okQuit_clicked()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupQuitProgram;
@@ -11,16 +11,12 @@ namespace Popups {
 
 // Asks before the program editor discards an unsaved program; cancelling
 // reports nothing.
-class PopupQuitProgram : public QDialog
+class PopupQuitProgram : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupQuitProgram(QWidget* parent = nullptr);
-    ~PopupQuitProgram() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalQuitProgram();
@@ -30,7 +26,7 @@ private Q_SLOTS:
     void on_pushButton_nokQuit_clicked();
 
 private:
-    Ui::PopupQuitProgram* ui;
+    Ui::PopupQuitProgram* const ui;
 };
 
 } // namespace Popups

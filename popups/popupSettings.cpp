@@ -1,30 +1,13 @@
 #include "popupSettings.h"
 #include "ui_popupSettings.h"
 
-#include "popupstyle.h"
-
 namespace fenra {
 namespace Popups {
 
 PopupSettings::PopupSettings(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::PopupSettings)
+    : ConfirmationPopup(parent)
+    , ui(setUpForm<Ui::PopupSettings>({&Ui::PopupSettings::pushButton_OKPopup, &Ui::PopupSettings::pushButton_XPopup}))
 {
-    ui->setupUi(this);
-    SetupOverlayPopup(this);
-    ApplyShadow(ui->frame);
-    ApplyShadow(ui->pushButton_OKPopup);
-    ApplyShadow(ui->pushButton_XPopup);
-}
-
-PopupSettings::~PopupSettings()
-{
-    delete ui;
-}
-
-void PopupSettings::Translate()
-{
-    ui->retranslateUi(this);
 }
 
 void PopupSettings::on_pushButton_OKPopup_clicked()

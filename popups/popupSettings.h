@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupSettings;
@@ -11,16 +11,12 @@ namespace Popups {
 
 // Asks before the device is reset to its factory settings. The answer is
 // reported before the popup closes, with false when the operator cancels.
-class PopupSettings : public QDialog
+class PopupSettings : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupSettings(QWidget* parent = nullptr);
-    ~PopupSettings() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalPopupSettingsButton(bool accept);
@@ -30,7 +26,7 @@ private Q_SLOTS:
     void on_pushButton_XPopup_clicked();
 
 private:
-    Ui::PopupSettings* ui;
+    Ui::PopupSettings* const ui;
 };
 
 } // namespace Popups

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "confirmationpopup.h"
 
 namespace Ui {
 class PopupStop;
@@ -11,16 +11,12 @@ namespace Popups {
 
 // Asks before a running firing is stopped. The answer is reported before the
 // popup closes, with false when the operator cancels.
-class PopupStop : public QDialog
+class PopupStop : public ConfirmationPopup
 {
     Q_OBJECT
 
 public:
     explicit PopupStop(QWidget* parent = nullptr);
-    ~PopupStop() override;
-
-    // Sets the texts of the form again in the current language.
-    void Translate();
 
 Q_SIGNALS:
     void SignalPopupStopButton(bool accept);
@@ -30,7 +26,7 @@ private Q_SLOTS:
     void on_pushButton_XPopup_clicked();
 
 private:
-    Ui::PopupStop* ui;
+    Ui::PopupStop* const ui;
 };
 
 } // namespace Popups
