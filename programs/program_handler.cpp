@@ -41,45 +41,37 @@ GlobalElements::Program* ProgramHandler::GetProgramByName(const QString& name) c
     return i < 0 ? nullptr : programList.at(i);
 }
 
-QList<GlobalElements::Program*>* ProgramHandler::GetFavoriteProgramList() const
+QList<GlobalElements::Program*>* ProgramHandler::Filtered(const std::function<bool(const Program*)>& keep) const
 {
     auto* list = new QList<Program*>;
     for (Program* p : programList) {
-        if (p->IsFav())
+        if (keep(p))
             list->append(p);
     }
     return list;
+}
+
+QList<GlobalElements::Program*>* ProgramHandler::GetFavoriteProgramList() const
+{
+    return Filtered([](const Program* p) { return p->IsFav(); });
 }
 
 QList<GlobalElements::Program*>* ProgramHandler::GetFixProgramList() const
 {
-    auto* list = new QList<Program*>;
-    for (Program* p : programList) {
+    return Filtered([this](const Program* p) {
         const QString manufacturer = p->GetManufacturer();
-        if (manufacturer != userTag && manufacturer != serviceTag)
-            list->append(p);
-    }
-    return list;
+        return manufacturer != userTag && manufacturer != serviceTag;
+    });
 }
 
 QList<GlobalElements::Program*>* ProgramHandler::GetProgramListSortedByManufacturer(const QString& manufacturer) const
 {
-    auto* list = new QList<Program*>;
-    for (Program* p : programList) {
-        if (p->GetManufacturer() == manufacturer)
-            list->append(p);
-    }
-    return list;
+    return Filtered([&manufacturer](const Program* p) { return p->GetManufacturer() == manufacturer; });
 }
 
 QList<GlobalElements::Program*>* ProgramHandler::GetProgramListSortedByMaterial(const QString& material) const
 {
-    auto* list = new QList<Program*>;
-    for (Program* p : programList) {
-        if (p->GetMaterial() == material)
-            list->append(p);
-    }
-    return list;
+    return Filtered([&material](const Program* p) { return p->GetMaterial() == material; });
 }
 
 QString ProgramHandler::ProgramText(const Program* program) const

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace fenra {
 namespace ProgramHandler {
 
@@ -67,6 +69,8 @@ public Q_SLOTS:
 
 private:
     int LastIndexOfName(const QString& name) const;
+    // The stored programs for which keep() holds, in store order; the caller owns the list.
+    QList<Program*>* Filtered(const std::function<bool(const Program*)>& keep) const;
     // Puts `program` at `position` of the program list in place of the program
     // there, keeps the favourites index pointing at live programs and retires the
     // replaced object.
