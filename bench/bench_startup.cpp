@@ -22,16 +22,13 @@
 // Each run starts a fresh simulator and panel; start-up figures are the median
 // and the fastest run.
 
+#include "benchcommon.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -45,33 +42,10 @@
 
 namespace {
 
-QString findProgram(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("FURNACE_BINARY_DIR", QStringLiteral(FURNACE_BINARY_DIR));
-    const QString direct = dir + QLatin1Char('/') + name;
-    if (QFileInfo(direct).isExecutable())
-        return direct;
-    QDirIterator it(dir, QStringList{name}, QDir::Files | QDir::Executable, QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-qint64 residentKb(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
+using bench::findProgram;
+using bench::freePort;
+using bench::residentKb;
+using bench::Sim;
 
 // utime + stime in seconds.
 double cpuSeconds(qint64 pid)
@@ -85,70 +59,6 @@ double cpuSeconds(qint64 pid)
         return -1;
     return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
-
-// The simulator with its output lines, each stamped with the time it was read.
-class Sim
-{
-public:
-    bool start(const QStringList& args)
-    {
-        m_proc.setReadChannel(QProcess::StandardOutput);
-        m_proc.start(findProgram(QStringLiteral("ovcsim")), args);
-        if (!m_proc.waitForStarted(5000))
-            return false;
-        const int i = waitFor(QStringLiteral("^PTY "), 5000);
-        if (i < 0)
-            return false;
-        m_pty = m_lines.at(i).mid(4).trimmed();
-        return true;
-    }
-    ~Sim()
-    {
-        if (m_proc.state() != QProcess::NotRunning) {
-            m_proc.write("quit\n");
-            if (!m_proc.waitForFinished(3000))
-                m_proc.kill();
-            m_proc.waitForFinished(1000);
-        }
-    }
-    QString pty() const { return m_pty; }
-    void command(const QByteArray& line) { m_proc.write(line + '\n'); }
-    // Index of the first line from `from` on matching regex, or -1 after timeoutMs.
-    int waitFor(const QString& regex, int timeoutMs, int from = 0)
-    {
-        const QRegularExpression re(regex);
-        QDeadlineTimer deadline(timeoutMs);
-        for (;;) {
-            read();
-            for (int i = from; i < m_lines.size(); ++i)
-                if (re.match(m_lines.at(i)).hasMatch())
-                    return i;
-            if (deadline.hasExpired() || m_proc.state() == QProcess::NotRunning)
-                return -1;
-            m_proc.waitForReadyRead(5);
-        }
-    }
-    qint64 stampOf(int i) const { return m_stamps.at(i); }
-    int mark() { read(); return m_lines.size(); }
-    QElapsedTimer clock;
-
-private:
-    void read()
-    {
-        m_partial += m_proc.readAllStandardOutput();
-        int nl;
-        while ((nl = m_partial.indexOf('\n')) >= 0) {
-            m_lines << QString::fromUtf8(m_partial.left(nl));
-            m_stamps << clock.nsecsElapsed();
-            m_partial.remove(0, nl + 1);
-        }
-    }
-    QProcess m_proc;
-    QString m_pty;
-    QByteArray m_partial;
-    QStringList m_lines;
-    QList<qint64> m_stamps;
-};
 
 struct Run {
     double firstAnswerMs = -1;

@@ -12,17 +12,14 @@
 // Printed: VmRSS after start-up, VmRSS after the traffic, the change, and the
 // simulator's answer counters (every message must have been answered).
 
+#include "benchcommon.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,113 +28,10 @@
 #define FURNACE_BINARY_DIR "."
 #endif
 
-namespace {
-
-QString findProgram(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("FURNACE_BINARY_DIR", QStringLiteral(FURNACE_BINARY_DIR));
-    const QString direct = dir + QLatin1Char('/') + name;
-    if (QFileInfo(direct).isExecutable())
-        return direct;
-    QDirIterator it(dir, QStringList{name}, QDir::Files | QDir::Executable, QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-qint64 residentKb(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-class Sim
-{
-public:
-    bool start(const QStringList& args)
-    {
-        m_proc.setReadChannel(QProcess::StandardOutput);
-        m_proc.start(findProgram(QStringLiteral("ovcsim")), args);
-        return m_proc.waitForStarted(5000) && waitFor(QStringLiteral("^PTY "), 5000) >= 0;
-    }
-    ~Sim()
-    {
-        if (m_proc.state() != QProcess::NotRunning) {
-            m_proc.write("quit\n");
-            if (!m_proc.waitForFinished(3000))
-                m_proc.kill();
-            m_proc.waitForFinished(1000);
-        }
-    }
-    QString pty() const
-    {
-        for (const QString& l : m_lines)
-            if (l.startsWith(QLatin1String("PTY ")))
-                return l.mid(4).trimmed();
-        return QString();
-    }
-    void command(const QByteArray& line) { m_proc.write(line + '\n'); }
-    int waitFor(const QString& regex, int timeoutMs, int from = 0)
-    {
-        const QRegularExpression re(regex);
-        QDeadlineTimer deadline(timeoutMs);
-        for (;;) {
-            read();
-            for (int i = from; i < m_lines.size(); ++i)
-                if (re.match(m_lines.at(i)).hasMatch())
-                    return i;
-            if (deadline.hasExpired() || m_proc.state() == QProcess::NotRunning)
-                return -1;
-            m_proc.waitForReadyRead(5);
-        }
-    }
-    int mark() { read(); return m_lines.size(); }
-    const QStringList& lines() const { return m_lines; }
-    QMap<QString, qint64> stats()
-    {
-        const int from = mark();
-        command("stats");
-        const int i = waitFor(QStringLiteral("^STATS "), 5000, from);
-        QMap<QString, qint64> out;
-        if (i < 0)
-            return out;
-        for (const QString& p : m_lines.at(i).mid(6).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int eq = p.indexOf(QLatin1Char('='));
-            if (eq > 0)
-                out.insert(p.left(eq), p.mid(eq + 1).toLongLong());
-        }
-        return out;
-    }
-
-private:
-    void read()
-    {
-        m_partial += m_proc.readAllStandardOutput();
-        int nl;
-        while ((nl = m_partial.indexOf('\n')) >= 0) {
-            m_lines << QString::fromUtf8(m_partial.left(nl));
-            m_partial.remove(0, nl + 1);
-        }
-        // Only the recent lines matter here.
-        if (m_lines.size() > 20000)
-            m_lines.erase(m_lines.begin(), m_lines.begin() + 10000);
-    }
-    QProcess m_proc;
-    QByteArray m_partial;
-    QStringList m_lines;
-};
-
-} // namespace
+using bench::findProgram;
+using bench::freePort;
+using bench::residentKb;
+using bench::Sim;
 
 int main(int argc, char** argv)
 {
@@ -155,6 +49,7 @@ int main(int argc, char** argv)
     const QString workDir = root.path() + QStringLiteral("/home/pi/Downloads/build");
     QDir().mkpath(workDir);
     Sim sim;
+    sim.setLineLimit(20000); // only the recent lines matter here
     if (!sim.start({QStringLiteral("--poll-ms"), QString::number(pollMs), QStringLiteral("--answer-ms"),
                     QStringLiteral("1500"), QStringLiteral("--speed"), QString::number(speed, 'f', 1),
                     QStringLiteral("--quiet"), QStringLiteral("ANSWER,SEND,REQ guistate,REQ tofavorite,EVENT temp")})) {

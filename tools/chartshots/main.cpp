@@ -6,11 +6,11 @@
 
 #include "chart.h"
 #include "program.h"
+#include "shotkit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 using fenra::GlobalElements::Chart;
@@ -48,12 +48,12 @@ struct Shot
         page.resize(444 + 36, 359 + 36);
     }
 
-    bool Save(const QString& path)
+    QPixmap Render()
     {
         page.show();
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        return page.grab().save(path);
+        return page.grab();
     }
 };
 
@@ -78,32 +78,13 @@ SegmentMatrix FixedProgram()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    shotkit::useOffscreenByDefault();
     QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (argc < 2) {
-        err << "usage: chartshots <folder>\n";
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.exists() && !QDir().mkpath(dir.absolutePath())) {
-        err << "cannot create " << dir.absolutePath() << "\n";
-        return 1;
-    }
-
-    int failures = 0;
-    auto save = [&](Shot& shot, const QString& name) {
-        const QString path = dir.absoluteFilePath(name);
-        if (shot.Save(path)) {
-            out << path << "\n";
-        } else {
-            err << "cannot write " << path << "\n";
-            ++failures;
-        }
-        out.flush();
-    };
+    QDir dir;
+    if (const int status = shotkit::outputFolder(argc, argv, "chartshots <folder>", &dir))
+        return status;
+    shotkit::PngWriter writer(dir);
+    auto save = [&](Shot& shot, const QString& name) { writer.save(shot.Render(), name); };
 
     const SegmentMatrix user = UserProgram();
     {
@@ -155,5 +136,5 @@ int main(int argc, char** argv)
         shot.chart->UpdateChart(4, Chart::phaseHeat, shot.chart->ToFahrenheit(1100));
         save(shot, QStringLiteral("outline_fahrenheit_cooling.png"));
     }
-    return failures == 0 ? 0 : 1;
+    return writer.failures() == 0 ? 0 : 1;
 }

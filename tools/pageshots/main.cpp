@@ -5,13 +5,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen pageshots <folder>
 
-#include "devicesettings.h"
 #include "displayelementicon.h"
 #include "iconbutton.h"
 #include "mainwindow.h"
 #include "message_handler.h"
 #include "program.h"
 #include "program_handler.h"
+#include "shotkit.h"
 #include "timerpopup.h"
 #include "ui_mainwindow.h"
 
@@ -20,8 +20,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace fenra;
@@ -29,13 +27,6 @@ using P = GlobalElements::Pageinterface;
 using GlobalElements::Program;
 
 namespace {
-
-// One framed message of the furnace: STX, the items, the checksum field.
-QString Frame(const QStringList& items)
-{
-    const QString body = items.join(QStringLiteral("$$"));
-    return QChar(0x02) + body + QString::fromLatin1(Communication::MessageHandler::CalcCRC(body.toLatin1()));
-}
 
 void AddPrograms(ProgramHandler::ProgramHandler* store)
 {
@@ -76,39 +67,16 @@ void AddPrograms(ProgramHandler::ProgramHandler* store)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    shotkit::useOffscreenByDefault();
     QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (argc < 2) {
-        err << "usage: pageshots <folder>\n";
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.exists() && !QDir().mkpath(dir.absolutePath())) {
-        err << "cannot create " << dir.absolutePath() << "\n";
-        return 1;
-    }
-
-    // A device tree of its own, no serial device, a free loopback port.
-    QTemporaryDir root;
+    QDir dir;
+    if (const int status = shotkit::outputFolder(argc, argv, "pageshots <folder>", &dir))
+        return status;
+    const shotkit::PanelRoot root;
     if (!root.isValid()) {
-        err << "no temporary folder\n";
+        QTextStream(stderr) << "no temporary folder\n";
         return 1;
     }
-    using GlobalElements::DeviceSettings;
-    DeviceSettings::setRootDir(root.path());
-    DeviceSettings::setSerialPort(root.path() + QStringLiteral("/no-serial-device"));
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        DeviceSettings::setButtonPort(probe.serverPort());
-    }
-    for (const char* sub : {"/home/pi/Downloads/build", "/home/pi/Downloads/translations", "/home/pi/DispOn"})
-        QDir().mkpath(root.path() + QString::fromLatin1(sub));
-    // The panel's diagnostics are of no interest here.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     Mainwindow::MainWindow w;
     Mainwindow::Ui::MainWindow* ui = w.form();
@@ -117,7 +85,7 @@ int main(int argc, char** argv)
     w.show();
     AddPrograms(w.programStore());
     auto feed = [&](const QStringList& items) {
-        furnace->HandleMessage(Frame(items));
+        furnace->HandleMessage(shotkit::frame(items));
         furnace->ResetRequest();
     };
     // The temperature displays belong to the device events; they are set here as
@@ -134,18 +102,11 @@ int main(int argc, char** argv)
           QStringLiteral("temp==298"), QStringLiteral("ophours==1234")});
     temperature(25);
 
-    int failures = 0;
+    shotkit::PngWriter writer(dir);
     auto save = [&](const QString& name) {
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        const QString path = dir.absoluteFilePath(name);
-        if (w.grab().save(path)) {
-            out << path << "\n";
-        } else {
-            err << "cannot write " << path << "\n";
-            ++failures;
-        }
-        out.flush();
+        writer.save(w.grab(), name);
     };
 
     // The lists.
@@ -241,5 +202,5 @@ int main(int argc, char** argv)
     feed({QStringLiteral("hpfailed"), QStringLiteral("hpinfo==")});
     save(QStringLiteral("process_failed.png"));
 
-    return failures == 0 ? 0 : 1;
+    return writer.failures() == 0 ? 0 : 1;
 }

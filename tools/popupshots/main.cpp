@@ -22,6 +22,7 @@
 #include "popupTimeAdjust.h"
 #include "popupUSB.h"
 #include "popupfailure.h"
+#include "shotkit.h"
 #include "timerpopup.h"
 
 #include <QApplication>
@@ -244,8 +245,7 @@ QString MakeSampleQRImage(const QTemporaryDir& tmp)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    shotkit::useOffscreenByDefault();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2) {

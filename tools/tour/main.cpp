@@ -9,16 +9,15 @@
 // message is sent first, and the pages show in that language. The translation
 // files are taken from the build's translations folder (FURNACE_BINARY_DIR, or
 // the build folder two levels above the program).
-#include "devicesettings.h"
 #include "mainwindow.h"
 #include "message_handler.h"
 #include "program_handler.h"
+#include "shotkit.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -70,8 +69,7 @@ QString builtTranslations()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    shotkit::useOffscreenByDefault();
     QApplication app(argc, argv);
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: tour OUTDIR [LANGUAGE_WORD]\n");
@@ -80,11 +78,8 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    QTemporaryDir root;
-    for (const char* dir : {"/home/pi/Downloads/build", "/home/pi/Downloads/translations", "/home/pi/DispOn"})
-        QDir().mkpath(root.path() + dir);
+    const shotkit::PanelRoot root;
     if (!language.isEmpty()) {
         const QDir built(builtTranslations());
         const QStringList files = built.entryList({"translation_*.qm"}, QDir::Files);
@@ -95,9 +90,6 @@ int main(int argc, char** argv)
         for (const QString& file : files)
             QFile::copy(built.filePath(file), root.path() + "/home/pi/Downloads/translations/" + file);
     }
-    GlobalElements::DeviceSettings::setRootDir(root.path());
-    GlobalElements::DeviceSettings::setSerialPort(root.path() + "/no-serial-device");
-    GlobalElements::DeviceSettings::setButtonPort(0);
 
     Mainwindow::MainWindow w;
     w.resize(800, 480);
