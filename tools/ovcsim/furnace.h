@@ -98,6 +98,9 @@ public:
     // *error set for an unknown command or bad arguments.
     bool execute(const QString& command, const QString& args, QString* error);
     bool setOption(const QString& key, const QString& value, QString* error);
+    // furnace_commands.cpp: the tables of the settings and of the commands.
+    friend struct Settings;
+    friend struct Commands;
 
     // Queues an item for the next message; state items ("temp", "time", ...)
     // replace a queued item of the same key.
@@ -148,7 +151,8 @@ private:
     void setConnected(bool on);
     static bool consume(int& counter);
 
-    // Requests.
+    // Requests (furnace_requests.cpp: one row per request in PanelRequests).
+    friend struct PanelRequests;
     void handleRequest(const QString& text);
     void problem(const QString& text);
     void note(const QString& text);
