@@ -159,6 +159,7 @@ private:
     void RewriteExternalScripts();
 
     // Navigation helpers
+    friend struct PageTable; // the page table (mainwindow_navigation.cpp)
     void RunEntryActions(en_pages page);
     void EnterPlayProg();
     void EnterProcessProg();

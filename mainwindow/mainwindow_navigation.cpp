@@ -25,34 +25,6 @@ namespace {
 // Page titles are looked up in this context so that existing translations keep working.
 constexpr const char* kTitleContext = "fenra::MainWindow::MainWindow";
 
-const char* const kTitles[] = {
-    "",                                                                    // page_StartUp
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Gerätedaten"),       // page_DeviceData
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Systemtest"),        // page_Selftest
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Hauptmenü"),         // page_MainMenu
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Favoriten"),         // page_MyHitlist
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Programmoptionen"),  // page_Progs
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Einstellungen"),     // page_Settings
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Service"),           // page_Service
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Service"),           // page_ServicePIN
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Programme"),         // page_Lists
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Meine Programme"),   // page_MyProgs
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Feste Programme"),   // page_FixProgs
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Sprache"),           // page_LangSelect
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Temperatureinheit"), // page_UnitSelect
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Datum & Uhrzeit"),   // page_DateTime
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Gerätedaten"),       // page_DeviceData2
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Neues Programm"),    // page_NewProg
-    "",                                                                    // page_playProg: program name
-    "",                                                                    // page_processProg: program name
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Service Programme"), // page_ServiceProgs
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Fehler"),            // page_FailureList
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Filteroptionen"),    // page_DisplayOptions
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Filteroptionen"),    // page_DisplayManufacturer
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Filteroptionen"),    // page_DisplayMaterial
-    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "USB Stick erkannt"), // page_USB
-};
-
 bool isOneOf(P::en_pages page, std::initializer_list<P::en_pages> pages)
 {
     for (P::en_pages p : pages)
@@ -60,14 +32,232 @@ bool isOneOf(P::en_pages page, std::initializer_list<P::en_pages> pages)
             return true;
     return false;
 }
+
+// A menu button: its text and the page it leads to.
+void menu(GlobalElements::Button* button, const QString& text, P::en_pages target)
+{
+    button->SetText(text);
+    button->SetNextPageIndex(target);
+}
 } // namespace
+
+// The pages of the main window, one row each, in the order of the page numbers:
+// the header title, where back and forward lead, and what entering the page does.
+// The program page and the process page are entered by the state machine itself
+// (EnterPlayProg, EnterProcessProg); the program change (page_ChangeProg) opens
+// the editor page with the program's name as its title.
+struct PageTable
+{
+    using Page = P::en_pages;
+    struct Row
+    {
+        const char* title;               // source text in kTitleContext; null: no title of its own
+        Page back;                       // where back leads ...
+        Page (*backRule)(MainWindow&);   // ... unless this chooses
+        Page forward;                    // where forward leads
+        void (*enter)(MainWindow&);      // entry actions; null: none
+    };
+    static const Row rows[];
+    static const Row* row(Page page)
+    {
+        return int(page) >= 0 && int(page) <= int(P::page_ChangeProg) ? &rows[int(page)] : nullptr;
+    }
+
+    // ---- where back leads when it depends on the way in
+    static Page backFromHitlist(MainWindow& w)
+    {
+        return isOneOf(w.hitlistReturnPage, {P::page_MainMenu, P::page_Lists}) ? w.hitlistReturnPage : P::page_MainMenu;
+    }
+    static Page backFromDeviceData(MainWindow& w)
+    {
+        return w.deviceDataOrigin == P::page_Service ? P::page_Service : P::page_DateTime;
+    }
+    static Page backFromEditor(MainWindow& w)
+    {
+        w.changeInProcess = false;
+        w.newProgram->ResetName();
+        return isOneOf(w.editorReturnPage, {P::page_MyProgs, P::page_playProg, P::page_processProg}) ? w.editorReturnPage
+                                                                                                   : P::page_Progs;
+    }
+    static Page backFromProgram(MainWindow& w)
+    {
+        if (isOneOf(w.programReturnPage, {P::page_MyHitlist, P::page_MyProgs, P::page_FixProgs, P::page_ServiceProgs}))
+            return w.programReturnPage;
+        if (w.programReturnPage == P::page_NewProg)
+            return P::page_MyProgs;
+        return P::page_MainMenu;
+    }
+    static Page backFromFilters(MainWindow& w)
+    {
+        return isOneOf(w.filterReturnPage, {P::page_Settings, P::page_Progs}) ? w.filterReturnPage : P::page_MainMenu;
+    }
+
+    // ---- entry actions
+    static void deviceData(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        ui->label_Data1->setText(MainWindow::tr("Typ + Baureihe:"));
+        ui->label_Data2->setText(MainWindow::tr("Seriennummer:"));
+        ui->label_Data3->setText(MainWindow::tr("Hardwareversion:"));
+        ui->label_Data4->setText(MainWindow::tr("Softwareversion:"));
+        ui->label_Data5->setText(MainWindow::tr("Betriebsstunden:"));
+        if (!w.initialSetup)
+            w.selftestStartTimer->start(7000);
+        w.guistateTimer->start();
+        w.startupShown = true;
+    }
+    static void selftest(MainWindow& w)
+    {
+        if (w.currentPage == P::page_Service)
+            w.selftestOrigin = w.currentPage;
+        w.PreparePageSelftest();
+    }
+    static void mainMenu(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        menu(ui->widget_MainMenuButtonHitlist, MainWindow::tr("Favoriten"), P::page_MyHitlist);
+        menu(ui->widget_MainMenuButtonSettings, MainWindow::tr("Einstellungen"), P::page_Settings);
+        menu(ui->widget_MainMenuButtonProgs, MainWindow::tr("Programmoptionen"), P::page_Progs);
+        menu(ui->widget_MainMenuButtonService, MainWindow::tr("Service"), P::page_Service);
+        ui->widget_USBMenuQRCode->SetText(MainWindow::tr("QR Code erzeugen"));
+        ui->widget_MainMenuButtonDoor->SetText(MainWindow::tr("Tür öffnen/schließen"));
+    }
+    static void hitlist(MainWindow& w)
+    {
+        w.PreparePageMyHitlist();
+        if (w.currentPage != P::page_playProg)
+            w.hitlistReturnPage = w.currentPage;
+    }
+    static void progs(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        menu(ui->widget_ProgsButtonLists, MainWindow::tr("Programme"), P::page_Lists);
+        menu(ui->widget_ProgsButtonNew, MainWindow::tr("Neues Programm"), P::page_NewProg);
+        menu(ui->widget_ProgsButtonService, MainWindow::tr("Service Programme"), P::page_ServiceProgs);
+        ui->widget_ProgsButtonDisplayOptions->SetText(MainWindow::tr("Filteroptionen"));
+        ui->widget_ProgsButtonDisplayOptions->hide();
+        ui->widget_ProgsButtonDisplayOptions->setEnabled(false);
+    }
+    static void settings(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        menu(ui->widget_SettingsButtonLangSelect, MainWindow::tr("Sprache"), P::page_LangSelect);
+        menu(ui->widget_SettingsButtonUnitSelect, MainWindow::tr("Temperatureinheit"), P::page_UnitSelect);
+        menu(ui->widget_SettingsButtonDateTime, MainWindow::tr("Datum && Uhrzeit"), P::page_DateTime);
+        menu(ui->widget_SettingsButtonDeviceData, MainWindow::tr("Gerätedaten"), P::page_DeviceData2);
+        ui->widget_SettingsButtonDisplayOptions->SetText(MainWindow::tr("Filteroptionen"));
+        ui->widget_SettingsButtonDisplayOptions->hide();
+        ui->widget_SettingsButtonDisplayOptions->setEnabled(false);
+        ui->widget_SettingsButtonDeviceReset->SetText(MainWindow::tr("Werkseinstellungen"));
+    }
+    static void service(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        menu(ui->widget_ServiceDeviceData, MainWindow::tr("Gerätedaten"), P::page_DeviceData2);
+        menu(ui->widget_ServiceFailureMM, MainWindow::tr("Fehler"), P::page_FailureList);
+        menu(ui->widget_ServiceSelftest, MainWindow::tr("Systemtest"), P::page_Selftest);
+    }
+    static void servicePin(MainWindow& w)
+    {
+        w.ui->lineEdit_servicePin->clear();
+        w.ui->widget_numpad->initializeNumPad(w.ui->lineEdit_servicePin);
+    }
+    static void lists(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        menu(ui->widget_ListsButtonHitlist, MainWindow::tr("Favoriten"), P::page_MyHitlist);
+        menu(ui->widget_ListsButtonMyProgs, MainWindow::tr("Meine Programme"), P::page_MyProgs);
+        menu(ui->widget_ListsButtonStaticProgs, MainWindow::tr("Feste Programme"), P::page_FixProgs);
+    }
+    static void myProgs(MainWindow& w) { w.PreparePageMyPrograms(); }
+    static void fixProgs(MainWindow& w) { w.PreparePageFixPrograms(); }
+    static void langSelect(MainWindow& w)
+    {
+        Ui::MainWindow* ui = w.ui;
+        for (auto* b : {ui->widget_Lang2, ui->widget_Lang4, ui->widget_Lang5, ui->widget_Lang6, ui->widget_Lang9})
+            b->show();
+        for (auto* b : {ui->widget_Lang3, ui->widget_Lang7, ui->widget_Lang8, ui->widget_Lang10, ui->widget_Lang11,
+                        ui->widget_Lang12})
+            b->hide();
+    }
+    static void unitSelect(MainWindow& w)
+    {
+        w.ui->widget_UnitC->SetChecked(!w.unitFahrenheit);
+        w.ui->widget_UnitF->SetChecked(w.unitFahrenheit);
+    }
+    static void dateTime(MainWindow& w)
+    {
+        w.ui->widget_DateTimeAdjust->SetText(MainWindow::tr("Datum && Uhrzeit einstellen"));
+    }
+    static void deviceData2(MainWindow& w) { w.PreparePageDeviceData(); }
+    static void newProg(MainWindow& w)
+    {
+        if (w.currentPage == P::page_Progs || w.currentPage == P::page_MyProgs)
+            w.editorReturnPage = w.currentPage;
+    }
+    static void serviceProgs(MainWindow& w) { w.PreparePageServicePrograms(); }
+    static void failureList(MainWindow& w)
+    {
+        w.ui->widget_deleteFailureList->SetText(MainWindow::tr("Fehler löschen"));
+    }
+    static void displayOptions(MainWindow& w)
+    {
+        if (w.currentPage == P::page_Progs || w.currentPage == P::page_Settings)
+            w.filterReturnPage = w.currentPage;
+        w.PreparePageDisplayOptions();
+    }
+    static void displayManufacturer(MainWindow& w) { w.PreparePageDisplayManufacturer(); }
+    static void displayMaterial(MainWindow& w) { w.PreparePageDisplayMaterial(); }
+    static void usb(MainWindow& w) { w.PreparePageUSBMenu(); }
+    static void changeProg(MainWindow& w)
+    {
+        const QString name = w.ui->label_Name->text();
+        if (isOneOf(w.currentPage, {P::page_Progs, P::page_MyProgs, P::page_playProg, P::page_processProg}))
+            w.editorReturnPage = w.currentPage;
+        w.PreparePageChangeProgram(name);
+    }
+};
+
+#define TITLE(text) QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", text)
+// clang-format off
+const PageTable::Row PageTable::rows[] = {
+    // title                            back                       back rule            forward                 entry
+    {"",                                P::page_MainMenu,          nullptr,             P::page_MainMenu,       nullptr},             // page_StartUp
+    {TITLE("Gerätedaten"),              P::page_MainMenu,          nullptr,             P::page_MainMenu,       deviceData},          // page_DeviceData
+    {TITLE("Systemtest"),               P::page_Service,           nullptr,             P::page_MainMenu,       selftest},            // page_Selftest
+    {TITLE("Hauptmenü"),                P::page_MainMenu,          nullptr,             P::page_MainMenu,       mainMenu},            // page_MainMenu
+    {TITLE("Favoriten"),                P::page_MainMenu,          backFromHitlist,     P::page_MainMenu,       hitlist},             // page_MyHitlist
+    {TITLE("Programmoptionen"),         P::page_MainMenu,          nullptr,             P::page_MainMenu,       progs},               // page_Progs
+    {TITLE("Einstellungen"),            P::page_MainMenu,          nullptr,             P::page_MainMenu,       settings},            // page_Settings
+    {TITLE("Service"),                  P::page_MainMenu,          nullptr,             P::page_MainMenu,       service},             // page_Service
+    {TITLE("Service"),                  P::page_MainMenu,          nullptr,             P::page_MainMenu,       servicePin},          // page_ServicePIN
+    {TITLE("Programme"),                P::page_Progs,             nullptr,             P::page_MainMenu,       lists},               // page_Lists
+    {TITLE("Meine Programme"),          P::page_Lists,             nullptr,             P::page_MainMenu,       myProgs},             // page_MyProgs
+    {TITLE("Feste Programme"),          P::page_Lists,             nullptr,             P::page_MainMenu,       fixProgs},            // page_FixProgs
+    {TITLE("Sprache"),                  P::page_Settings,          nullptr,             P::page_UnitSelect,     langSelect},          // page_LangSelect
+    {TITLE("Temperatureinheit"),        P::page_LangSelect,        nullptr,             P::page_DateTime,       unitSelect},          // page_UnitSelect
+    {TITLE("Datum & Uhrzeit"),          P::page_UnitSelect,        nullptr,             P::page_DeviceData2,    dateTime},            // page_DateTime
+    {TITLE("Gerätedaten"),              P::page_DateTime,          backFromDeviceData,  P::page_Settings,       deviceData2},         // page_DeviceData2
+    {TITLE("Neues Programm"),           P::page_Progs,             backFromEditor,      P::page_Progs,          newProg},             // page_NewProg
+    {"",                                P::page_MainMenu,          backFromProgram,     P::page_MainMenu,       nullptr},             // page_playProg: program name
+    {"",                                P::page_playProg,          nullptr,             P::page_MainMenu,       nullptr},             // page_processProg: program name
+    {TITLE("Service Programme"),        P::page_Progs,             nullptr,             P::page_MainMenu,       serviceProgs},        // page_ServiceProgs
+    {TITLE("Fehler"),                   P::page_Service,           nullptr,             P::page_MainMenu,       failureList},         // page_FailureList
+    {TITLE("Filteroptionen"),           P::page_MainMenu,          backFromFilters,     P::page_MainMenu,       displayOptions},      // page_DisplayOptions
+    {TITLE("Filteroptionen"),           P::page_DisplayOptions,    nullptr,             P::page_DisplayMaterial, displayManufacturer}, // page_DisplayManufacturer
+    {TITLE("Filteroptionen"),           P::page_DisplayManufacturer, nullptr,           P::page_Progs,          displayMaterial},     // page_DisplayMaterial
+    {TITLE("USB Stick erkannt"),        P::page_MainMenu,          nullptr,             P::page_MainMenu,       usb},                 // page_USB
+    {nullptr,                           P::page_MainMenu,          nullptr,             P::page_MainMenu,       changeProg},          // page_ChangeProg: program name
+};
+// clang-format on
+#undef TITLE
+static_assert(sizeof PageTable::rows / sizeof PageTable::rows[0] == int(P::page_ChangeProg) + 1,
+              "one row per page up to page_ChangeProg");
 
 QString MainWindow::TitleSource(en_pages page) const
 {
-    const int index = int(page);
-    if (index < 0 || index >= int(sizeof kTitles / sizeof kTitles[0]))
-        return QString();
-    return QString::fromUtf8(kTitles[index]);
+    const PageTable::Row* row = PageTable::row(page);
+    return row && row->title ? QString::fromUtf8(row->title) : QString();
 }
 
 void MainWindow::SetTitle(const QString& sourceText)
@@ -215,211 +405,21 @@ void MainWindow::EnterProcessProg()
 
 void MainWindow::RunEntryActions(en_pages page)
 {
-    auto menu = [](GlobalElements::Button* button, const QString& text, en_pages target) {
-        button->SetText(text);
-        button->SetNextPageIndex(target);
-    };
-    switch (page) {
-    case P::page_DeviceData:
-        ui->label_Data1->setText(tr("Typ + Baureihe:"));
-        ui->label_Data2->setText(tr("Seriennummer:"));
-        ui->label_Data3->setText(tr("Hardwareversion:"));
-        ui->label_Data4->setText(tr("Softwareversion:"));
-        ui->label_Data5->setText(tr("Betriebsstunden:"));
-        if (!initialSetup)
-            selftestStartTimer->start(7000);
-        guistateTimer->start();
-        startupShown = true;
-        break;
-    case P::page_Selftest:
-        if (currentPage == P::page_Service)
-            selftestOrigin = currentPage;
-        PreparePageSelftest();
-        break;
-    case P::page_MainMenu:
-        menu(ui->widget_MainMenuButtonHitlist, tr("Favoriten"), P::page_MyHitlist);
-        menu(ui->widget_MainMenuButtonSettings, tr("Einstellungen"), P::page_Settings);
-        menu(ui->widget_MainMenuButtonProgs, tr("Programmoptionen"), P::page_Progs);
-        menu(ui->widget_MainMenuButtonService, tr("Service"), P::page_Service);
-        ui->widget_USBMenuQRCode->SetText(tr("QR Code erzeugen"));
-        ui->widget_MainMenuButtonDoor->SetText(tr("Tür öffnen/schließen"));
-        break;
-    case P::page_MyHitlist:
-        PreparePageMyHitlist();
-        if (currentPage != P::page_playProg)
-            hitlistReturnPage = currentPage;
-        break;
-    case P::page_Progs:
-        menu(ui->widget_ProgsButtonLists, tr("Programme"), P::page_Lists);
-        menu(ui->widget_ProgsButtonNew, tr("Neues Programm"), P::page_NewProg);
-        menu(ui->widget_ProgsButtonService, tr("Service Programme"), P::page_ServiceProgs);
-        ui->widget_ProgsButtonDisplayOptions->SetText(tr("Filteroptionen"));
-        ui->widget_ProgsButtonDisplayOptions->hide();
-        ui->widget_ProgsButtonDisplayOptions->setEnabled(false);
-        break;
-    case P::page_Settings:
-        menu(ui->widget_SettingsButtonLangSelect, tr("Sprache"), P::page_LangSelect);
-        menu(ui->widget_SettingsButtonUnitSelect, tr("Temperatureinheit"), P::page_UnitSelect);
-        menu(ui->widget_SettingsButtonDateTime, tr("Datum && Uhrzeit"), P::page_DateTime);
-        menu(ui->widget_SettingsButtonDeviceData, tr("Gerätedaten"), P::page_DeviceData2);
-        ui->widget_SettingsButtonDisplayOptions->SetText(tr("Filteroptionen"));
-        ui->widget_SettingsButtonDisplayOptions->hide();
-        ui->widget_SettingsButtonDisplayOptions->setEnabled(false);
-        ui->widget_SettingsButtonDeviceReset->SetText(tr("Werkseinstellungen"));
-        break;
-    case P::page_Service:
-        menu(ui->widget_ServiceDeviceData, tr("Gerätedaten"), P::page_DeviceData2);
-        menu(ui->widget_ServiceFailureMM, tr("Fehler"), P::page_FailureList);
-        menu(ui->widget_ServiceSelftest, tr("Systemtest"), P::page_Selftest);
-        break;
-    case P::page_ServicePIN:
-        ui->lineEdit_servicePin->clear();
-        ui->widget_numpad->initializeNumPad(ui->lineEdit_servicePin);
-        break;
-    case P::page_Lists:
-        menu(ui->widget_ListsButtonHitlist, tr("Favoriten"), P::page_MyHitlist);
-        menu(ui->widget_ListsButtonMyProgs, tr("Meine Programme"), P::page_MyProgs);
-        menu(ui->widget_ListsButtonStaticProgs, tr("Feste Programme"), P::page_FixProgs);
-        break;
-    case P::page_MyProgs:
-        PreparePageMyPrograms();
-        break;
-    case P::page_FixProgs:
-        PreparePageFixPrograms();
-        break;
-    case P::page_LangSelect:
-        for (auto* b : {ui->widget_Lang2, ui->widget_Lang4, ui->widget_Lang5, ui->widget_Lang6, ui->widget_Lang9})
-            b->show();
-        for (auto* b : {ui->widget_Lang3, ui->widget_Lang7, ui->widget_Lang8, ui->widget_Lang10, ui->widget_Lang11,
-                        ui->widget_Lang12})
-            b->hide();
-        break;
-    case P::page_UnitSelect:
-        ui->widget_UnitC->SetChecked(!unitFahrenheit);
-        ui->widget_UnitF->SetChecked(unitFahrenheit);
-        break;
-    case P::page_DateTime:
-        ui->widget_DateTimeAdjust->SetText(tr("Datum && Uhrzeit einstellen"));
-        break;
-    case P::page_DeviceData2:
-        PreparePageDeviceData();
-        break;
-    case P::page_NewProg:
-        if (currentPage == P::page_Progs || currentPage == P::page_MyProgs)
-            editorReturnPage = currentPage;
-        break;
-    case P::page_ServiceProgs:
-        PreparePageServicePrograms();
-        break;
-    case P::page_FailureList:
-        ui->widget_deleteFailureList->SetText(tr("Fehler löschen"));
-        break;
-    case P::page_DisplayOptions:
-        if (currentPage == P::page_Progs || currentPage == P::page_Settings)
-            filterReturnPage = currentPage;
-        PreparePageDisplayOptions();
-        break;
-    case P::page_DisplayManufacturer:
-        PreparePageDisplayManufacturer();
-        break;
-    case P::page_DisplayMaterial:
-        PreparePageDisplayMaterial();
-        break;
-    case P::page_USB:
-        PreparePageUSBMenu();
-        break;
-    case P::page_ChangeProg: {
-        QString name = ui->label_Name->text();
-        if (isOneOf(currentPage, {P::page_Progs, P::page_MyProgs, P::page_playProg, P::page_processProg}))
-            editorReturnPage = currentPage;
-        PreparePageChangeProgram(name);
-        break;
-    }
-    default:
-        break;
-    }
+    const PageTable::Row* row = PageTable::row(page);
+    if (row && row->enter)
+        row->enter(*this);
 }
 
 void MainWindow::SlotBackButtonClicked()
 {
-    const auto shown = static_cast<en_pages>(ui->stackedWidget->currentIndex());
-    en_pages target = P::page_MainMenu;
-    switch (shown) {
-    case P::page_Selftest:
-    case P::page_FailureList:
-        target = P::page_Service;
-        break;
-    case P::page_MyHitlist:
-        target = isOneOf(hitlistReturnPage, {P::page_MainMenu, P::page_Lists}) ? hitlistReturnPage : P::page_MainMenu;
-        break;
-    case P::page_Lists:
-    case P::page_ServiceProgs:
-        target = P::page_Progs;
-        break;
-    case P::page_MyProgs:
-    case P::page_FixProgs:
-        target = P::page_Lists;
-        break;
-    case P::page_LangSelect:
-        target = P::page_Settings;
-        break;
-    case P::page_UnitSelect:
-        target = P::page_LangSelect;
-        break;
-    case P::page_DateTime:
-        target = P::page_UnitSelect;
-        break;
-    case P::page_DeviceData2:
-        target = deviceDataOrigin == P::page_Service ? P::page_Service : P::page_DateTime;
-        break;
-    case P::page_NewProg:
-        changeInProcess = false;
-        newProgram->ResetName();
-        target = isOneOf(editorReturnPage, {P::page_MyProgs, P::page_playProg, P::page_processProg}) ? editorReturnPage
-                                                                                                    : P::page_Progs;
-        break;
-    case P::page_playProg:
-        if (isOneOf(programReturnPage, {P::page_MyHitlist, P::page_MyProgs, P::page_FixProgs, P::page_ServiceProgs}))
-            target = programReturnPage;
-        else if (programReturnPage == P::page_NewProg)
-            target = P::page_MyProgs;
-        else
-            target = P::page_MainMenu;
-        break;
-    case P::page_processProg:
-        target = P::page_playProg;
-        break;
-    case P::page_DisplayOptions:
-        target = isOneOf(filterReturnPage, {P::page_Settings, P::page_Progs}) ? filterReturnPage : P::page_MainMenu;
-        break;
-    case P::page_DisplayManufacturer:
-        target = P::page_DisplayOptions;
-        break;
-    case P::page_DisplayMaterial:
-        target = P::page_DisplayManufacturer;
-        break;
-    default:
-        target = P::page_MainMenu;
-        break;
-    }
-    Statemachine(target);
+    const PageTable::Row* row = PageTable::row(static_cast<en_pages>(ui->stackedWidget->currentIndex()));
+    Statemachine(!row ? P::page_MainMenu : row->backRule ? row->backRule(*this) : row->back);
 }
 
 void MainWindow::SlotFwdButtonClicked()
 {
-    const auto shown = static_cast<en_pages>(ui->stackedWidget->currentIndex());
-    en_pages target = P::page_MainMenu;
-    switch (shown) {
-    case P::page_LangSelect: target = P::page_UnitSelect; break;
-    case P::page_UnitSelect: target = P::page_DateTime; break;
-    case P::page_DateTime: target = P::page_DeviceData2; break;
-    case P::page_DeviceData2: target = P::page_Settings; break;
-    case P::page_NewProg: target = P::page_Progs; break;
-    case P::page_DisplayManufacturer: target = P::page_DisplayMaterial; break;
-    case P::page_DisplayMaterial: target = P::page_Progs; break;
-    default: target = P::page_MainMenu; break;
-    }
-    Statemachine(target);
+    const PageTable::Row* row = PageTable::row(static_cast<en_pages>(ui->stackedWidget->currentIndex()));
+    Statemachine(row ? row->forward : P::page_MainMenu);
 }
 
 void MainWindow::SlotExitButtonClicked()
