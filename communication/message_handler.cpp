@@ -31,30 +31,147 @@ quint32 sumLatin1(const QString& text)
     }
     return sum;
 }
+
+// What the furnace sends, one row per key: whether the key comes with a value
+// ("key==value") or stands alone, and what the panel does with it. A handler
+// returns false for a value it refuses (the message is then answered "nack").
+using H = MessageHandler;
+struct Incoming
+{
+    const char* key;
+    bool takesValue;
+    bool (*handle)(H& h, const QString& key, const QString& value);
+};
+
+// Hands the value on as it came.
+template <auto signal>
+bool pass(H& h, const QString&, const QString& value)
+{
+    Q_EMIT (h.*signal)(value);
+    return true;
+}
+
+// Reports the key alone.
+template <auto signal>
+bool note(H& h, const QString&, const QString&)
+{
+    Q_EMIT (h.*signal)();
+    return true;
+}
+
+const Incoming kIncoming[] = {
+    {"date", true, [](H& h, const QString&, const QString& v) {
+         if (v.size() != 8)
+             return false;
+         Q_EMIT h.SignalDate(v.mid(6, 2) + QLatin1Char('.') + v.mid(4, 2) + QLatin1Char('.') + v.left(4));
+         return true;
+     }},
+    {"time", true, [](H& h, const QString&, const QString& v) {
+         if (v.size() != 4)
+             return false;
+         Q_EMIT h.SignalTime(v.left(2) + QLatin1Char(':') + v.mid(2, 2));
+         return true;
+     }},
+    {"temp", true, [](H& h, const QString&, const QString& v) {
+         bool ok = false;
+         const qlonglong kelvin = v.toLongLong(&ok);
+         if (!ok || kelvin < 0) {
+             // A garbled temperature is refused rather than shown.
+             qDebug().noquote() << QStringLiteral("temp: not a temperature: ") + v;
+             return false;
+         }
+         // Below 273 K the sensor reading is meaningless; show 0 °C, never a wrapped value.
+         Q_EMIT h.SignalTemperature(QString::number(kelvin < 273 ? 0 : kelvin - 273));
+         return true;
+     }},
+    {"name", true, pass<&H::SignalTypeModelSeries>},
+    {"serialno", true, pass<&H::SignalSerialNumber>},
+    {"hwver", true, pass<&H::SignalHWVersion>},
+    {"swver", true, [](H& h, const QString&, const QString& v) {
+         Q_EMIT h.SignalSWVersion(v + QStringLiteral(" / ") + GlobalElements::Pageinterface::versionInfo);
+         return true;
+     }},
+    {"ophours", true, [](H& h, const QString&, const QString& v) {
+         Q_EMIT h.SignalOperatingHours(v);
+         Q_EMIT h.SignalOvenConnected(GlobalElements::Pageinterface::page_DeviceData);
+         return true;
+     }},
+    {"country", true, pass<&H::SignalCountry>},
+    {"stdoor", true, pass<&H::SignalSelftestDoor>},
+    {"stheater", true, pass<&H::SignalSelftestHeater>},
+    {"stcooling", true, pass<&H::SignalSelftestCooling>},
+    {"stargon", true, pass<&H::SignalSelftestArgon>},
+    {"st", true, pass<&H::SignalSelftestResult>},
+    {"error", true, pass<&H::SignalFailure>},
+    {"reseterror", true, pass<&H::SignalResetFailure>},
+    {"heatfile", true, [](H& h, const QString&, const QString& v) {
+         h.HandleRecvHeatfile(v);
+         return true;
+     }},
+    {"esttime", true, pass<&H::SignalRemainingTime>},
+    {"stage", true, pass<&H::SignalActualStage>},
+    {"guistate", true, pass<&H::SignalGuiState>},
+    {"hpinfo", true, pass<&H::SignalHeatfileInfo>},
+    {"argon", true, pass<&H::SignalArgon>},
+    {"maxrate", true, [](H& h, const QString&, const QString& v) {
+         Q_EMIT h.SignalMaxRate(v.toUInt());
+         return true;
+     }},
+    {"code", true, [](H& h, const QString&, const QString& v) {
+         Q_EMIT h.SignalServicePin(v.toUInt());
+         return true;
+     }},
+    {"usb", true, pass<&H::SignalUSB>},
+    {"hpsuccess", false, [](H& h, const QString& key, const QString&) {
+         Q_EMIT h.SignalHeatfileProcess(key);
+         return true;
+     }},
+    {"hpfailed", false, [](H& h, const QString& key, const QString&) {
+         Q_EMIT h.SignalHeatfileProcess(key);
+         return true;
+     }},
+    {"matchanged", true, pass<&H::SignalMaterialChanged>},
+    {"insulationmissing", false, note<&H::SignalInsulationMissing>},
+    {"doorclose", false, [](H& h, const QString&, const QString&) {
+         Q_EMIT h.SignalDoor(QStringLiteral("closing"));
+         return true;
+     }},
+    {"doorclosed", false, [](H& h, const QString&, const QString&) {
+         Q_EMIT h.SignalDoor(QStringLiteral("closed"));
+         return true;
+     }},
+    {"dooropen", false, [](H& h, const QString&, const QString&) {
+         Q_EMIT h.SignalDoor(QStringLiteral("opening"));
+         return true;
+     }},
+    {"update", true, [](H& h, const QString&, const QString& v) {
+         h.InitializeUpdater(v);
+         Q_EMIT h.SignalUpdateProgress(QStringLiteral("0%"));
+         return true;
+     }},
+    {"waitforuserinteraction", false, note<&H::SignalUserInteractionRequest>},
+    {"lang", true, pass<&H::SignalSetLanguage>},
+    {"unit", true, pass<&H::SignalSetUnit>},
+    {"initialstart", false, note<&H::SignalSetInitalStartup>},
+    {"hfcount", true, [](H& h, const QString&, const QString& v) {
+         Q_EMIT h.SignalHeatfileCount(v.toInt());
+         return true;
+     }},
+    {"ack", false, note<&H::SignalAcknowledge>},
+};
+
+const Incoming* incoming(const QString& key)
+{
+    for (const Incoming& row : kIncoming) {
+        if (key == QLatin1String(row.key))
+            return &row;
+    }
+    return nullptr;
+}
 } // namespace
 
 MessageHandler::MessageHandler(QObject* parent) : QObject(parent)
 {
-    keywords = QStringList{
-        QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("temp"), QStringLiteral("name"),
-        QStringLiteral("serialno"), QStringLiteral("hwver"), QStringLiteral("swver"), QStringLiteral("ophours"),
-        QStringLiteral("country"), QStringLiteral("stdoor"), QStringLiteral("stheater"), QStringLiteral("stcooling"),
-        QStringLiteral("stargon"), QStringLiteral("st"), QStringLiteral("error"), QStringLiteral("reseterror"),
-        QStringLiteral("heatfile"), QStringLiteral("esttime"), QStringLiteral("stage"), QStringLiteral("guistate"),
-        QStringLiteral("hpinfo"), QStringLiteral("argon"), QStringLiteral("maxrate"), QStringLiteral("code"),
-        QStringLiteral("usb"), QStringLiteral("hpsuccess"), QStringLiteral("hpfailed"), QStringLiteral("matchanged"),
-        QStringLiteral("insulationmissing"), QStringLiteral("doorclose"), QStringLiteral("doorclosed"),
-        QStringLiteral("dooropen"), QStringLiteral("update"), QStringLiteral("waitforuserinteraction"),
-        QStringLiteral("lang"), QStringLiteral("unit"), QStringLiteral("initialstart"), QStringLiteral("hfcount"),
-        QStringLiteral("ack"),
-        // field names of the program transfer text
-        QStringLiteral("favorite"), QStringLiteral("material"), QStringLiteral("manufacturer"),
-        QStringLiteral("rate"), QStringLiteral("hold")};
-    noValueKeys = QStringList{QStringLiteral("ack"), QStringLiteral("dooropen"), QStringLiteral("doorclose"),
-                              QStringLiteral("doorclosed"), QStringLiteral("hpsuccess"), QStringLiteral("hpfailed"),
-                              QStringLiteral("insulationmissing"), QStringLiteral("waitforuserinteraction"),
-                              QStringLiteral("initialstart")};
-
     unpackProcess = new QProcess(this);
     connect(unpackProcess, &QProcess::readyReadStandardOutput, this, &MessageHandler::Slot_UpdateProcess_Output);
     connect(unpackProcess, &QProcess::readyReadStandardError, this, &MessageHandler::Slot_UpdateProcess_Error);
@@ -173,110 +290,21 @@ bool MessageHandler::ParseMessage(const QString& item)
 
     const QStringList parts = item.split(QStringLiteral("=="), Qt::KeepEmptyParts);
     const QString key = parts.first();
+    const Incoming* row = incoming(key);
     QString value;
-    if (!noValueKeys.contains(key)) {
+    // An unknown key is expected with a value, like most.
+    if (!row || row->takesValue) {
         if (parts.size() < 2) {
             qDebug().noquote() << key + QStringLiteral(" wrong parameter list");
             return false;
         }
         value = parts.at(1);
     }
-
-    if (key == QLatin1String("date")) {
-        if (value.size() != 8)
-            return false;
-        Q_EMIT SignalDate(value.mid(6, 2) + QLatin1Char('.') + value.mid(4, 2) + QLatin1Char('.') + value.left(4));
-    } else if (key == QLatin1String("time")) {
-        if (value.size() != 4)
-            return false;
-        Q_EMIT SignalTime(value.left(2) + QLatin1Char(':') + value.mid(2, 2));
-    } else if (key == QLatin1String("temp")) {
-        bool ok = false;
-        const qlonglong kelvin = value.toLongLong(&ok);
-        if (!ok || kelvin < 0) {
-            // A garbled temperature is refused rather than shown.
-            qDebug().noquote() << QStringLiteral("temp: not a temperature: ") + value;
-            return false;
-        }
-        // Below 273 K the sensor reading is meaningless; show 0 °C, never a wrapped value.
-        Q_EMIT SignalTemperature(QString::number(kelvin < 273 ? 0 : kelvin - 273));
-    } else if (key == QLatin1String("name")) {
-        Q_EMIT SignalTypeModelSeries(value);
-    } else if (key == QLatin1String("serialno")) {
-        Q_EMIT SignalSerialNumber(value);
-    } else if (key == QLatin1String("hwver")) {
-        Q_EMIT SignalHWVersion(value);
-    } else if (key == QLatin1String("swver")) {
-        Q_EMIT SignalSWVersion(value + QStringLiteral(" / ") + GlobalElements::Pageinterface::versionInfo);
-    } else if (key == QLatin1String("ophours")) {
-        Q_EMIT SignalOperatingHours(value);
-        Q_EMIT SignalOvenConnected(GlobalElements::Pageinterface::page_DeviceData);
-    } else if (key == QLatin1String("country")) {
-        Q_EMIT SignalCountry(value);
-    } else if (key == QLatin1String("stdoor")) {
-        Q_EMIT SignalSelftestDoor(value);
-    } else if (key == QLatin1String("stheater")) {
-        Q_EMIT SignalSelftestHeater(value);
-    } else if (key == QLatin1String("stcooling")) {
-        Q_EMIT SignalSelftestCooling(value);
-    } else if (key == QLatin1String("stargon")) {
-        Q_EMIT SignalSelftestArgon(value);
-    } else if (key == QLatin1String("st")) {
-        Q_EMIT SignalSelftestResult(value);
-    } else if (key == QLatin1String("error")) {
-        Q_EMIT SignalFailure(value);
-    } else if (key == QLatin1String("reseterror")) {
-        Q_EMIT SignalResetFailure(value);
-    } else if (key == QLatin1String("heatfile")) {
-        HandleRecvHeatfile(value);
-    } else if (key == QLatin1String("esttime")) {
-        Q_EMIT SignalRemainingTime(value);
-    } else if (key == QLatin1String("stage")) {
-        Q_EMIT SignalActualStage(value);
-    } else if (key == QLatin1String("guistate")) {
-        Q_EMIT SignalGuiState(value);
-    } else if (key == QLatin1String("hpinfo")) {
-        Q_EMIT SignalHeatfileInfo(value);
-    } else if (key == QLatin1String("argon")) {
-        Q_EMIT SignalArgon(value);
-    } else if (key == QLatin1String("maxrate")) {
-        Q_EMIT SignalMaxRate(value.toUInt());
-    } else if (key == QLatin1String("code")) {
-        Q_EMIT SignalServicePin(value.toUInt());
-    } else if (key == QLatin1String("usb")) {
-        Q_EMIT SignalUSB(value);
-    } else if (key == QLatin1String("hpsuccess") || key == QLatin1String("hpfailed")) {
-        Q_EMIT SignalHeatfileProcess(key);
-    } else if (key == QLatin1String("matchanged")) {
-        Q_EMIT SignalMaterialChanged(value);
-    } else if (key == QLatin1String("insulationmissing")) {
-        Q_EMIT SignalInsulationMissing();
-    } else if (key == QLatin1String("doorclose")) {
-        Q_EMIT SignalDoor(QStringLiteral("closing"));
-    } else if (key == QLatin1String("doorclosed")) {
-        Q_EMIT SignalDoor(QStringLiteral("closed"));
-    } else if (key == QLatin1String("dooropen")) {
-        Q_EMIT SignalDoor(QStringLiteral("opening"));
-    } else if (key == QLatin1String("update")) {
-        InitializeUpdater(value);
-        Q_EMIT SignalUpdateProgress(QStringLiteral("0%"));
-    } else if (key == QLatin1String("waitforuserinteraction")) {
-        Q_EMIT SignalUserInteractionRequest();
-    } else if (key == QLatin1String("lang")) {
-        Q_EMIT SignalSetLanguage(value);
-    } else if (key == QLatin1String("unit")) {
-        Q_EMIT SignalSetUnit(value);
-    } else if (key == QLatin1String("initialstart")) {
-        Q_EMIT SignalSetInitalStartup();
-    } else if (key == QLatin1String("hfcount")) {
-        Q_EMIT SignalHeatfileCount(value.toInt());
-    } else if (key == QLatin1String("ack")) {
-        Q_EMIT SignalAcknowledge();
-    } else {
+    if (!row) {
         qDebug().noquote() << QStringLiteral("received command could not be evaluated ") + key + QStringLiteral(": ") + value;
         return false;
     }
-    return true;
+    return row->handle(*this, key, value);
 }
 
 } // namespace Communication

@@ -136,8 +136,6 @@ private:
     QProcess* unpackProcess = nullptr;
     QTimer* unpackDelayTimer = nullptr;
     QByteArray unpackOutput;
-    QStringList keywords;
-    QStringList noValueKeys;
     QStringList requestQueue;
 };
 

@@ -10,6 +10,7 @@
 #include "message_handler.h"
 
 #include "devicesettings.h"
+#include "requests.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -190,7 +191,7 @@ void MessageHandler::ResendUpdateBlock(int blockNumber)
 {
     resendMode = true;
     awaitedBlocks.insert(blockNumber);
-    SetRequest(QStringLiteral("resend==") + QString::number(blockNumber));
+    SetRequest(Request::ResendBlock(blockNumber));
 }
 
 void MessageHandler::BulkApplyStoredBlocks()
@@ -232,8 +233,8 @@ void MessageHandler::CloseUpdater()
     }
     delete updateStream;
     updateStream = nullptr;
-    SetRequest(QStringLiteral("endupdate"));
-    SetRequest(QStringLiteral("ovcupdate"));
+    SetRequest(Request::EndUpdate());
+    SetRequest(Request::OvcUpdate());
     updateMode = false;
     resendMode = false;
     heldBackBlocks.clear();

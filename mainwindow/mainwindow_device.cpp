@@ -8,6 +8,7 @@
 #include "popupArgonFailure.h"
 #include "popupTempWarning.h"
 #include "program.h"
+#include "requests.h"
 
 #include <QDebug>
 #include <QIcon>
@@ -101,7 +102,7 @@ void MainWindow::SlotMoveDoor()
         ui->widget_doorPlayNewProg->Disable();
         enablePlayTimer->start();
     }
-    msgHandler->SetRequest(QStringLiteral("movedoor"));
+    msgHandler->SetRequest(Communication::Request::MoveDoor());
     if (userInteractionPending) {
         userInteractionPending = false;
         ui->widget_doorProcessProg->hide();
@@ -127,9 +128,9 @@ void MainWindow::SlotMaterialChangedReaction()
 {
     QObject* button = sender();
     if (button == ui->widget_acceptMaterialChanged) {
-        msgHandler->SetRequest(QStringLiteral("matchanged"));
+        msgHandler->SetRequest(Communication::Request::MaterialChanged(true));
     } else if (button == ui->widget_rejectMaterialChanged) {
-        msgHandler->SetRequest(QStringLiteral("matnotchanged"));
+        msgHandler->SetRequest(Communication::Request::MaterialChanged(false));
         // With the start button unchecked this cancels the chosen program.
         ui->widget_playNewProg->SetChecked(false);
         SlotGenerateProgRequest();
@@ -146,7 +147,7 @@ void MainWindow::SlotInsulationMissing()
 
 void MainWindow::SlotDoorIsolationInsert()
 {
-    msgHandler->SetRequest(QStringLiteral("insulationinsert"));
+    msgHandler->SetRequest(Communication::Request::InsulationInserted());
     ui->stackedWidget_main->setCurrentIndex(outerNormal);
     // On a first start the self-test follows the insulation.
     if (initialSetup)
@@ -155,7 +156,7 @@ void MainWindow::SlotDoorIsolationInsert()
 
 void MainWindow::SlotRequestDoorClose()
 {
-    msgHandler->SetRequest(QStringLiteral("doorclose"));
+    msgHandler->SetRequest(Communication::Request::DoorClose());
 }
 
 void MainWindow::SlotSetArgonOven(const QString& value)
@@ -184,7 +185,7 @@ void MainWindow::Slot_SetTouchEnable(bool enable)
 {
     ui->stackedWidget_main->setEnabled(enable);
     if (!enable && !preDryActive)
-        msgHandler->SetRequest(QStringLiteral("doorclose"));
+        msgHandler->SetRequest(Communication::Request::DoorClose());
 }
 
 } // namespace Mainwindow

@@ -6,6 +6,7 @@
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "popupfailure.h"
+#include "requests.h"
 
 #include <QIcon>
 #include <QTextCursor>
@@ -108,7 +109,7 @@ void MainWindow::SlotDeleteFailure()
     errorHandler->DeleteErrorListByService();
     ui->pushButton_info->setIcon(QIcon());
     ui->pushButton_infoMainMenu->setIcon(QIcon());
-    msgHandler->SetRequest(QStringLiteral("deletefailurelist"));
+    msgHandler->SetRequest(Communication::Request::DeleteFailureList());
 }
 
 } // namespace Mainwindow

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "program_button.h"
 #include "program_handler.h"
+#include "requests.h"
 
 #include <QVBoxLayout>
 
@@ -169,10 +170,10 @@ void MainWindow::SlotSetProgToFav(bool favourite, Program* program)
         return;
     if (favourite) {
         progHandler->Slot_SetProgramToFav(program);
-        msgHandler->SetRequest(QStringLiteral("tofavorite==") + program->GetName() + QStringLiteral(",true"));
+        msgHandler->SetRequest(Communication::Request::ToFavorite(program->GetName(), true));
     } else {
         progHandler->Slot_DeleteProgramFromFavoriteList(program);
-        msgHandler->SetRequest(QStringLiteral("tofavorite==") + program->GetName() + QStringLiteral(",false"));
+        msgHandler->SetRequest(Communication::Request::ToFavorite(program->GetName(), false));
     }
 }
 
@@ -205,7 +206,7 @@ void MainWindow::PreparePageChangeProgram(QString& name)
 void MainWindow::SlotCheckHeatfileCount(int count)
 {
     if (ProgramHandler::HeatfileResendNeeded(count, progHandler->GetProgramList()->size(), hfResendCount))
-        msgHandler->SetRequest(QStringLiteral("hfresend"));
+        msgHandler->SetRequest(Communication::Request::HeatfileResend());
 }
 
 } // namespace Mainwindow

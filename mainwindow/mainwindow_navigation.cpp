@@ -11,6 +11,7 @@
 #include "numpad.h"
 #include "program.h"
 #include "program_handler.h"
+#include "requests.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -267,7 +268,7 @@ void MainWindow::SetTitle(const QString& sourceText)
 
 void MainWindow::SendGuiState(en_pages page)
 {
-    msgHandler->SetRequest(QStringLiteral("guistate==") + QString::number(int(page)));
+    msgHandler->SetRequest(Communication::Request::GuiState(int(page)));
 }
 
 void MainWindow::Statemachine(en_pages page)
@@ -440,7 +441,7 @@ void MainWindow::SlotSetRecvGuiState(const QString& value)
 
 void MainWindow::PulsePreDryTimeout()
 {
-    const QString report = QStringLiteral("guistate==") + QString::number(int(currentPage));
+    const QString report = Communication::Request::GuiState(int(currentPage));
     // While the furnace is silent one waiting report is enough: the queue must not grow.
     if (!msgHandler->Requests().contains(report))
         msgHandler->SetRequest(report);

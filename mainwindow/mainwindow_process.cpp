@@ -8,6 +8,7 @@
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "program_handler.h"
+#include "requests.h"
 
 #include <QTime>
 
@@ -79,7 +80,7 @@ void MainWindow::SlotReqStopHeatfile(bool stop)
         return;
     if (!ui->widget_processError->styleSheet().contains(QLatin1String("Failure")))
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/abort.png);"));
-    msgHandler->SetRequest(QStringLiteral("hpstop"));
+    msgHandler->SetRequest(Communication::Request::Stop());
     ui->widget_exitProcessProg->show();
     ui->widget_backProcessProg->show();
     ui->widget_stopProcessProg->hide();

@@ -12,6 +12,7 @@
 #include "new_program.h"
 #include "program.h"
 #include "program_handler.h"
+#include "requests.h"
 #include "timerpopup.h"
 
 #include <QPlainTextEdit>
@@ -226,7 +227,7 @@ void MainWindow::SlotGenerateProgRequest()
         const QString minutes = QString::number(preDryMinutes);
         QString request;
         if (!ui->widget_timerPlayProg->IsChecked()) {
-            request = QStringLiteral("hpstart==") + name + QLatin1Char(',') + minutes;
+            request = Communication::Request::Start(name, minutes);
         } else {
             const QString timer = timerPopup->GetRequestedTimer();
             if (timer.isEmpty()) {
@@ -236,7 +237,7 @@ void MainWindow::SlotGenerateProgRequest()
                 ui->widget_playNewProg->SetChecked(false);
                 return;
             }
-            request = timer + QLatin1Char(',') + name + QLatin1Char(',') + minutes;
+            request = Communication::Request::TimedStart(timer, name, minutes);
         }
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
@@ -244,7 +245,7 @@ void MainWindow::SlotGenerateProgRequest()
         ui->widget_doorPlayNewProg->hide();
     } else {
         SlotReqStopHeatfile(true);
-        msgHandler->SetRequest(QStringLiteral("timer=="));
+        msgHandler->SetRequest(Communication::Request::ClearTimer());
         ui->widget_backPlayNewProg->show();
         ui->widget_doorPlayNewProg->show();
     }

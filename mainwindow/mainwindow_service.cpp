@@ -6,6 +6,7 @@
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "popupLicense.h"
+#include "requests.h"
 #include "testdisplayelement.h"
 
 #include <QTimer>
@@ -21,12 +22,12 @@ void MainWindow::Slot_StartSelftest()
     if (currentPage == P::page_processProg)
         return;
     Statemachine(P::page_Selftest);
-    msgHandler->SetRequest(QStringLiteral("redost"));
+    msgHandler->SetRequest(Communication::Request::RedoSelftest());
 }
 
 void MainWindow::SlotServiceSelftest()
 {
-    msgHandler->SetRequest(QStringLiteral("redost"));
+    msgHandler->SetRequest(Communication::Request::RedoSelftest());
 }
 
 void MainWindow::PreparePageSelftest()

@@ -18,6 +18,7 @@
 #include "popupStop.h"
 #include "popupTimeAdjust.h"
 #include "popupUSB.h"
+#include "requests.h"
 #include "timerpopup.h"
 
 #include <QButtonGroup>
@@ -187,7 +188,7 @@ void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
     QCoreApplication::installTranslator(&translator);
     RetextPopups();
     if (sendToFurnace)
-        msgHandler->SetRequest(QStringLiteral("lang==") + word);
+        msgHandler->SetRequest(Communication::Request::Language(word));
     currentLanguage = word;
 }
 
@@ -265,11 +266,11 @@ void MainWindow::SlotUnitChanged()
 {
     if (sender() == ui->widget_UnitF) {
         unitFahrenheit = true;
-        msgHandler->SetRequest(QStringLiteral("unit==f"));
+        msgHandler->SetRequest(Communication::Request::Unit(true));
         doorTempLimit = 572;
     } else {
         unitFahrenheit = false;
-        msgHandler->SetRequest(QStringLiteral("unit==c"));
+        msgHandler->SetRequest(Communication::Request::Unit(false));
         doorTempLimit = 300;
     }
     newProgram->SetUnitToFahrenheit(unitFahrenheit);
@@ -297,12 +298,12 @@ void MainWindow::Slot_ShowTimeAdjustPopup()
 // The labels change only when the furnace sends its new date and time back.
 void MainWindow::SlotAddTimeToRequest(const QString& time)
 {
-    msgHandler->SetRequest(QStringLiteral("time==") + time);
+    msgHandler->SetRequest(Communication::Request::Time(time));
 }
 
 void MainWindow::SlotAddDateToRequest(const QString& date)
 {
-    msgHandler->SetRequest(QStringLiteral("date==") + date);
+    msgHandler->SetRequest(Communication::Request::Date(date));
 }
 
 // Entry of the settings device data page. Back returns to the page it came from;
@@ -336,7 +337,7 @@ void MainWindow::SlotResetDeviceSettings(bool reset)
         progHandler->Slot_DeleteProgramFromList(ownNames.at(i));
     ui->widget_Lang2->SetChecked(true);
     ui->widget_UnitC->SetChecked(true);
-    msgHandler->SetRequest(QStringLiteral("defaultsettings"));
+    msgHandler->SetRequest(Communication::Request::DefaultSettings());
     SlotSetLanguage(QStringLiteral("englischUS"));
     SlotSetUnit(QStringLiteral("c"));
     Statemachine(P::page_Settings);

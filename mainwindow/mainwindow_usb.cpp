@@ -15,6 +15,7 @@
 #include "message_handler.h"
 #include "popupQRCode.h"
 #include "popupUSB.h"
+#include "requests.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -41,21 +42,21 @@ QString Translated(const char* sourceText)
 
 struct UsbOperation {
     const char* label;
-    const char* request;
+    QString (*request)();
     const char* waitingText;
 };
 
 // In the order of usbButtons().
 const UsbOperation kOperations[] = {
-    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Firmware Aktualisierung"), "update",
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Firmware Aktualisierung"), Communication::Request::UsbFirmwareUpdate,
      QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Firmware Aktualisierung...\n  Bitte warten...")},
-    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Konfiguration aktualisieren"), "configupdate",
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Konfiguration aktualisieren"), Communication::Request::UsbConfigUpdate,
      QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Konfiguration aktualisieren...\n  Bitte warten...")},
-    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Meine Programme laden"), "load",
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Meine Programme laden"), Communication::Request::UsbLoadMyPrograms,
      QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Meine Programme werden geladen.\n  Bitte warten...")},
-    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Meine Programme sichern"), "save",
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Meine Programme sichern"), Communication::Request::UsbSaveMyPrograms,
      QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Meine Programme werden gesichert.\n  Bitte warten...")},
-    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Daten sichern"), "backup",
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Daten sichern"), Communication::Request::UsbBackup,
      QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Daten sichern.\n  Bitte warten...")},
 };
 
@@ -106,7 +107,7 @@ void MainWindow::SlotUSBInProgress()
     const QList<Button*> buttons = usbButtons(ui);
     const int index = buttons.indexOf(qobject_cast<Button*>(sender()));
     if (index >= 0) {
-        request = QString::fromLatin1(kOperations[index].request);
+        request = kOperations[index].request();
         waitingText = kOperations[index].waitingText;
     }
 

@@ -1,5 +1,7 @@
 #include "program_handler.h"
 
+#include "requests.h"
+
 namespace fenra {
 namespace ProgramHandler {
 
@@ -106,11 +108,10 @@ void ProgramHandler::ParseProgToString(Program* program)
     QString text;
     if (changeInProcess) {
         changeInProcess = false;
-        text = QStringLiteral("hpchange==");
+        text = Communication::Request::ProgramChange(ProgramText(program));
     } else {
-        text = QStringLiteral("heatfile==");
+        text = Communication::Request::Heatfile(ProgramText(program));
     }
-    text += ProgramText(program);
     Q_EMIT SignalSendProgToOVC(text);
 }
 
@@ -215,7 +216,7 @@ void ProgramHandler::Slot_DeleteProgramFromList(const QString& name)
             Slot_DeleteProgramFromFavoriteList(program);
         programList.removeAt(i);
         delete program;
-        Q_EMIT SignalAddToRequest(QStringLiteral("hpdelete==") + name);
+        Q_EMIT SignalAddToRequest(Communication::Request::DeleteProgram(name));
     }
 }
 
