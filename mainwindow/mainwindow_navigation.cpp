@@ -219,39 +219,37 @@ struct PageTable
     }
 };
 
-#define TITLE(text) QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", text)
 // clang-format off
 const PageTable::Row PageTable::rows[] = {
-    // title                            back                       back rule            forward                 entry
-    {"",                                P::page_MainMenu,          nullptr,             P::page_MainMenu,       nullptr},             // page_StartUp
-    {TITLE("Gerätedaten"),              P::page_MainMenu,          nullptr,             P::page_MainMenu,       deviceData},          // page_DeviceData
-    {TITLE("Systemtest"),               P::page_Service,           nullptr,             P::page_MainMenu,       selftest},            // page_Selftest
-    {TITLE("Hauptmenü"),                P::page_MainMenu,          nullptr,             P::page_MainMenu,       mainMenu},            // page_MainMenu
-    {TITLE("Favoriten"),                P::page_MainMenu,          backFromHitlist,     P::page_MainMenu,       hitlist},             // page_MyHitlist
-    {TITLE("Programmoptionen"),         P::page_MainMenu,          nullptr,             P::page_MainMenu,       progs},               // page_Progs
-    {TITLE("Einstellungen"),            P::page_MainMenu,          nullptr,             P::page_MainMenu,       settings},            // page_Settings
-    {TITLE("Service"),                  P::page_MainMenu,          nullptr,             P::page_MainMenu,       service},             // page_Service
-    {TITLE("Service"),                  P::page_MainMenu,          nullptr,             P::page_MainMenu,       servicePin},          // page_ServicePIN
-    {TITLE("Programme"),                P::page_Progs,             nullptr,             P::page_MainMenu,       lists},               // page_Lists
-    {TITLE("Meine Programme"),          P::page_Lists,             nullptr,             P::page_MainMenu,       myProgs},             // page_MyProgs
-    {TITLE("Feste Programme"),          P::page_Lists,             nullptr,             P::page_MainMenu,       fixProgs},            // page_FixProgs
-    {TITLE("Sprache"),                  P::page_Settings,          nullptr,             P::page_UnitSelect,     langSelect},          // page_LangSelect
-    {TITLE("Temperatureinheit"),        P::page_LangSelect,        nullptr,             P::page_DateTime,       unitSelect},          // page_UnitSelect
-    {TITLE("Datum & Uhrzeit"),          P::page_UnitSelect,        nullptr,             P::page_DeviceData2,    dateTime},            // page_DateTime
-    {TITLE("Gerätedaten"),              P::page_DateTime,          backFromDeviceData,  P::page_Settings,       deviceData2},         // page_DeviceData2
-    {TITLE("Neues Programm"),           P::page_Progs,             backFromEditor,      P::page_Progs,          newProg},             // page_NewProg
-    {"",                                P::page_MainMenu,          backFromProgram,     P::page_MainMenu,       nullptr},             // page_playProg: program name
-    {"",                                P::page_playProg,          nullptr,             P::page_MainMenu,       nullptr},             // page_processProg: program name
-    {TITLE("Service Programme"),        P::page_Progs,             nullptr,             P::page_MainMenu,       serviceProgs},        // page_ServiceProgs
-    {TITLE("Fehler"),                   P::page_Service,           nullptr,             P::page_MainMenu,       failureList},         // page_FailureList
-    {TITLE("Filteroptionen"),           P::page_MainMenu,          backFromFilters,     P::page_MainMenu,       displayOptions},      // page_DisplayOptions
-    {TITLE("Filteroptionen"),           P::page_DisplayOptions,    nullptr,             P::page_DisplayMaterial, displayManufacturer}, // page_DisplayManufacturer
-    {TITLE("Filteroptionen"),           P::page_DisplayManufacturer, nullptr,           P::page_Progs,          displayMaterial},     // page_DisplayMaterial
-    {TITLE("USB Stick erkannt"),        P::page_MainMenu,          nullptr,             P::page_MainMenu,       usb},                 // page_USB
-    {nullptr,                           P::page_MainMenu,          nullptr,             P::page_MainMenu,       changeProg},          // page_ChangeProg: program name
+    // title (source text in kTitleContext); back; rule choosing back; forward; entry actions
+    {"",                                                                      P::page_MainMenu,            nullptr,            P::page_MainMenu,        nullptr            }, // page_StartUp
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Gerätedaten"),       P::page_MainMenu,            nullptr,            P::page_MainMenu,        deviceData         }, // page_DeviceData
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Systemtest"),        P::page_Service,             nullptr,            P::page_MainMenu,        selftest           }, // page_Selftest
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Hauptmenü"),         P::page_MainMenu,            nullptr,            P::page_MainMenu,        mainMenu           }, // page_MainMenu
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Favoriten"),         P::page_MainMenu,            backFromHitlist,    P::page_MainMenu,        hitlist            }, // page_MyHitlist
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Programmoptionen"),  P::page_MainMenu,            nullptr,            P::page_MainMenu,        progs              }, // page_Progs
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Einstellungen"),     P::page_MainMenu,            nullptr,            P::page_MainMenu,        settings           }, // page_Settings
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Service"),           P::page_MainMenu,            nullptr,            P::page_MainMenu,        service            }, // page_Service
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Service"),           P::page_MainMenu,            nullptr,            P::page_MainMenu,        servicePin         }, // page_ServicePIN
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Programme"),         P::page_Progs,               nullptr,            P::page_MainMenu,        lists              }, // page_Lists
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Meine Programme"),   P::page_Lists,               nullptr,            P::page_MainMenu,        myProgs            }, // page_MyProgs
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Feste Programme"),   P::page_Lists,               nullptr,            P::page_MainMenu,        fixProgs           }, // page_FixProgs
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Sprache"),           P::page_Settings,            nullptr,            P::page_UnitSelect,      langSelect         }, // page_LangSelect
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Temperatureinheit"), P::page_LangSelect,          nullptr,            P::page_DateTime,        unitSelect         }, // page_UnitSelect
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Datum & Uhrzeit"),   P::page_UnitSelect,          nullptr,            P::page_DeviceData2,     dateTime           }, // page_DateTime
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Gerätedaten"),       P::page_DateTime,            backFromDeviceData, P::page_Settings,        deviceData2        }, // page_DeviceData2
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Neues Programm"),    P::page_Progs,               backFromEditor,     P::page_Progs,           newProg            }, // page_NewProg
+    {"",                                                                      P::page_MainMenu,            backFromProgram,    P::page_MainMenu,        nullptr            }, // page_playProg: program name
+    {"",                                                                      P::page_playProg,            nullptr,            P::page_MainMenu,        nullptr            }, // page_processProg: program name
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Service Programme"), P::page_Progs,               nullptr,            P::page_MainMenu,        serviceProgs       }, // page_ServiceProgs
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Fehler"),            P::page_Service,             nullptr,            P::page_MainMenu,        failureList        }, // page_FailureList
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Filteroptionen"),    P::page_MainMenu,            backFromFilters,    P::page_MainMenu,        displayOptions     }, // page_DisplayOptions
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Filteroptionen"),    P::page_DisplayOptions,      nullptr,            P::page_DisplayMaterial, displayManufacturer}, // page_DisplayManufacturer
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Filteroptionen"),    P::page_DisplayManufacturer, nullptr,            P::page_Progs,           displayMaterial    }, // page_DisplayMaterial
+    {QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "USB Stick erkannt"), P::page_MainMenu,            nullptr,            P::page_MainMenu,        usb                }, // page_USB
+    {nullptr,                                                                 P::page_MainMenu,            nullptr,            P::page_MainMenu,        changeProg         }, // page_ChangeProg: program name
 };
 // clang-format on
-#undef TITLE
 static_assert(sizeof PageTable::rows / sizeof PageTable::rows[0] == int(P::page_ChangeProg) + 1,
               "one row per page up to page_ChangeProg");
 
