@@ -212,7 +212,7 @@ struct PageTable
     static void usb(MainWindow& w) { w.PreparePageUSBMenu(); }
     static void changeProg(MainWindow& w)
     {
-        const QString name = w.ui->label_Name->text();
+        QString name = w.ui->label_Name->text();
         if (isOneOf(w.currentPage, {P::page_Progs, P::page_MyProgs, P::page_playProg, P::page_processProg}))
             w.editorReturnPage = w.currentPage;
         w.PreparePageChangeProgram(name);
