@@ -156,6 +156,9 @@ void MainWindow::Statemachine(en_pages page)
         ui->stackedWidget->setCurrentIndex(int(page));
     if (page != currentPage)
         SendGuiState(page);
+    // The self-test page puts the error list away while it runs.
+    if (currentPage == P::page_Selftest && page != P::page_Selftest)
+        ShowActiveErrors();
     currentPage = page;
 }
 
@@ -171,6 +174,9 @@ void MainWindow::EnterPlayProg()
             Slot_ShowChoosenProgram(program, P::page_playProg);
         }
     }
+    // A fresh estimate, not the end time of the firing last shown.
+    if (Program* program = progHandler->GetProgramByName(name))
+        CalculateProcessTime(program, 0, QString());
     ui->widget_timerPlayProg->SetChecked(false);
     RemoveTimerInfo();
     ui->widget_temp->setVisible(false);
@@ -206,7 +212,7 @@ void MainWindow::EnterProcessProg()
     ui->widget_processError->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0);"));
     ui->widget_exitProcessProg->hide();
     ui->widget_backProcessProg->hide();
-    ui->widget_doorProcessProg->hide();
+    ui->widget_doorProcessProg->setVisible(userInteractionPending);
     ui->widget_stopProcessProg->show();
     ui->widget_processPreDryInfo->hide();
     ui->widget_processPreDryInfo->SetChecked(false);
@@ -313,6 +319,7 @@ void MainWindow::RunEntryActions(en_pages page)
         break;
     case P::page_FailureList:
         ui->widget_deleteFailureList->SetText(tr("Fehler löschen"));
+        ShowFailureHistoryFromTop();
         break;
     case P::page_DisplayOptions:
         if (currentPage == P::page_Progs || currentPage == P::page_Settings)

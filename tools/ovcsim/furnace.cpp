@@ -477,10 +477,15 @@ void Furnace::handleRequest(const QString& text)
         m_userInteraction = false;
         moveDoor(m_door == Door::Closed || m_door == Door::Closing, QStringLiteral("movedoor"));
     } else if (key == QLatin1String("doorclose")) {
-        if (m_door == Door::Open || m_door == Door::Opening)
+        if (m_door == Door::Open || m_door == Door::Opening) {
             moveDoor(false, QStringLiteral("doorclose"));
-        else
-            note(QStringLiteral("doorclose while the door is closed or closing"));
+        } else if (m_door == Door::Closed) {
+            // A closed door is confirmed, so the panel learns it is closed.
+            queueItem(QStringLiteral("doorclosed"));
+            note(QStringLiteral("doorclose while the door is closed"));
+        } else {
+            note(QStringLiteral("doorclose while the door is closing"));
+        }
     } else if (key == QLatin1String("insulationinsert")) {
         if (!m_insulationMissing)
             note(QStringLiteral("insulationinsert without a missing insulation"));
@@ -682,6 +687,10 @@ void Furnace::sendStartup()
     queueState(QStringLiteral("swver==") + m_cfg.swVersion);
     sendClock();
     sendTemp();
+    // The door state, so that the panel need not guess it.
+    queueItem(m_door == Door::Closed    ? QStringLiteral("doorclosed")
+              : m_door == Door::Closing ? QStringLiteral("doorclose")
+                                        : QStringLiteral("dooropen"));
     queueItem(QStringLiteral("maxrate==%1").arg(m_cfg.maxRate));
     queueItem(QStringLiteral("code==") + m_cfg.code);
     if (m_cfg.argon)
