@@ -119,6 +119,9 @@ void MainWindow::DisplayFiringProgress(const QStringList& fields)
 // page shows the way out and no time that belongs to the ended firing.
 void MainWindow::ShowFiringEnded()
 {
+    // The progress reports locked exit and back; shown, they work.
+    ui->widget_exitProcessProg->Enable();
+    ui->widget_backProcessProg->Enable();
     ui->widget_exitProcessProg->show();
     ui->widget_backProcessProg->show();
     ui->widget_stopProcessProg->hide();

@@ -327,6 +327,7 @@ void TestOperatorView::noEndTimeAfterTheFiring()
 void TestOperatorView::cancelledDelayedStartLeavesNothing()
 {
     w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName("Test"));
+    takeRequests();
     QVERIFY(onScreen(ui()->widget_playProgChange));
     tap(ui()->widget_timerPlayProg);
     Popups::TimerPopup* popup = timerPopup();
@@ -357,6 +358,7 @@ void TestOperatorView::cancelledDelayedStartLeavesNothing()
 void TestOperatorView::timerPopupClosedOutsideReleasesTheButton()
 {
     w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName("Test"));
+    takeRequests();
     tap(ui()->widget_timerPlayProg);
     Popups::TimerPopup* popup = timerPopup();
     QVERIFY(popup && popup->isVisible());
