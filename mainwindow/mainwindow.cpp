@@ -68,6 +68,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->textEdit_mainMenu->hide();
     ui->pushButton_infoMainMenu->hide();
     ui->widget_exitPlayNewProg->hide();
+    // The history keeps no undo steps: they would grow with every report.
+    ui->textEdit_FailureList->setUndoRedoEnabled(false);
     PreparePageUnitSelect();
     PreparePageLanguageSelect();
     ui->progressBar_selftest->setMaximum(75);
@@ -85,6 +87,8 @@ MainWindow::~MainWindow()
     // The serial link goes first, so that no message is handled half way.
     delete communicator;
     communicator = nullptr;
+    // The start-timer popup outlives the pages its watcher would touch.
+    timerPopup->removeEventFilter(this);
     delete qrProcess;
     qrProcess = nullptr;
     delete scriptProcess;
@@ -256,6 +260,7 @@ void MainWindow::MakeConnections()
     connect(ui->widget_timerPlayProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::Slot_ShowTimerPopup);
     connect(ui->widget_playNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotGenerateProgRequest);
     connect(timerPopup, &Popups::TimerPopup::SignalAutoStartTimerSet, this, &MainWindow::UpdateProcessTime);
+    timerPopup->installEventFilter(this);
     connect(ui->widget_stopProcessProg, &Iconbutton::Signal_ButtonClicked, popupStop, [this] { popupStop->exec(); });
     connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, &MainWindow::SlotReqStopHeatfile);
     connect(ui->widget_chart_process, &GlobalElements::Chart::SignalChartClicked, this, &MainWindow::SlotChartClicked);

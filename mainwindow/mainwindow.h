@@ -69,6 +69,7 @@ public:
     Ui::MainWindow* form() const { return ui; }
     Communication::MessageHandler* messageHandler() const { return msgHandler; }
     ProgramHandler::ProgramHandler* programStore() const { return progHandler; }
+    GlobalElements::ErrorHandler* errorList() const { return errorHandler; }
     en_pages CurrentPage() const { return currentPage; }
     QString GetFileMD5Hash(const QString& path) const;
 
@@ -173,6 +174,10 @@ private:
     void BuildTimerInfo();
     void DisplayRemainingTime(const QString& minutes);
 
+    // Process page helpers
+    void DisplayFiringProgress(const QStringList& fields);
+    void ShowFiringEnded();
+
     // Lists
     void PreparePageMyPrograms();
     void PreparePageFixPrograms();
@@ -223,6 +228,8 @@ private:
     int lastTemperature = 0;
     QString selftestPassWord = QStringLiteral("pass");
     int preDryMinutes = 0;
+    int holdSegment = -1;
+    long long holdStartRemaining = 0;
     qint8 worstErrorLevel = 10;
     qint8 levelInfo = 5;
     qint8 levelMedium = 4;
@@ -267,8 +274,15 @@ private:
     // Device events and failures
     // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
     void CheckTempDoor();
-    // Puts one dated line for the code on top of the failure history.
-    void AddFailureHistoryLine(const QString& code);
+    // Keeps the stop button of a running firing free of the over-temperature warning.
+    void KeepStopReachable();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Puts one dated line per code on top of the failure history, the last code
+    // first, and keeps the newest lines of the history.
+    void AddFailureHistoryLines(const QStringList& codes);
+    void ShowFailureHistoryFromTop();
+    // Shows the error list again where a page had put it away.
+    void ShowActiveErrors();
 
     // Settings
     QList<GlobalElements::Button*> LanguageButtons() const;

@@ -91,6 +91,22 @@ void MainWindow::CheckTempDoor()
     } else if (!popupTempWarning->isHidden()) {
         popupTempWarning->Hide();
     }
+    KeepStopReachable();
+}
+
+// The warning covers the whole window, but during a firing it leaves the stop
+// button of the process page free: whatever the door, the operator can always
+// stop the firing.
+void MainWindow::KeepStopReachable()
+{
+    QWidget* stop = ui->widget_stopProcessProg;
+    if (popupTempWarning->isHidden() || currentPage != P::page_processProg || stop->isHidden()) {
+        if (!popupTempWarning->mask().isEmpty())
+            popupTempWarning->clearMask();
+        return;
+    }
+    const QRect area(popupTempWarning->mapFrom(this, stop->mapTo(this, QPoint(0, 0))), stop->size());
+    popupTempWarning->setMask(QRegion(popupTempWarning->rect()).subtracted(QRegion(area)));
 }
 
 void MainWindow::SlotMoveDoor()

@@ -9,6 +9,8 @@
 #include "requests.h"
 
 #include <QIcon>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -18,34 +20,59 @@ namespace Mainwindow {
 using P = GlobalElements::Pageinterface;
 using GlobalElements::ErrorHandler;
 
+namespace {
+// The failure history keeps this many of its newest lines.
+constexpr int kHistoryLines = 1000;
+} // namespace
+
 // The furnace reports one or more codes, separated by commas. Each is listed and
-// gets a dated line on top of the history, so the newest code comes first.
+// gets a dated line on top of the history, so the newest code comes first. The
+// displays are refreshed once for the whole report, however many codes it holds.
 void MainWindow::SlotErrorHandling(const QString& value)
 {
     const QStringList codes = value.split(QLatin1Char(','));
-    for (const QString& code : codes) {
-        errorHandler->AddError(code);
-        AddFailureHistoryLine(code);
-    }
+    errorHandler->AddErrors(codes);
+    AddFailureHistoryLines(codes);
 }
 
-void MainWindow::AddFailureHistoryLine(const QString& code)
+void MainWindow::AddFailureHistoryLines(const QStringList& codes)
 {
-    const QString line =
-        ui->label_Date->text() + QStringLiteral(", ") + ui->widget_time->text() + QStringLiteral(": ") + code + QLatin1Char('\n');
+    const QString stamp = ui->label_Date->text() + QStringLiteral(", ") + ui->widget_time->text() + QStringLiteral(": ");
+    // Only the lines that stay are written: the newest codes of the report.
+    const int first = qMax(0, codes.size() - kHistoryLines);
+    QString lines;
+    for (int i = codes.size() - 1; i >= first; --i)
+        lines += stamp + codes.at(i) + QLatin1Char('\n');
     // Inserted as plain text at the top: the codes come from the furnace and are
-    // never read as markup, and a long history is not rebuilt for every line.
-    QTextCursor cursor(ui->textEdit_FailureList->document());
+    // never read as markup, and a long history is not rebuilt for every report.
+    QTextDocument* history = ui->textEdit_FailureList->document();
+    QTextCursor cursor(history);
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(line);
+    cursor.insertText(lines);
+    // Every line ends with a line break, so the block after the last line kept
+    // starts what goes.
+    const QTextBlock firstGone = history->findBlockByNumber(kHistoryLines);
+    if (firstGone.isValid()) {
+        cursor.setPosition(firstGone.position());
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+}
+
+// The newest lines are on top: the history opens there, wherever the operator
+// left it or the inserted lines pushed its cursor.
+void MainWindow::ShowFailureHistoryFromTop()
+{
+    ui->textEdit_FailureList->moveCursor(QTextCursor::Start);
+    ui->textEdit_FailureList->verticalScrollBar()->setValue(0);
 }
 
 // Withdrawn codes leave the lists; the history keeps its lines.
 void MainWindow::SlotResetError(const QString& value)
 {
-    const QStringList codes = value.split(QLatin1Char(','));
-    for (const QString& code : codes)
-        errorHandler->ResetError(code);
+    errorHandler->ResetErrors(value.split(QLatin1Char(',')));
 }
 
 // Brings every error display in line with the error list. The shortest code
@@ -93,6 +120,16 @@ void MainWindow::ErrorHandling()
     ui->textEdit_test->setPlainText(list);
     ui->textEdit_mainMenu->setPlainText(list);
     popupFailure->SetFailurePopupText(errorHandler->GetProcessErrorList());
+}
+
+void MainWindow::ShowActiveErrors()
+{
+    if (errorHandler->ErrorCodes().isEmpty())
+        return;
+    ui->pushButton_info->show();
+    ui->textEdit_test->show();
+    ui->textEdit_mainMenu->show();
+    ui->pushButton_infoMainMenu->show();
 }
 
 // "Fehler löschen" confirmed on the failure list page: history and error list go.

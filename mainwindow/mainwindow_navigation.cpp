@@ -200,6 +200,7 @@ struct PageTable
     static void failureList(MainWindow& w)
     {
         w.ui->widget_deleteFailureList->SetText(MainWindow::tr("Fehler löschen"));
+        w.ShowFailureHistoryFromTop();
     }
     static void displayOptions(MainWindow& w)
     {
@@ -345,6 +346,9 @@ void MainWindow::Statemachine(en_pages page)
         ui->stackedWidget->setCurrentIndex(int(page));
     if (page != currentPage)
         SendGuiState(page);
+    // The self-test page puts the error list away while it runs.
+    if (currentPage == P::page_Selftest && page != P::page_Selftest)
+        ShowActiveErrors();
     currentPage = page;
 }
 
@@ -360,6 +364,9 @@ void MainWindow::EnterPlayProg()
             Slot_ShowChoosenProgram(program, P::page_playProg);
         }
     }
+    // A fresh estimate, not the end time of the firing last shown.
+    if (Program* program = progHandler->GetProgramByName(name))
+        CalculateProcessTime(program, 0, QString());
     ui->widget_timerPlayProg->SetChecked(false);
     RemoveTimerInfo();
     ui->widget_temp->setVisible(false);
@@ -395,7 +402,7 @@ void MainWindow::EnterProcessProg()
     ui->widget_processError->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0);"));
     ui->widget_exitProcessProg->hide();
     ui->widget_backProcessProg->hide();
-    ui->widget_doorProcessProg->hide();
+    ui->widget_doorProcessProg->setVisible(userInteractionPending);
     ui->widget_stopProcessProg->show();
     ui->widget_processPreDryInfo->hide();
     ui->widget_processPreDryInfo->SetChecked(false);

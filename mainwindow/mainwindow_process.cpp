@@ -7,6 +7,7 @@
 #include "displayelementicon.h"
 #include "iconbutton.h"
 #include "message_handler.h"
+#include "program.h"
 #include "program_handler.h"
 #include "requests.h"
 
@@ -20,14 +21,16 @@ using P = GlobalElements::Pageinterface;
 void MainWindow::SlotHeatfileInProgress(const QString& info)
 {
     if (info.isEmpty()) {
+        // No program runs (any more): the way out is back, the stop button has
+        // nothing left to stop.
         ui->widget_exitPlayNewProg->Enable();
         ui->widget_backPlayNewProg->Enable();
         ui->widget_exitProcessProg->Enable();
         ui->widget_backProcessProg->Enable();
-        ui->widget_doorProcessProg->show();
         ui->widget_processPreDryInfo->hide();
         ui->widget_processPreDryInfo->SetChecked(false);
         preDryActive = false;
+        ShowFiringEnded();
         return;
     }
     const QStringList fields = info.split(QLatin1Char(';'));
@@ -38,7 +41,8 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
             return;
         ui->widget_backProcessProg->Disable();
         ui->widget_exitProcessProg->Disable();
-        ui->widget_doorProcessProg->hide();
+        // A door button the furnace has asked for stays until it is pressed.
+        ui->widget_doorProcessProg->setVisible(userInteractionPending);
         DisplayRemainingTime(fields.at(1));
         if (fields.at(2) == QLatin1String("pre")) {
             preDryActive = true;
@@ -53,12 +57,84 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
             ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3),
                                                   static_cast<unsigned int>(qMax(0, lastTemperature)));
         }
+        DisplayFiringProgress(fields);
+        KeepStopReachable();
         return;
     }
     if (changeInProcess)
         return;
-    if (GlobalElements::Program* program = progHandler->GetProgramByName(fields.at(0)))
+    if (GlobalElements::Program* program = progHandler->GetProgramByName(fields.at(0))) {
         Slot_ShowChoosenProgram(program, P::page_processProg);
+        if (currentPage == P::page_processProg)
+            DisplayFiringProgress(fields);
+        KeepStopReachable();
+    }
+}
+
+// Time left and the step in words, from a progress report. The furnace reports
+// the cooling after the last segment as the hold of that segment: once the
+// remaining time has gone down by the segment's hold minutes since its hold
+// began, the furnace is cooling.
+void MainWindow::DisplayFiringProgress(const QStringList& fields)
+{
+    bool number = false;
+    const long long remaining = qBound(0LL, fields.at(1).trimmed().toLongLong(&number), 999LL * 60 + 59);
+    ui->label_processTimeLeft->setText(
+        tr("Restzeit: %1").arg(QStringLiteral("%1:%2").arg(remaining / 60).arg(remaining % 60, 2, 10, QLatin1Char('0'))));
+
+    const QString segmentText = fields.at(2).trimmed();
+    const QString phase = fields.at(3).trimmed();
+    QString step;
+    bool isSegment = false;
+    const uint segment = segmentText.toUInt(&isSegment);
+    const GlobalElements::Program* program = progHandler->GetProgramByName(fields.at(0));
+    const GlobalElements::SegmentMatrix rows = program ? *program->GetMatrix() : GlobalElements::SegmentMatrix();
+    auto target = [&rows](uint n) -> long long {
+        return n >= 1 && n <= uint(rows.size()) && rows.at(int(n) - 1).size() >= 3 ? rows.at(int(n) - 1).at(1) : -1;
+    };
+    if (segmentText == QLatin1String("pre")) {
+        step = tr("Vortrocknen");
+    } else if (isSegment && segment >= 1 && !rows.isEmpty() && segment > uint(rows.size())) {
+        step = tr("Abkühlen");
+    } else if (isSegment && segment >= 1 && phase == QLatin1String("heat")) {
+        const bool downwards = segment >= 2 && target(segment) >= 0 && target(segment - 1) > target(segment);
+        step = (downwards ? tr("Abkühlen auf Segment %1") : tr("Aufheizen auf Segment %1")).arg(segment);
+    } else if (isSegment && segment >= 1 && phase == QLatin1String("hold")) {
+        if (int(segment) != holdSegment) {
+            holdSegment = int(segment);
+            holdStartRemaining = remaining;
+        }
+        const bool last = segment == uint(rows.size());
+        const long long holdMinutes = last && rows.last().size() >= 3 ? rows.last().at(2) : -1;
+        const bool cooling = holdMinutes >= 0 && number && holdStartRemaining - remaining >= holdMinutes;
+        step = cooling ? tr("Abkühlen") : tr("Halten Segment %1").arg(segment);
+    }
+    if (phase != QLatin1String("hold") || !isSegment)
+        holdSegment = -1;
+    ui->label_processStep->setText(step);
+    ui->label_processTimeLeft->show();
+    ui->label_processStep->setVisible(!step.isEmpty());
+}
+
+// After a stop, a success, a failure or the report that no program runs: the
+// page shows the way out and no time that belongs to the ended firing.
+void MainWindow::ShowFiringEnded()
+{
+    // The progress reports locked exit and back; shown, they work.
+    ui->widget_exitProcessProg->Enable();
+    ui->widget_backProcessProg->Enable();
+    ui->widget_exitProcessProg->show();
+    ui->widget_backProcessProg->show();
+    ui->widget_stopProcessProg->hide();
+    ui->widget_doorProcessProg->show();
+    userInteractionPending = false;
+    ui->widget_showProcessTime->SetText(QString());
+    ui->label_processTimeLeft->clear();
+    ui->label_processTimeLeft->hide();
+    ui->label_processStep->clear();
+    ui->label_processStep->hide();
+    holdSegment = -1;
+    KeepStopReachable();
 }
 
 void MainWindow::DisplayRemainingTime(const QString& minutes)
@@ -81,10 +157,7 @@ void MainWindow::SlotReqStopHeatfile(bool stop)
     if (!ui->widget_processError->styleSheet().contains(QLatin1String("Failure")))
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/abort.png);"));
     msgHandler->SetRequest(Communication::Request::Stop());
-    ui->widget_exitProcessProg->show();
-    ui->widget_backProcessProg->show();
-    ui->widget_stopProcessProg->hide();
-    ui->widget_doorProcessProg->show();
+    ShowFiringEnded();
 }
 
 void MainWindow::SlotSetHeatProcessResult(const QString& result)
@@ -96,10 +169,7 @@ void MainWindow::SlotSetHeatProcessResult(const QString& result)
     } else {
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/abort.png);"));
     }
-    ui->widget_exitProcessProg->show();
-    ui->widget_backProcessProg->show();
-    ui->widget_stopProcessProg->hide();
-    ui->widget_doorProcessProg->show();
+    ShowFiringEnded();
 }
 
 void MainWindow::SlotChartClicked()

@@ -15,6 +15,7 @@
 #include "requests.h"
 #include "timerpopup.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QTime>
 #include <QTimer>
@@ -246,9 +247,29 @@ void MainWindow::SlotGenerateProgRequest()
     } else {
         SlotReqStopHeatfile(true);
         msgHandler->SetRequest(Communication::Request::ClearTimer());
+        // The delayed start is gone with the cancel: its information and the
+        // timer button go too.
+        if (ui->widget_timerPlayProg->IsChecked() || timerInfoWidget) {
+            ui->widget_timerPlayProg->SetChecked(false);
+            timerPopup->ResetRequest();
+            timerPopup->hide();
+            UpdateProcessTime();
+        }
         ui->widget_backPlayNewProg->show();
         ui->widget_doorPlayNewProg->show();
     }
+}
+
+// The start-timer popup closes on a tap outside it. Closed without a confirmed
+// start time, it leaves no delayed start behind: the timer button goes up.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == timerPopup && event->type() == QEvent::Hide && timerPopup->GetRequestedTimer().isEmpty()
+        && ui->widget_timerPlayProg->IsChecked()) {
+        ui->widget_timerPlayProg->SetChecked(false);
+        UpdateProcessTime();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::CheckChangeInProcess(const QString& text)

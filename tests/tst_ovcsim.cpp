@@ -473,7 +473,7 @@ void TstOvcsim::startupAndRequests()
         QVERIFY(b.checksumOk());
     for (const char* re : {"^name==.+", "^serialno==.+", "^hwver==.+", "^swver==.+", "^ophours==\\d+$",
                            "^date==20240131$", "^time==090\\d$", "^temp==298$", "^maxrate==60$", "^code==5917$",
-                           "^lang==deutsch$", "^unit==c$"})
+                           "^lang==deutsch$", "^unit==c$", "^doorclosed$"})
         QVERIFY2(!items.filter(QRegularExpression(QLatin1String(re))).isEmpty(), re);
     // Every program comes in a message of its own kind, and the count follows them.
     const QStringList programs = items.filter(QRegularExpression("^heatfile=="));
@@ -639,6 +639,10 @@ void TstOvcsim::selftestDoorAndDevice()
     QVERIFY(waitFor(sim, [&] { return panel.items().mid(mark).contains(QStringLiteral("doorclosed")); }, 3000));
     QStringList door = panel.items().mid(mark).filter(QRegularExpression("^door"));
     QCOMPARE(door, (QStringList{"dooropen", "doorclose", "doorclosed"}));
+    // A close request for a closed door is confirmed, so the panel learns the state.
+    mark = panel.items().size();
+    panel.requests << QStringLiteral("doorclose");
+    QVERIFY(waitFor(sim, [&] { return panel.items().mid(mark).contains(QStringLiteral("doorclosed")); }, 3000));
 
     // Settings: a new language and unit are stored and echoed, a repeated one is not;
     // date and time set the clock, which is sent back.

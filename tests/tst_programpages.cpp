@@ -417,10 +417,14 @@ void TestProgramPages::reportOpensProcessPage()
     QCOMPARE(int(w->CurrentPage()), int(P::page_processProg));
     QCOMPARE(takeRequests(), QStringList{"guistate==18"});
 
-    // No program runs any more: exit and back are free again, the door is shown.
+    // No program runs any more: exit and back are shown and free again, the door
+    // is shown, stop has nothing left to stop.
     w->SlotHeatfileInProgress("");
     QVERIFY(inner(ui()->widget_exitProcessProg)->isEnabled());
     QVERIFY(inner(ui()->widget_backProcessProg)->isEnabled());
+    QVERIFY(ui()->widget_exitProcessProg->isVisible());
+    QVERIFY(ui()->widget_backProcessProg->isVisible());
+    QVERIFY(ui()->widget_stopProcessProg->isHidden());
     QVERIFY(!ui()->widget_doorProcessProg->isHidden());
     QVERIFY(ui()->widget_processPreDryInfo->isHidden());
 }

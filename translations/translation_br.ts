@@ -512,7 +512,7 @@ de entrada e reinicie o processo.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
         <source>Neues Programm</source>
         <translation>Novo programa</translation>
     </message>
@@ -688,6 +688,37 @@ de entrada e reinicie o processo.</translation>
         <location line="+1"/>
         <source>Kühlsystem</source>
         <translation>Sistema de resfriamento</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <source>Restzeit: %1</source>
+        <translation>Tempo restante: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vortrocknen</source>
+        <translation>Pré-secagem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Abkühlen</source>
+        <translation>Resfriamento</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Abkühlen auf Segment %1</source>
+        <translation>Resfriando até o segmento %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aufheizen auf Segment %1</source>
+        <translation>Aquecendo até o segmento %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Halten Segment %1</source>
+        <translation>Patamar do segmento %1</translation>
     </message>
 </context>
 <context>

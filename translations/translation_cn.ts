@@ -512,7 +512,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
         <source>Neues Programm</source>
         <translation>新建程序</translation>
     </message>
@@ -688,6 +688,37 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <source>Kühlsystem</source>
         <translation>冷却系统</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <source>Restzeit: %1</source>
+        <translation>剩余时间：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vortrocknen</source>
+        <translation>预干燥</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Abkühlen</source>
+        <translation>冷却</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Abkühlen auf Segment %1</source>
+        <translation>降温至第 %1 段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aufheizen auf Segment %1</source>
+        <translation>升温至第 %1 段</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Halten Segment %1</source>
+        <translation>第 %1 段保温</translation>
     </message>
 </context>
 <context>

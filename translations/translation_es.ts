@@ -512,7 +512,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>
@@ -688,6 +688,37 @@ de entrada y reinicie el proceso.</translation>
         <location line="+1"/>
         <source>Kühlsystem</source>
         <translation>Sistema de refrigeración</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <source>Restzeit: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vortrocknen</source>
+        <translation>Presecado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Abkühlen</source>
+        <translation>Enfriamiento</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Abkühlen auf Segment %1</source>
+        <translation>Enfriando al segmento %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aufheizen auf Segment %1</source>
+        <translation>Calentando al segmento %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Halten Segment %1</source>
+        <translation>Mantenimiento segmento %1</translation>
     </message>
 </context>
 <context>

@@ -512,7 +512,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
         <source>Neues Programm</source>
         <translation>Nuovo programma</translation>
     </message>
@@ -688,6 +688,37 @@ in ingresso e riavviare il processo.</translation>
         <location line="+1"/>
         <source>Kühlsystem</source>
         <translation>Sistema di raffreddamento</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <source>Restzeit: %1</source>
+        <translation>Tempo residuo: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vortrocknen</source>
+        <translation>Pre-essiccazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Abkühlen</source>
+        <translation>Raffreddamento</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Abkühlen auf Segment %1</source>
+        <translation>Raffreddamento al segmento %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aufheizen auf Segment %1</source>
+        <translation>Riscaldamento al segmento %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Halten Segment %1</source>
+        <translation>Mantenimento segmento %1</translation>
     </message>
 </context>
 <context>

@@ -512,7 +512,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
         <source>Neues Programm</source>
         <translation>新增程式</translation>
     </message>
@@ -688,6 +688,37 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <source>Kühlsystem</source>
         <translation>冷卻系統</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <source>Restzeit: %1</source>
+        <translation>剩餘時間：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vortrocknen</source>
+        <translation>預乾燥</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Abkühlen</source>
+        <translation>冷卻</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Abkühlen auf Segment %1</source>
+        <translation>降溫至第 %1 段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aufheizen auf Segment %1</source>
+        <translation>升溫至第 %1 段</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Halten Segment %1</source>
+        <translation>第 %1 段保溫</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,28 @@ void ErrorHandler::AddError(const QString& code)
     Q_EMIT SignalErrorListChanged();
 }
 
+void ErrorHandler::AddErrors(const QStringList& codes)
+{
+    // Built newest first in one pass: prepending code by code would move the
+    // whole list for every code of a long report.
+    QStringList added;
+    added.reserve(codes.size());
+    for (auto it = codes.crbegin(); it != codes.crend(); ++it)
+        added.append(*it);
+    errorList = added + errorList;
+    processErrorList = added + processErrorList;
+    Q_EMIT SignalErrorListChanged();
+}
+
+void ErrorHandler::ResetErrors(const QStringList& codes)
+{
+    for (const QString& code : codes) {
+        errorList.removeOne(code);
+        processErrorList.removeOne(code);
+    }
+    Q_EMIT SignalErrorListChanged();
+}
+
 void ErrorHandler::ResetError(const QString& code)
 {
     errorList.removeOne(code);

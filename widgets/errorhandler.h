@@ -29,8 +29,13 @@ public:
 
     // Puts the code first in both lists.
     void AddError(const QString& code);
+    // Puts the codes first in both lists, one after the other, so that the last
+    // one ends up first; the lists change once for the whole report.
+    void AddErrors(const QStringList& codes);
     // Removes the first occurrence of the code from each list that has it.
     void ResetError(const QString& code);
+    // The same for each code in turn; the lists change once for the whole report.
+    void ResetErrors(const QStringList& codes);
     void DeleteProcessErrorList();
     // Empties the error list; the process error list stays.
     void DeleteErrorListByService();

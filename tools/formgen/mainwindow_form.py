@@ -295,6 +295,13 @@ body += widget("QWidget", "widget_processError", 552, 150, 58, 44,
                prop_notr("styleSheet", "background: rgba(0,0,0,0);"))
 body += icon("widget_processErrorInfo", 722, 150)
 body += icon("widget_processPreDryInfo", 480, 150)
+# time left and current step of the firing, below the pre-drying symbol; the
+# program sets their texts
+for name, y, h, wrap in (("label_processTimeLeft", 204, 36, "false"), ("label_processStep", 244, 72, "true")):
+    body += widget("QLabel", name, 528, y, 262, h,
+                   font("Montserrat", 14) + prop_notr("styleSheet", "color: %s; background: transparent;" % TEXT)
+                   + '<property name="alignment"><set>Qt::AlignLeft|Qt::AlignTop</set></property>'
+                   + '<property name="wordWrap"><bool>%s</bool></property>' % wrap)
 body += icon("widget_exitProcessProg", 20, NAV_Y)
 body += icon("widget_backProcessProg", 92, NAV_Y)
 body += icon("widget_doorProcessProg", 480, NAV_Y)

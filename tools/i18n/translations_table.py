@@ -146,6 +146,26 @@ E("Kühlsystem", en="Cooling system", es="Sistema de refrigeración", fr="Systè
   it="Sistema di raffreddamento", br="Sistema de resfriamento", ru="Система охлаждения", jp="冷却システム",
   kr="냉각 시스템", cn="冷却系统", tw="冷卻系統")
 
+# Process page: time left and the step of the firing
+E("Restzeit: %1", en="Time left: %1", es="Tiempo restante: %1", fr="Temps restant : %1",
+  it="Tempo residuo: %1", br="Tempo restante: %1", ru="Осталось: %1", jp="残り時間: %1",
+  kr="남은 시간: %1", cn="剩余时间：%1", tw="剩餘時間：%1")
+E("Vortrocknen", en="Pre-drying", es="Presecado", fr="Pré-séchage", it="Pre-essiccazione",
+  br="Pré-secagem", ru="Предварительная сушка", jp="予備乾燥", kr="예비 건조", cn="预干燥", tw="預乾燥")
+E("Aufheizen auf Segment %1", en="Heating to segment %1", es="Calentando al segmento %1",
+  fr="Chauffe vers le segment %1", it="Riscaldamento al segmento %1", br="Aquecendo até o segmento %1",
+  ru="Нагрев до сегмента %1", jp="セグメント %1 へ昇温中", kr="세그먼트 %1까지 가열", cn="升温至第 %1 段",
+  tw="升溫至第 %1 段")
+E("Halten Segment %1", en="Holding segment %1", es="Mantenimiento segmento %1", fr="Maintien segment %1",
+  it="Mantenimento segmento %1", br="Patamar do segmento %1", ru="Выдержка сегмента %1",
+  jp="セグメント %1 保持中", kr="세그먼트 %1 유지", cn="第 %1 段保温", tw="第 %1 段保溫")
+E("Abkühlen auf Segment %1", en="Cooling to segment %1", es="Enfriando al segmento %1",
+  fr="Refroidissement vers le segment %1", it="Raffreddamento al segmento %1",
+  br="Resfriando até o segmento %1", ru="Охлаждение до сегмента %1", jp="セグメント %1 へ冷却中",
+  kr="세그먼트 %1까지 냉각", cn="降温至第 %1 段", tw="降溫至第 %1 段")
+E("Abkühlen", en="Cooling", es="Enfriamiento", fr="Refroidissement", it="Raffreddamento",
+  br="Resfriamento", ru="Охлаждение", jp="冷却中", kr="냉각", cn="冷却", tw="冷卻")
+
 # Device data captions
 E("Typ + Baureihe:", en="Type + series:", es="Tipo + serie:", fr="Type + série :", it="Tipo + serie:",
   br="Tipo + série:", ru="Тип + серия:", jp="型式 + シリーズ：", kr="유형 + 시리즈:", cn="型号 + 系列：",

@@ -69,6 +69,10 @@ void Furnace::sendStartup()
     queueState(QStringLiteral("swver==") + m_cfg.swVersion);
     sendClock();
     sendTemp();
+    // The door state, so that the panel need not guess it.
+    queueItem(m_door == Door::Closed    ? QStringLiteral("doorclosed")
+              : m_door == Door::Closing ? QStringLiteral("doorclose")
+                                        : QStringLiteral("dooropen"));
     queueItem(QStringLiteral("maxrate==%1").arg(m_cfg.maxRate));
     queueItem(QStringLiteral("code==") + m_cfg.code);
     if (m_cfg.argon)

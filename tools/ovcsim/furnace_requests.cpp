@@ -115,10 +115,15 @@ struct PanelRequests
     }
     static bool doorclose(F& f, const QString&, const QString&)
     {
-        if (f.m_door == F::Door::Open || f.m_door == F::Door::Opening)
+        if (f.m_door == F::Door::Open || f.m_door == F::Door::Opening) {
             f.moveDoor(false, QStringLiteral("doorclose"));
-        else
-            f.note(QStringLiteral("doorclose while the door is closed or closing"));
+        } else if (f.m_door == F::Door::Closed) {
+            // A closed door is confirmed, so the panel learns it is closed.
+            f.queueItem(QStringLiteral("doorclosed"));
+            f.note(QStringLiteral("doorclose while the door is closed"));
+        } else {
+            f.note(QStringLiteral("doorclose while the door is closing"));
+        }
         return true;
     }
     static bool insulationinsert(F& f, const QString&, const QString&)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 
@@ -150,12 +151,23 @@ int main(int argc, char** argv)
     handler->HandleMessage(frame({"stdoor==pass", "stheater==pass", "stcooling==fail", "st==fail"}));
     shoot(QStringLiteral("02_Selftest_finished"));
 
-    // The failures reported above, as the main menu and a firing show them.
-    w.Statemachine(P::page_MainMenu);
+    // The failures reported above, as the main menu shows them when the operator
+    // leaves the self-test page, and as a firing shows them.
+    QTest::mouseClick(w.form()->widget_exitSelftest->findChild<QPushButton*>(), Qt::LeftButton);
     shoot(QStringLiteral("03_MainMenu_failures"));
     w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Speed 1500"), P::page_processProg);
     handler->HandleMessage(frame({"hpinfo==Speed 1500;40;2;hold", "error==2204"}));
     shoot(QStringLiteral("18_processProg_failure"));
+
+    // A firing with its time left and step, and the page after the furnace's
+    // report that no program runs any more.
+    handler->HandleMessage(frame({"reseterror==101,2204,30512,2204"}));
+    w.Statemachine(P::page_MainMenu);
+    handler->HandleMessage(frame({"hpinfo==Test;75;2;hold"}));
+    handler->HandleMessage(frame({"hpinfo==Test;74;2;hold"}));
+    shoot(QStringLiteral("18_processProg_progress"));
+    handler->HandleMessage(frame({"hpinfo=="}));
+    shoot(QStringLiteral("18_processProg_ended"));
 
     w.form()->stackedWidget_main->setCurrentIndex(2);
     w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
