@@ -80,10 +80,23 @@ void MainWindow::SendGuiState(en_pages page)
     msgHandler->SetRequest(QStringLiteral("guistate==") + QString::number(int(page)));
 }
 
+// Every way out of the editor ends the change completely: the main window's, the
+// store's and the editor's marks go, so the next save is an ordinary one.
+void MainWindow::EndProgramChange()
+{
+    changeInProcess = false;
+    progHandler->EndChange();
+    newProgram->EndChange();
+}
+
 void MainWindow::Statemachine(en_pages page)
 {
     QString title;
     bool runEntry = true;
+
+    // Any other page leaves the editor, also one the furnace commands.
+    if (currentPage == P::page_NewProg && page != P::page_NewProg && page != P::page_ChangeProg)
+        EndProgramChange();
 
     // 1. start-up guard
     if (startupShown) {
@@ -164,12 +177,13 @@ void MainWindow::EnterPlayProg()
     ui->widget_temp->setVisible(true);
     ui->stackedWidget_main->setCurrentIndex(0);
     const QString name = ui->label_Name->text();
-    if (!ui->widget_chart_play->GetInitChart()) {
+    // The page shows the program named in the header, whatever it showed before
+    // (a firing of another program renames the header).
+    Program* program = progHandler->GetProgramByName(name);
+    if (!ui->widget_chart_play->GetInitChart() || program != playPageProgram) {
         ui->widget_showPlayTime->SetText(QString());
-        Program* program = progHandler->GetProgramByName(name);
-        if (program) {
+        if (program)
             Slot_ShowChoosenProgram(program, P::page_playProg);
-        }
     }
     ui->widget_timerPlayProg->SetChecked(false);
     RemoveTimerInfo();
@@ -373,7 +387,7 @@ void MainWindow::SlotBackButtonClicked()
         target = deviceDataOrigin == P::page_Service ? P::page_Service : P::page_DateTime;
         break;
     case P::page_NewProg:
-        changeInProcess = false;
+        EndProgramChange();
         newProgram->ResetName();
         target = isOneOf(editorReturnPage, {P::page_MyProgs, P::page_playProg, P::page_processProg}) ? editorReturnPage
                                                                                                     : P::page_Progs;
@@ -424,9 +438,9 @@ void MainWindow::SlotFwdButtonClicked()
 
 void MainWindow::SlotExitButtonClicked()
 {
+    EndProgramChange();
     newProgram->ResetName();
     Statemachine(P::page_MainMenu);
-    changeInProcess = false;
 }
 
 void MainWindow::SlotSetRecvGuiState(const QString& value)

@@ -19,6 +19,7 @@ using P = GlobalElements::Pageinterface;
 void MainWindow::SlotHeatfileInProgress(const QString& info)
 {
     if (info.isEmpty()) {
+        EndChangeOfEndedFiring();
         ui->widget_exitPlayNewProg->Enable();
         ui->widget_backPlayNewProg->Enable();
         ui->widget_exitProcessProg->Enable();
@@ -86,8 +87,26 @@ void MainWindow::SlotReqStopHeatfile(bool stop)
     ui->widget_doorProcessProg->show();
 }
 
+// The firing whose program is being changed has ended: the change ends with it,
+// and the operator sees the process page of the ended firing.
+void MainWindow::EndChangeOfEndedFiring()
+{
+    if (!changeInProcess)
+        return;
+    const bool inEditor = currentPage == P::page_NewProg;
+    EndProgramChange();
+    if (!inEditor)
+        return;
+    Statemachine(P::page_processProg);
+    ui->widget_exitProcessProg->show();
+    ui->widget_backProcessProg->show();
+    ui->widget_stopProcessProg->hide();
+    ui->widget_doorProcessProg->show();
+}
+
 void MainWindow::SlotSetHeatProcessResult(const QString& result)
 {
+    EndChangeOfEndedFiring();
     if (result == QLatin1String("hpsuccess")) {
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/success.png);"));
         ui->widget_chart_process->UpdateChart(99, QStringLiteral("done"),
