@@ -289,7 +289,17 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>Fixed programmes and service programmes cannot be overwritten. Please choose another name.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>The programme was not saved: this name is already taken.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>Save programme</translation>
     </message>
@@ -506,13 +516,13 @@ pressure and restart the process.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+215"/>
         <source>Neues Programm</source>
         <translation>New programme</translation>
     </message>

@@ -289,7 +289,17 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>Los programas fijos y de servicio no se pueden sobrescribir. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>El programa no se ha guardado: este nombre ya existe.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>Guardar programa</translation>
     </message>
@@ -506,13 +516,13 @@ de entrada y reinicie el proceso.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+215"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>

@@ -289,7 +289,17 @@ d&apos;entrée, puis relancez le processus.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>Les programmes fixes et de service ne peuvent pas être écrasés. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>Le programme n&apos;a pas été enregistré : ce nom est déjà utilisé.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>Enregistrer le programme</translation>
     </message>
@@ -506,13 +516,13 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+215"/>
         <source>Neues Programm</source>
         <translation>Nouveau progr.</translation>
     </message>

@@ -289,7 +289,17 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>I programmi fissi e di servizio non possono essere sovrascritti. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>Il programma non è stato salvato: questo nome è già in uso.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>Salva programma</translation>
     </message>
@@ -506,13 +516,13 @@ in ingresso e riavviare il processo.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
         <source>Lizenz</source>
         <translation>Licenza</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+215"/>
         <source>Neues Programm</source>
         <translation>Nuovo programma</translation>
     </message>

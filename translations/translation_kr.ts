@@ -289,7 +289,17 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>고정 프로그램과 서비스 프로그램은 덮어쓸 수 없습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>프로그램이 저장되지 않았습니다: 이 이름은 이미 사용 중입니다.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>프로그램 저장</translation>
     </message>
@@ -506,13 +516,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
         <source>Lizenz</source>
         <translation>라이선스</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+215"/>
         <source>Neues Programm</source>
         <translation>새 프로그램</translation>
     </message>
