@@ -169,7 +169,7 @@ private:
     QString TitleSource(en_pages page) const;
     void RemoveTimerInfo();
     void SendGuiState(en_pages page);
-    // Ends a change of a program (or a new program) on every way out of the editor.
+    // Ends a change of a program on every way out of the editor.
     void EndProgramChange();
 
     // Program page helpers
