@@ -34,6 +34,7 @@
 #include "devicesettings.h"
 
 #include <QCursor>
+#include <QPainter>
 #include <QProcess>
 #include <QScroller>
 #include <QTimer>
@@ -51,6 +52,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->setupUi(this);
     setMinimumSize(800, 480);
     setCursor(QCursor(Qt::BlankCursor));
+    // The header keeps the whole title as its text (pages look programs up by
+    // it) and draws it elided.
+    ui->label_Name->installEventFilter(this);
     for (QScrollArea* area : findChildren<QScrollArea*>())
         QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
 
@@ -135,6 +139,7 @@ void MainWindow::CreateComponents()
 
     progHandler = new ProgramHandler::ProgramHandler();
     newProgram->Init(this);
+    newProgram->SetProgramStore(progHandler);
 
     msgHandler = new MessageHandler();
     communicator = new Communication::Communicator(msgHandler);
@@ -328,6 +333,25 @@ void MainWindow::MakeConnections()
     connect(msgHandler, &MessageHandler::SignalSetLanguage, this, &MainWindow::SlotSetLanguage);
     connect(msgHandler, &MessageHandler::SignalSetUnit, this, &MainWindow::SlotSetUnit);
     connect(msgHandler, &MessageHandler::SignalSetInitalStartup, this, &MainWindow::SlotSetInitialStartup);
+}
+
+QString MainWindow::ShownTitle() const
+{
+    const QLabel* label = ui->label_Name;
+    return label->fontMetrics().elidedText(label->text(), Qt::ElideRight, label->contentsRect().width());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->label_Name && event->type() == QEvent::Paint) {
+        QLabel* label = ui->label_Name;
+        QPainter painter(label);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        painter.drawText(label->contentsRect(), int(label->alignment()), ShownTitle());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace Mainwindow

@@ -71,6 +71,8 @@ public:
     ProgramHandler::ProgramHandler* programStore() const { return progHandler; }
     GlobalElements::ErrorHandler* errorList() const { return errorHandler; }
     en_pages CurrentPage() const { return currentPage; }
+    // The header as drawn: the title, elided with "…" where it is too long.
+    QString ShownTitle() const;
     QString GetFileMD5Hash(const QString& path) const;
 
 public Q_SLOTS:
@@ -151,6 +153,7 @@ public Q_SLOTS:
 
 protected:
     virtual void PreparePageMyHitlist();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction
@@ -168,11 +171,14 @@ private:
     QString TitleSource(en_pages page) const;
     void RemoveTimerInfo();
     void SendGuiState(en_pages page);
+    // Ends a change of a program on every way out of the editor.
+    void EndProgramChange();
 
     // Program page helpers
     void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
     void BuildTimerInfo();
     void DisplayRemainingTime(const QString& minutes);
+    void EndChangeOfEndedFiring();
 
     // Process page helpers
     void DisplayFiringProgress(const QStringList& fields);
@@ -203,6 +209,8 @@ private:
     bool startupShown = false;
     bool initialSetup = false;
     bool changeInProcess = false;
+    // The program the program page's curve, material and end time belong to.
+    const GlobalElements::Program* playPageProgram = nullptr;
     en_pages currentPage = GlobalElements::Pageinterface::page_None;
     en_pages programReturnPage = GlobalElements::Pageinterface::page_None;
     en_pages editorReturnPage = GlobalElements::Pageinterface::page_None;

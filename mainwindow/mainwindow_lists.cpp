@@ -185,6 +185,7 @@ void MainWindow::SlotChangeProg()
 void MainWindow::SlotDeleteProg()
 {
     progHandler->Slot_DeleteProgramFromList(ui->label_Name->text());
+    playPageProgram = nullptr; // deleted
     Statemachine(P::page_MyProgs);
 }
 
@@ -196,7 +197,9 @@ void MainWindow::PreparePageChangeProgram(QString& name)
     for (Program* p : qAsConst(*own))
         if (p->GetName() == name)
             found = p;
-    newProgram->SetSelectedMaterial(ui->widget_showPlayMaterial->GetText().mid(2));
+    // The material (and with it the argon items) is the program's own, not what
+    // the program page showed last.
+    newProgram->SetSelectedMaterial(found ? found->GetMaterial() : ui->widget_showPlayMaterial->GetText().mid(2));
     if (found)
         newProgram->ChangeProgram(found, changeInProcess);
 }

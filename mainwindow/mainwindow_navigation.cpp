@@ -75,7 +75,7 @@ struct PageTable
     }
     static Page backFromEditor(MainWindow& w)
     {
-        w.changeInProcess = false;
+        w.EndProgramChange();
         w.newProgram->ResetName();
         return isOneOf(w.editorReturnPage, {P::page_MyProgs, P::page_playProg, P::page_processProg}) ? w.editorReturnPage
                                                                                                    : P::page_Progs;
@@ -270,10 +270,23 @@ void MainWindow::SendGuiState(en_pages page)
     msgHandler->SetRequest(Communication::Request::GuiState(int(page)));
 }
 
+// Every way out of the editor ends the change completely: the main window's, the
+// store's and the editor's marks go, so the next save is an ordinary one.
+void MainWindow::EndProgramChange()
+{
+    changeInProcess = false;
+    progHandler->EndChange();
+    newProgram->EndChange();
+}
+
 void MainWindow::Statemachine(en_pages page)
 {
     QString title;
     bool runEntry = true;
+
+    // Any other page leaves the editor, also one the furnace commands.
+    if (currentPage == P::page_NewProg && page != P::page_NewProg && page != P::page_ChangeProg)
+        EndProgramChange();
 
     // 1. start-up guard
     if (startupShown) {
@@ -357,15 +370,16 @@ void MainWindow::EnterPlayProg()
     ui->widget_temp->setVisible(true);
     ui->stackedWidget_main->setCurrentIndex(0);
     const QString name = ui->label_Name->text();
-    if (!ui->widget_chart_play->GetInitChart()) {
+    // The page shows the program named in the header, whatever it showed before
+    // (a firing of another program renames the header).
+    Program* program = progHandler->GetProgramByName(name);
+    if (!ui->widget_chart_play->GetInitChart() || program != playPageProgram) {
         ui->widget_showPlayTime->SetText(QString());
-        Program* program = progHandler->GetProgramByName(name);
-        if (program) {
+        if (program)
             Slot_ShowChoosenProgram(program, P::page_playProg);
-        }
     }
     // A fresh estimate, not the end time of the firing last shown.
-    if (Program* program = progHandler->GetProgramByName(name))
+    if (program)
         CalculateProcessTime(program, 0, QString());
     ui->widget_timerPlayProg->SetChecked(false);
     RemoveTimerInfo();
@@ -430,9 +444,9 @@ void MainWindow::SlotFwdButtonClicked()
 
 void MainWindow::SlotExitButtonClicked()
 {
+    EndProgramChange();
     newProgram->ResetName();
     Statemachine(P::page_MainMenu);
-    changeInProcess = false;
 }
 
 void MainWindow::SlotSetRecvGuiState(const QString& value)

@@ -23,6 +23,7 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
     if (info.isEmpty()) {
         // No program runs (any more): the way out is back, the stop button has
         // nothing left to stop.
+        EndChangeOfEndedFiring();
         ui->widget_exitPlayNewProg->Enable();
         ui->widget_backPlayNewProg->Enable();
         ui->widget_exitProcessProg->Enable();
@@ -160,8 +161,23 @@ void MainWindow::SlotReqStopHeatfile(bool stop)
     ShowFiringEnded();
 }
 
+// The firing whose program is being changed has ended: the change ends with it,
+// and the operator sees the process page of the ended firing.
+void MainWindow::EndChangeOfEndedFiring()
+{
+    if (!changeInProcess)
+        return;
+    const bool inEditor = currentPage == P::page_NewProg;
+    EndProgramChange();
+    if (!inEditor)
+        return;
+    Statemachine(P::page_processProg);
+    ShowFiringEnded();
+}
+
 void MainWindow::SlotSetHeatProcessResult(const QString& result)
 {
+    EndChangeOfEndedFiring();
     if (result == QLatin1String("hpsuccess")) {
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/success.png);"));
         ui->widget_chart_process->UpdateChart(99, QStringLiteral("done"),

@@ -53,6 +53,7 @@ void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pa
         return;
     const bool outline = program->GetManufacturer() != kUser;
     if (page == P::page_playProg) {
+        playPageProgram = program;
         ui->widget_chart_play->CreateChart(program->GetMatrix(), outline, unitFahrenheit);
         ui->widget_showPlayMaterial->SetText(program->GetMaterial());
         ui->widget_showPlayMaterial->SetupIconbutton(isArgon(program->GetMaterial()) ? QStringLiteral(":/Play/Gas.png")

@@ -335,6 +335,7 @@ void MainWindow::SlotResetDeviceSettings(bool reset)
     }
     for (int i = ownNames.size() - 1; i >= 0; --i)
         progHandler->Slot_DeleteProgramFromList(ownNames.at(i));
+    playPageProgram = nullptr; // the program page may have shown a deleted one
     ui->widget_Lang2->SetChecked(true);
     ui->widget_UnitC->SetChecked(true);
     msgHandler->SetRequest(Communication::Request::DefaultSettings());

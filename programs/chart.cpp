@@ -150,9 +150,13 @@ void Chart::CreateChart(const SegmentMatrix* matrix, bool outline, bool fahrenhe
         m_chart->removeSeries(m_curveSeries);
     m_chart->addSeries(m_curveSeries);
 
-    // Segment axis.
+    // Segment axis. An axis whose categories were all removed still draws the
+    // labels and grid lines of the previous program, so every chart gets a new one.
+    if (m_chart->axes().contains(m_xAxis))
+        m_chart->removeAxis(m_xAxis);
+    delete m_xAxis;
+    m_xAxis = new QCategoryAxis();
     m_xAxis->setShadesColor(axisColour);
-    RemoveAllCategories(m_xAxis);
     if (!outline) {
         for (int k = 1; k <= rows.size(); ++k)
             m_xAxis->append(QStringLiteral("S%1").arg(k), 2 * k);

@@ -3,16 +3,30 @@
 #include "housestyle.h"
 #include "popupOverrideProg.h"
 #include "popupQuitProgram.h"
+#include "program_handler.h"
 #include "table_row.h"
 #include "ui_new_program.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace fenra {
 namespace GlobalElements {
+
+namespace {
+// Why a save stays on the name page.
+const char* const noticeProtected =
+    QT_TRANSLATE_NOOP("fenra::GlobalElements::NewProgram",
+                      "Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.");
+const char* const noticeRefused =
+    QT_TRANSLATE_NOOP("fenra::GlobalElements::NewProgram",
+                      "Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.");
+} // namespace
 
 NewProgram::NewProgram(QWidget* parent)
     : QWidget(parent)
@@ -46,6 +60,8 @@ NewProgram::NewProgram(QWidget* parent)
     ui->widget_exitNewProg->SetupIconbutton(mainMenu, mainMenu);
     ui->widget_exitChartNewProg->SetupIconbutton(mainMenu, mainMenu);
     ui->widget_fwdNewProg->SetupIconbutton(next, next);
+    ui->widget_backSaveNewProg->SetupIconbutton(back, back);
+    ui->label_saveNotice->hide();
 
     ui->widget_saveProgButton->SetText(tr(saveTitle));
     ui->widget_keyboard->initializeKeyboard(ui->lineEdit_saveName);
@@ -57,6 +73,7 @@ NewProgram::NewProgram(QWidget* parent)
     connect(ui->widget_backChartNewProg, &Iconbutton::Signal_ButtonClicked, this,
             &NewProgram::SlotBackToTableContent);
     connect(ui->widget_saveProgButton, &Button::SignalButtonClicked, this, &NewProgram::SlotSaveProg);
+    connect(ui->widget_backSaveNewProg, &Iconbutton::Signal_ButtonClicked, this, &NewProgram::SlotBackToChart);
     connect(ui->lineEdit_saveName, &QLineEdit::returnPressed, this, &NewProgram::SlotCheckOverride);
     connect(ui->widget_keyboard, &Keyboard::SignalReturn, this, &NewProgram::SlotCheckOverride);
 
@@ -103,16 +120,13 @@ void NewProgram::SetMaxHeatRate(unsigned int rate)
 
 void NewProgram::SetUnitToFahrenheit(bool f)
 {
-    const bool changed = f != fahrenheit;
-    fahrenheit = f;
-    if (rows.isEmpty())
+    // The furnace repeats its unit; only a change empties the table, whose
+    // values would otherwise be read in the wrong unit.
+    if (f == fahrenheit)
         return;
-    rows.first()->SetFahrenheit(f);
-    // Rows left in the table would otherwise be read in the wrong unit.
-    if (changed) {
-        for (int i = 1; i < rows.size(); ++i)
-            rows.at(i)->SetFahrenheit(f);
-    }
+    fahrenheit = f;
+    for (TableRow* row : qAsConst(rows))
+        row->SetFahrenheit(f);
 }
 
 void NewProgram::ResetName()
@@ -132,8 +146,10 @@ void NewProgram::ChangeProgram(Program* program, bool inProcess)
     }
     openedName = program->GetName();
 
-    // The program is loaded into a table of one empty row, whatever was left in it.
+    // The program is loaded into a table of one empty row, whatever was left in it;
+    // a program longer than the usual ten rows keeps every segment.
     ClearTable();
+    rowLimit = std::max(maximumRows, int(program->GetMatrix()->size()));
     ui->lineEdit_saveName->setText(openedName);
     ui->widget_showMaterial->SetText(selectedMaterial);
 
@@ -145,7 +161,7 @@ void NewProgram::ChangeProgram(Program* program, bool inProcess)
         const quint32 hold = segment.value(2);
         if (i == 0) {
             TableRow* first = rows.first();
-            first->SetRate(ToFahrenheit(rate));
+            first->SetRate(RateShown(rate));
             first->SetTemp(ToFahrenheit(temperature));
             first->SetTime(hold);
             first->SetBackgroundVisible(true);
@@ -165,6 +181,8 @@ void NewProgram::Translate()
     if (overrideQuestion)
         overrideQuestion->Translate();
     ui->widget_saveProgButton->SetText(tr(saveTitle));
+    if (noticeSource)
+        ui->label_saveNotice->setText(tr(noticeSource));
 }
 
 quint32 NewProgram::ToFahrenheit(quint32 celsius) const
@@ -174,11 +192,49 @@ quint32 NewProgram::ToFahrenheit(quint32 celsius) const
 
 quint32 NewProgram::ToCelcius(quint32 value) const { return fahrenheit ? Units::EditorToCelsius(value) : value; }
 
+quint32 NewProgram::RateShown(quint32 celsiusPerMinute) const
+{
+    return fahrenheit ? Units::RateToFahrenheit(celsiusPerMinute) : celsiusPerMinute;
+}
+
+quint32 NewProgram::RateTyped(quint32 shown) const { return fahrenheit ? Units::RateToCelsius(shown) : shown; }
+
 int NewProgram::CurrentPage() const { return ui->stackedWidget->currentIndex(); }
 
 QString NewProgram::GetName() const { return ui->lineEdit_saveName->text(); }
 
-void NewProgram::ShowPage(StackPage page) { ui->stackedWidget->setCurrentIndex(page); }
+QString NewProgram::GetNotice() const { return ui->label_saveNotice->isHidden() ? QString() : ui->label_saveNotice->text(); }
+
+// A notice belongs to the page it was shown on.
+void NewProgram::ShowPage(StackPage page)
+{
+    ui->stackedWidget->setCurrentIndex(page);
+    noticeSource = nullptr;
+    ui->label_saveNotice->clear();
+    ui->label_saveNotice->hide();
+}
+
+void NewProgram::ShowNotice(const char* source)
+{
+    ShowPage(SavePage);
+    noticeSource = source;
+    ui->label_saveNotice->setText(tr(source));
+    ui->label_saveNotice->show();
+}
+
+void NewProgram::EndChange()
+{
+    const bool wasChange = changing;
+    changing = false;
+    changeInProcess = false;
+    replaceConfirmed = false;
+    openedName.clear();
+    if (!wasChange)
+        return; // a new program the furnace called the operator away from stays as typed
+    ClearTable();
+    ui->lineEdit_saveName->clear();
+    ShowPage(TablePage);
+}
 
 // ---- Number pad ----------------------------------------------------------------
 
@@ -196,6 +252,11 @@ void NewProgram::TypeDigit(QChar digit)
     QLineEdit* field = FocusedField();
     if (!field)
         return;
+    // A field that shows its empty value takes the digit in its place.
+    if (TableRow::ShowsEmptyValue(field)) {
+        TableRow::SetTyped(field, QString(digit));
+        return;
+    }
     const QString text = field->text();
     if (text == QLatin1String("0")) {
         if (digit != QLatin1Char('0'))
@@ -245,7 +306,7 @@ void NewProgram::on_pushButton_table_enter_clicked()
 
 void NewProgram::AddRow(quint32 rate, quint32 temperature, quint32 hold)
 {
-    if (rows.size() >= maximumRows)
+    if (rows.size() >= rowLimit)
         return;
     auto* row = new TableRow(ui->scrollAreaWidgetContents);
     row->SetNumber(rows.size() + 1);
@@ -254,9 +315,13 @@ void NewProgram::AddRow(quint32 rate, quint32 temperature, quint32 hold)
     row->setMinimumSize(ui->widget_tableRow1->minimumSize());
     row->setMaximumSize(ui->widget_tableRow1->maximumSize());
     ui->verticalLayout_table->insertWidget(rows.size(), row, 0, Qt::AlignLeft);
-    row->SetRate(ToFahrenheit(rate));
-    row->SetTemp(ToFahrenheit(temperature));
-    row->SetTime(hold);
+    if (rate == 0 && temperature == 0 && hold == 0) {
+        row->ResetRow(); // an empty row shows the empty values, which typing replaces
+    } else {
+        row->SetRate(RateShown(rate));
+        row->SetTemp(ToFahrenheit(temperature));
+        row->SetTime(hold);
+    }
     row->SetBackgroundVisible(true);
     row->show();
     rows.append(row);
@@ -273,7 +338,7 @@ void NewProgram::ReadTableContent()
 {
     matrix->clear();
     for (const TableRow* row : qAsConst(rows)) {
-        const quint32 rate = ToCelcius(row->GetRate());
+        const quint32 rate = RateTyped(row->GetRate());
         if (rate == 0)
             continue; // an empty row; the following segments move up
         quint32 temperature = ToCelcius(row->GetTemp());
@@ -298,6 +363,7 @@ bool NewProgram::CheckMatrix() const
 // Back to one empty row.
 void NewProgram::ClearTable()
 {
+    rowLimit = maximumRows;
     while (rows.size() > 1) {
         TableRow* row = rows.takeLast();
         row->ResetRow();
@@ -340,15 +406,33 @@ void NewProgram::SlotCreateChart()
 
 void NewProgram::SlotBackToTableContent() { ShowPage(TablePage); }
 
+// Back from the name page: the preview again, with the name kept.
+void NewProgram::SlotBackToChart() { ShowPage(ChartPage); }
+
 void NewProgram::SlotSaveProg(Pageinterface::en_pages)
 {
     newProgram = false;
     ShowPage(SavePage);
 }
 
+// A name that is taken is never saved without a question: a fixed or service
+// program cannot be replaced at all, an own program only after a yes.
 void NewProgram::SlotCheckOverride()
 {
-    if (changing && GetName() == openedName) {
+    const QString name = GetName();
+    if (name.isEmpty())
+        return;
+    replaceConfirmed = false;
+    bool taken = changing && name == openedName;
+    if (programStore) {
+        const Program* existing = programStore->GetProgramByName(name);
+        if (existing && existing->GetManufacturer() != manufacturer) {
+            ShowNotice(noticeProtected);
+            return;
+        }
+        taken = existing != nullptr;
+    }
+    if (taken) {
         if (overrideQuestion)
             overrideQuestion->exec();
         return;
@@ -358,10 +442,12 @@ void NewProgram::SlotCheckOverride()
 
 void NewProgram::SlotCheckOverridePopup(bool override)
 {
-    if (override)
+    if (override) {
+        replaceConfirmed = true;
         SlotSendProgToSave();
-    else
+    } else {
         ShowPage(ChartPage);
+    }
 }
 
 void NewProgram::SlotSendProgToSave()
@@ -372,8 +458,27 @@ void NewProgram::SlotSendProgToSave()
     // Only a previewed table reaches this point; a matrix without segments is never sent.
     if (!CheckMatrix())
         return;
+    // The running program being changed replaces itself; any other replacement
+    // needs the operator's yes.
+    const bool replace = replaceConfirmed || (changeInProcess && changing && name == openedName);
+    replaceConfirmed = false;
+    if (programStore) {
+        const Program* existing = programStore->GetProgramByName(name);
+        if (existing && existing->GetManufacturer() != manufacturer) {
+            ShowNotice(noticeProtected);
+            return;
+        }
+        if (existing && replace)
+            programStore->SetChangeActive();
+    }
     auto* program = new Program(name, selectedMaterial, *matrix, manufacturer, false);
-    Q_EMIT SignalSaveNewProg(program); // the store takes it over
+    Q_EMIT SignalSaveNewProg(program); // the store takes it over, or refuses it
+    if (programStore && programStore->GetProgramByName(name) != program) {
+        // Refused: the program is still the editor's; the operator keeps the name.
+        delete program;
+        ShowNotice(noticeRefused);
+        return;
+    }
     ClearTable();
     ui->lineEdit_saveName->clear();
 }

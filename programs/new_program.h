@@ -17,6 +17,9 @@ class NewProgram;
 }
 
 namespace fenra {
+namespace ProgramHandler {
+class ProgramHandler;
+}
 namespace Popups {
 class PopupOverrideProg;
 class PopupQuitProgram;
@@ -33,8 +36,14 @@ class TableRow;
 // only builds a Program and hands it to the program store with
 // SignalSaveNewProg; the store sends it to the furnace and opens its page.
 //
-// In Fahrenheit the table shows rates and temperatures converted with the
-// editor conversions (rounding, offset included); the matrix is always °C.
+// In Fahrenheit the table shows temperatures in °F (editor conversions, rounding,
+// offset included) and rates in °F per minute (factor 9/5, no offset); the
+// matrix is always °C.
+//
+// With the program store given (SetProgramStore) a save under the name of a
+// stored program is never sent without the override question, a fixed or
+// service program is never replaced, and a save the store refuses stays on the
+// name page with a notice saying why (the program is deleted, not leaked).
 class NewProgram : public QWidget
 {
     Q_OBJECT
@@ -46,6 +55,11 @@ public:
 
     // Creates the quit and override questions on the given owner (the main window).
     void Init(QWidget* parent);
+    // The store the editor's saves go to; asked which names are taken.
+    void SetProgramStore(ProgramHandler::ProgramHandler* store) { programStore = store; }
+    // Ends a change completely: the change marks go and the table and the name of
+    // the program opened for change are emptied.
+    void EndChange();
     void SetSelectedMaterial(const QString& material);
     void SetUnitToFahrenheit(bool fahrenheit);
     // Clears the name field and the new-program mark.
@@ -80,6 +94,9 @@ public:
     quint32 GetMaxHeatRate() const { return maxHeatRate; }
     bool IsFahrenheit() const { return fahrenheit; }
     QString GetName() const;
+    // The notice shown on the name page ("" when there is none).
+    QString GetNotice() const;
+    int RowLimit() const { return rowLimit; }
 
     static constexpr quint32 minimumTemperature = 50; // °C
 
@@ -109,6 +126,7 @@ public Q_SLOTS:
     void SlotDeleteTableContent();
     void SlotCreateChart();
     void SlotBackToTableContent();
+    void SlotBackToChart();
     void SlotSaveProg(fenra::GlobalElements::Pageinterface::en_pages page);
     void SlotSendProgToSave();
     void SlotCheckOverride();
@@ -122,9 +140,15 @@ private:
     void TypeDigit(QChar digit);
     void ClearTable();
     void ShowPage(StackPage page);
+    void ShowNotice(const char* source);
+    quint32 RateShown(quint32 celsiusPerMinute) const;
+    quint32 RateTyped(quint32 shown) const;
 
     Ui::NewProgram* ui;
     const int maximumRows = 10;
+    // Rows the table takes now: ten, or every segment of a longer program opened
+    // for change (none is ever cut).
+    int rowLimit = maximumRows;
     QList<TableRow*> rows;
     std::unique_ptr<SegmentMatrix> matrix;
     QString selectedMaterial;
@@ -135,6 +159,10 @@ private:
     QString openedName;
     bool newProgram = false;
     bool fahrenheit = false;
+    // The operator answered the override question with yes for the name typed.
+    bool replaceConfirmed = false;
+    ProgramHandler::ProgramHandler* programStore = nullptr;
+    const char* noticeSource = nullptr;
     const char* const saveTitle;
     // Owned by the owner given to Init (deleted here only when there was none).
     QPointer<Popups::PopupQuitProgram> quitToMenu;

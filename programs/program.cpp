@@ -29,6 +29,10 @@ quint32 EditorToFahrenheit(quint32 celsius) { return saturate(std::round(32.0 + 
 
 quint32 EditorToCelsius(quint32 fahrenheit) { return saturate(std::round((double(fahrenheit) - 32.0) / 1.8)); }
 
+quint32 RateToFahrenheit(quint32 celsiusPerMinute) { return saturate(std::round(celsiusPerMinute * 1.8)); }
+
+quint32 RateToCelsius(quint32 fahrenheitPerMinute) { return saturate(std::round(fahrenheitPerMinute / 1.8)); }
+
 quint32 DisplayToFahrenheit(quint32 celsius) { return saturate(std::trunc(32.0 + celsius * 1.8)); }
 
 int DisplayToCelsius(quint32 fahrenheit) { return static_cast<int>(std::trunc((double(fahrenheit) - 32.0) / 1.8)); }

@@ -49,6 +49,9 @@ namespace Units {
 // Editor: rounding, with saturation at 0 on the way back.
 quint32 EditorToFahrenheit(quint32 celsius);
 quint32 EditorToCelsius(quint32 fahrenheit);
+// Heating rates are temperature differences: factor 9/5 without the offset, rounded.
+quint32 RateToFahrenheit(quint32 celsiusPerMinute);
+quint32 RateToCelsius(quint32 fahrenheitPerMinute);
 // Displays: truncating.
 quint32 DisplayToFahrenheit(quint32 celsius);
 int DisplayToCelsius(quint32 fahrenheit);

@@ -147,12 +147,17 @@ void ProgramHandler::Slot_AddProgramToList(Program* program)
     if (match < 0) {
         retiredList.removeAll(program);
         programList.append(program);
+        // A save ends the change, also under a new name: the mark must not let a
+        // later save replace a program without being asked for.
+        changeActive = false;
         ParseProgToString(program);
         Q_EMIT SignalShowProg(program);
         return;
     }
-    if (!changeActive)
-        return; // a save under the name of another program is refused; the caller keeps it
+    // A save under the name of another program, or one that would replace a fixed
+    // or service program, is refused; the caller keeps the program.
+    if (!changeActive || programList.at(match)->GetManufacturer() != userTag)
+        return;
 
     program->SetFav(programList.at(match)->IsFav());
     ReplaceAt(match, program);

@@ -15,6 +15,10 @@ namespace ProgramHandler {
 // the programs; the panel learns them from "heatfile" items and mirrors every
 // change the operator makes back to the furnace as a request.
 //
+// A save under the name of a stored program replaces it only while the change
+// mark is set and only if the stored one is an own program: a fixed or service
+// program is never replaced by a save of the editor.
+//
 // Ownership: a program handed to Slot_AddProgramToList or Slot_AddReceivedProgram
 // belongs to the store once it is inserted (a refused program stays the caller's).
 // A program replaced by a newer one of the same name leaves the program list but
@@ -41,6 +45,12 @@ public:
 
     void SetChangeActive() { changeActive = true; }
     void SetChangeInProcess() { changeInProcess = true; }
+    // The operator left the editor: neither mark may carry over to a later save.
+    void EndChange()
+    {
+        changeActive = false;
+        changeInProcess = false;
+    }
     bool IsChangeActive() const { return changeActive; }
     bool IsChangeInProcess() const { return changeInProcess; }
 

@@ -20,6 +20,8 @@ QString fieldStyle(int backgroundAlpha)
         .arg(backgroundAlpha);
 }
 
+const char* const emptyMark = "showsEmptyValue";
+
 const char* const labelWithBackground = "QLabel{color: rgba(83, 88, 91, 255); background-color: rgba(83, 88, 91, 20);}";
 const char* const labelWithoutBackground = "QLabel{color: rgba(83, 88, 91, 255); background-color: rgba(83, 88, 91, 0);}";
 
@@ -33,6 +35,7 @@ TableRow::TableRow(QWidget* parent)
 {
     ui->setupUi(this);
     SetBackgroundVisible(false);
+    ResetRow();
 }
 
 TableRow::~TableRow() { delete ui; }
@@ -47,7 +50,30 @@ void TableRow::SetField(QLineEdit* field, quint32 value)
     QString text = QString::number(value);
     if (text.size() > field->maxLength())
         text = QString(field->maxLength(), QLatin1Char('9'));
+    field->setProperty(emptyMark, QString());
     field->setText(text);
+}
+
+// The mark holds the empty value it was set with; any other text put into the
+// field since then is a real value.
+bool TableRow::ShowsEmptyValue(const QLineEdit* field)
+{
+    if (!field)
+        return false;
+    const QString empty = field->property(emptyMark).toString();
+    return !empty.isEmpty() && field->text() == empty;
+}
+
+void TableRow::SetTyped(QLineEdit* field, const QString& text)
+{
+    field->setProperty(emptyMark, QString());
+    field->setText(text);
+}
+
+void TableRow::Empty(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setProperty(emptyMark, text);
 }
 
 void TableRow::SetRate(quint32 rate) { SetField(ui->lineEdit_rate, rate); }
@@ -70,15 +96,15 @@ void TableRow::SetMaxRate(quint32 rate) { maxRate = rate; }
 void TableRow::SetFahrenheit(bool f)
 {
     fahrenheit = f;
-    ui->lineEdit_rate->setText(EmptyValue());
-    ui->lineEdit_temp->setText(EmptyValue());
+    Empty(ui->lineEdit_rate, QStringLiteral("0"));
+    Empty(ui->lineEdit_temp, EmptyTemp());
 }
 
 void TableRow::ResetRow()
 {
-    ui->lineEdit_rate->setText(EmptyValue());
-    ui->lineEdit_temp->setText(EmptyValue());
-    ui->lineEdit_time->setText(QStringLiteral("0"));
+    Empty(ui->lineEdit_rate, QStringLiteral("0"));
+    Empty(ui->lineEdit_temp, EmptyTemp());
+    Empty(ui->lineEdit_time, QStringLiteral("0"));
 }
 
 void TableRow::SetBackgroundVisible(bool visible)
@@ -92,14 +118,14 @@ void TableRow::SetBackgroundVisible(bool visible)
 
 void TableRow::Destroy() { delete this; }
 
-// In Fahrenheit the limit is the maximum rate converted like a temperature,
-// truncated; it is kept in 16 bits as the furnace's own tables do.
+// In Fahrenheit the limit is the maximum rate in °F per minute, truncated so that
+// it never converts back above the maximum.
 quint32 TableRow::RateLimit() const
 {
     if (!fahrenheit)
         return maxRate;
-    const double limit = std::trunc(32.0 + double(maxRate) * 1.8);
-    return static_cast<quint32>(std::fmod(limit, 65536.0));
+    const double limit = std::trunc(double(maxRate) * 1.8);
+    return limit >= 4294967295.0 ? 4294967295u : static_cast<quint32>(limit);
 }
 
 QString TableRow::GetNumberText() const { return ui->label_number->text(); }
@@ -107,7 +133,7 @@ QLineEdit* TableRow::RateField() const { return ui->lineEdit_rate; }
 QLineEdit* TableRow::TempField() const { return ui->lineEdit_temp; }
 QLineEdit* TableRow::TimeField() const { return ui->lineEdit_time; }
 
-QString TableRow::EmptyValue() const { return fahrenheit ? QStringLiteral("32") : QStringLiteral("0"); }
+QString TableRow::EmptyTemp() const { return fahrenheit ? QStringLiteral("32") : QStringLiteral("0"); }
 
 void TableRow::Limit(QLineEdit* field, const QString& text, quint32 limit)
 {

@@ -17,9 +17,10 @@ namespace GlobalElements {
 // the editor's number pad types into them. Values above the furnace's limits are
 // replaced by the limits as soon as they are typed.
 //
-// In Fahrenheit the rate and temperature fields hold Fahrenheit values (the
-// editor converts them, offset included, so an empty rate shows as 32); the hold
-// field is always minutes.
+// In Fahrenheit the rate field holds °F per minute (a difference: factor 9/5,
+// no offset) and the temperature field °F (an empty one shows 32); the hold
+// field is always minutes. A field that shows its empty value is marked, and the
+// first digit typed into it replaces that value instead of being appended.
 class TableRow : public QWidget
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     // Stores the unit and empties the rate and temperature fields for it.
     void SetFahrenheit(bool fahrenheit);
     bool IsFahrenheit() const { return fahrenheit; }
-    // Empties the row: rate and temperature "32" (Fahrenheit) or "0", hold "0".
+    // Empties the row: rate "0", temperature "32" (Fahrenheit) or "0", hold "0".
     void ResetRow();
     void SetBackgroundVisible(bool visible);
     // Destroys the row widget; the caller drops every pointer to it first.
@@ -59,12 +60,18 @@ public:
     QLineEdit* TempField() const;
     QLineEdit* TimeField() const;
 
+    // The field shows its empty value, not one typed or loaded.
+    static bool ShowsEmptyValue(const QLineEdit* field);
+    // Puts a typed text into a field and drops its empty-value mark.
+    static void SetTyped(QLineEdit* field, const QString& text);
+
 private Q_SLOTS:
     void on_lineEdit_rate_textChanged(const QString& text);
     void on_lineEdit_temp_textChanged(const QString& text);
 
 private:
-    QString EmptyValue() const;
+    QString EmptyTemp() const;
+    void Empty(QLineEdit* field, const QString& text);
     static void SetField(QLineEdit* field, quint32 value);
     static void Limit(QLineEdit* field, const QString& text, quint32 limit);
 

@@ -49,6 +49,7 @@ private slots:
     void curvePoints();
     void axes_data();
     void axes();
+    void outlineAfterSegmentChartDrawsNoSegments();
     void front_data();
     void front();
     void progressBorder();
@@ -215,6 +216,34 @@ void TestChart::axes()
     QCOMPARE(y->max(), yMax);
     QCOMPARE(chart.GetChart()->axes(Qt::Vertical), QList<QtCharts::QAbstractAxis*>{y});
     QCOMPARE(chart.GetCurveSeries()->attachedAxes(), QList<QtCharts::QAbstractAxis*>{y});
+}
+
+// What is drawn, not only the axis model: an outline chart drawn where a segment
+// chart was shows no S1…Sn labels or grid lines of the previous program.
+void TestChart::outlineAfterSegmentChartDrawsNoSegments()
+{
+    const SegmentMatrix outline = Rows({{900, 1}, {1500, 120}, {800, 0}});
+    const SegmentMatrix segments = Rows({{300, 1}, {600, 2}, {900, 3}, {1200, 4}, {1500, 5}});
+    auto draw = [&](const SegmentMatrix* before) {
+        Chart chart;
+        chart.resize(444, 359);
+        chart.show();
+        if (!QTest::qWaitForWindowExposed(&chart))
+            return QImage();
+        if (before) {
+            chart.CreateChart(before, false, false);
+            QTest::qWait(50);
+            chart.grab();
+        }
+        chart.CreateChart(&outline, true, false);
+        QTest::qWait(50);
+        return chart.grab().toImage();
+    };
+    const QImage fresh = draw(nullptr);
+    const QImage reused = draw(&segments);
+    QVERIFY(!fresh.isNull());
+    QCOMPARE(reused.size(), fresh.size());
+    QVERIFY2(reused == fresh, "the outline chart shows what the segment chart drew before it");
 }
 
 void TestChart::front_data()

@@ -180,10 +180,14 @@ private Q_SLOTS:
         QTest::newRow("rate limit reported by the furnace") << false << 50u << rate << 0u << "75" << QStringList{"7", "50"};
         QTest::newRow("temperature 1700 C") << false << 120u << temp << 0u << "1700"
                                             << QStringList{"1", "17", "170", "1650"};
-        QTest::newRow("temperature 3100 F") << true << 120u << temp << 32u << "CC3100"
-                                            << QStringList{"3", "0", "3", "31", "310", "3002"};
-        QTest::newRow("rate in F limited to 248") << true << 120u << rate << 32u << "CC259"
-                                                  << QStringList{"3", "0", "2", "25", "248"};
+        // An empty °F field shows 32; the first digit replaces it.
+        QTest::newRow("temperature 3100 F") << true << 120u << temp << 32u << "3100"
+                                            << QStringList{"3", "31", "310", "3002"};
+        QTest::newRow("temperature 1500 F") << true << 120u << temp << 32u << "1500"
+                                            << QStringList{"1", "15", "150", "1500"};
+        // 120 °C/min are 216 °F/min (a rate has no offset).
+        QTest::newRow("rate in F limited to 216") << true << 120u << rate << 0u << "259"
+                                                  << QStringList{"2", "25", "216"};
         QTest::newRow("hold only cut at three digits") << false << 120u << time << 0u << "12345"
                                                        << QStringList{"1", "12", "123", "123", "123"};
         QTest::newRow("C on 7") << false << 120u << rate << 7u << "C" << QStringList{"0"};
@@ -249,18 +253,24 @@ private Q_SLOTS:
     void fahrenheitTable()
     {
         editor->SetUnitToFahrenheit(true);
-        QCOMPARE(rowTexts(0), (QStringList{"32", "32", "0"}));
-        typeInto(0, QStringLiteral("rate"), QStringLiteral("CC50"));   // 50 °F/min -> 10 °C/min
-        typeInto(0, QStringLiteral("temp"), QStringLiteral("CC1652")); // 900 °C
+        QCOMPARE(rowTexts(0), (QStringList{"0", "32", "0"}));
+        typeInto(0, QStringLiteral("rate"), QStringLiteral("18"));   // 18 °F/min -> 10 °C/min
+        typeInto(0, QStringLiteral("temp"), QStringLiteral("1652")); // 900 °C
         typeInto(0, QStringLiteral("time"), QStringLiteral("15"));
         pad(QStringLiteral("E"));
-        QCOMPARE(rowTexts(1), (QStringList{"32", "32", "0"})); // left at 32: no rate, not saved
+        QCOMPARE(rowTexts(1), (QStringList{"0", "32", "0"})); // left empty: no rate, not saved
         pad(QStringLiteral("E"));
-        typeInto(2, QStringLiteral("rate"), QStringLiteral("C3")); // 33 °F/min -> 1 °C/min
-        typeInto(2, QStringLiteral("temp"), QStringLiteral("CC3100")); // 3002 °F = 1650 °C
+        typeInto(2, QStringLiteral("rate"), QStringLiteral("2"));    // 2 °F/min -> 1 °C/min
+        typeInto(2, QStringLiteral("temp"), QStringLiteral("3100")); // 3002 °F = 1650 °C
 
         editor->ReadTableContent();
         QCOMPARE(*editor->GetMatrix(), (SegmentMatrix{{10, 900, 15}, {1, 1650, 0}}));
+
+        // The furnace repeats its unit: the table stays as it is.
+        editor->SetUnitToFahrenheit(true);
+        QCOMPARE(editor->RowCount(), 3);
+        QCOMPARE(rowTexts(0), (QStringList{"18", "1652", "15"}));
+        QCOMPARE(rowTexts(2), (QStringList{"2", "3002", "0"}));
 
         // Back to Celsius: every row is emptied for the new unit.
         editor->SetUnitToFahrenheit(false);
@@ -312,8 +322,8 @@ private Q_SLOTS:
         editor->ChangeProgram(program.get(), false);
         QCOMPARE(editor->CurrentPage(), int(NewProgram::TablePage));
         QCOMPARE(editor->RowCount(), 2);
-        QCOMPARE(rowTexts(0), (QStringList{"50", "1652", "5"}));
-        QCOMPARE(rowTexts(1), (QStringList{"68", "2732", "999"})); // a hold too long for the field ends at 999
+        QCOMPARE(rowTexts(0), (QStringList{"18", "1652", "5"}));
+        QCOMPARE(rowTexts(1), (QStringList{"36", "2732", "999"})); // a hold too long for the field ends at 999
         QCOMPARE(nameField()->text(), QStringLiteral("Test"));
         QVERIFY(editor->IsChanging());
         QCOMPARE(editor->GetOpenedName(), QStringLiteral("Test"));
@@ -360,6 +370,36 @@ private Q_SLOTS:
                                            QStringLiteral("pushButton_nokQuit")));
         QCOMPARE(saved.count(), 2);
         delete saved.at(1).at(0).value<Program*>();
+    }
+
+    void refusedSaveStaysOnNamePage()
+    {
+        ProgramHandler store;
+        store.Slot_AddReceivedProgram(makeProgram(QStringLiteral("Test"), {{10, 900, 5}}));
+        editor->SetProgramStore(&store);
+        connect(editor, &NewProgram::SignalSaveNewProg, &store, &ProgramHandler::Slot_AddProgramToList);
+        QSignalSpy sent(&store, &ProgramHandler::SignalSendProgToOVC);
+
+        typeInto(0, QStringLiteral("rate"), QStringLiteral("10"));
+        tapIcon(QStringLiteral("widget_fwdNewProg"));
+        pressSave();
+        typeName({QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("T")});
+        editor->SlotSendProgToSave(); // without the question the store refuses the taken name
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(store.GetProgramList()->size(), 1);
+        QCOMPARE(editor->CurrentPage(), int(NewProgram::SavePage));
+        QCOMPARE(nameField()->text(), QStringLiteral("Test"));
+        QVERIFY(editor->GetNotice().contains(QStringLiteral("bereits vergeben")));
+
+        // The way back from the name page; the notice goes with the page.
+        tapIcon(QStringLiteral("widget_backSaveNewProg"));
+        QCOMPARE(editor->CurrentPage(), int(NewProgram::ChartPage));
+        QVERIFY(editor->GetNotice().isEmpty());
+        QCOMPARE(nameField()->text(), QStringLiteral("Test"));
+
+        editor->SetProgramStore(nullptr);
+        qDeleteAll(*store.GetProgramList());
+        store.GetProgramList()->clear();
     }
 
     void emptyNameIsNotSaved()
@@ -463,7 +503,7 @@ private Q_SLOTS:
         QTest::addColumn<SegmentMatrix>("expected");
         QTest::newRow("celsius") << false << "10|900|5" << "25|1530|120"
                                  << SegmentMatrix{{10, 900, 5}, {25, 1530, 120}};
-        QTest::newRow("fahrenheit") << true << "CC50|CC1652|5" << "CC77|CC2786|120"
+        QTest::newRow("fahrenheit") << true << "18|1652|5" << "45|2786|120"
                                     << SegmentMatrix{{10, 900, 5}, {25, 1530, 120}};
     }
     void roundTrip()

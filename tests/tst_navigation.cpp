@@ -27,7 +27,7 @@ private Q_SLOTS:
     void changeProgReportedAsEditor();
     void setupModeSwallowsOneMainMenu();
     void pageReportOncePerSecondWithoutGrowth();
-    void runningProgramChangeBlocksOtherPages();
+    void runningProgramChangeEndsWhenEditorIsLeft();
     void commandedProgramPageWithoutProgram();
 
 private:
@@ -211,7 +211,7 @@ void TestNavigation::pageReportOncePerSecondWithoutGrowth()
     QCOMPARE(w->messageHandler()->Requests(), (QStringList{"guistate==1", "movedoor", "movedoor"}));
 }
 
-void TestNavigation::runningProgramChangeBlocksOtherPages()
+void TestNavigation::runningProgramChangeEndsWhenEditorIsLeft()
 {
     GlobalElements::Program* fixed = w->programStore()->GetProgramByName("Mine");
     w->Slot_ShowChoosenProgram(fixed, P::page_processProg);
@@ -219,13 +219,18 @@ void TestNavigation::runningProgramChangeBlocksOtherPages()
     w->SlotChartClicked();
     QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));
     takeRequests();
-    go(P::page_MainMenu); // recorded and reported, but the editor stays
+    go(P::page_MainMenu); // any other page leaves the editor at once and ends the change
     QCOMPARE(int(w->CurrentPage()), int(P::page_MainMenu));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_NewProg));
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_MainMenu));
     QCOMPARE(takeRequests(), QStringList{"guistate==3"});
-    w->SlotExitButtonClicked(); // clears the change; the next exit switches
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_NewProg));
+    QVERIFY(!w->programStore()->IsChangeInProcess());
+    QVERIFY(!w->form()->widget_newProg->IsChangeInProcess());
+
+    // The main-menu button inside the change editor: one press is enough.
+    w->Slot_ShowChoosenProgram(fixed, P::page_processProg);
+    w->SlotChartClicked();
     w->SlotExitButtonClicked();
+    QCOMPARE(int(w->CurrentPage()), int(P::page_MainMenu));
     QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_MainMenu));
 }
 

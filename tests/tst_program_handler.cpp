@@ -57,6 +57,7 @@ private Q_SLOTS:
     void changeInProcessKeywordIsUsedOnce();
     void newProgramIsStoredSentAndShown();
     void saveUnderExistingNameIsRefused();
+    void fixedAndServiceProgramsAreNeverReplaced();
     void changeReplacesAndKeepsFavourite();
     void changedFavouriteCanBeUnfavouritedAndDeleted();
     void receivedReplacementKeepsFavouritesIndexLive();
@@ -143,16 +144,44 @@ void TestProgramHandler::newProgramIsStoredSentAndShown()
 {
     Fixture f;
     Program* a = makeProgram(QStringLiteral("A"));
-    f.store.SetChangeActive(); // a new name leaves the change flag alone
+    f.store.SetChangeActive(); // a save under a new name ends the change
     f.store.Slot_AddProgramToList(a);
     QCOMPARE(f.names(), QStringList{"A"});
     QCOMPARE(f.sent.count(), 1);
     QVERIFY(f.sent.at(0).at(0).toString().startsWith(QLatin1String("heatfile==[metainfo];name=A;")));
     QCOMPARE(f.shown.count(), 1);
     QCOMPARE(f.shown.at(0).at(0).value<Program*>(), a);
-    QVERIFY(f.store.IsChangeActive());
+    QVERIFY(!f.store.IsChangeActive());
     QCOMPARE(f.store.GetProgramByName(QStringLiteral("A")), a);
     QCOMPARE(f.store.GetProgramByName(QStringLiteral("a")), nullptr); // case-sensitive
+
+    // So the next save under a taken name is refused again.
+    QScopedPointer<Program> again(makeProgram(QStringLiteral("A")));
+    f.store.Slot_AddProgramToList(again.data());
+    QCOMPARE(f.store.GetProgramByName(QStringLiteral("A")), a);
+    QCOMPARE(f.sent.count(), 1);
+}
+
+void TestProgramHandler::fixedAndServiceProgramsAreNeverReplaced()
+{
+    for (const QString& manufacturer : {QStringLiteral("Acme"), QStringLiteral("service")}) {
+        Fixture f;
+        Program* fixed = makeProgram(QStringLiteral("F"), manufacturer);
+        f.store.Slot_AddReceivedProgram(fixed);
+        QScopedPointer<Program> own(makeProgram(QStringLiteral("F")));
+        f.store.SetChangeActive();
+        f.store.Slot_AddProgramToList(own.data()); // refused: stays the caller's
+        QCOMPARE(f.store.GetProgramByName(QStringLiteral("F")), fixed);
+        QCOMPARE(f.sent.count(), 0);
+        QCOMPARE(f.shown.count(), 0);
+        QVERIFY(f.store.RetiredPrograms().isEmpty());
+
+        // Leaving the editor ends both marks.
+        f.store.SetChangeInProcess();
+        f.store.EndChange();
+        QVERIFY(!f.store.IsChangeActive());
+        QVERIFY(!f.store.IsChangeInProcess());
+    }
 }
 
 void TestProgramHandler::saveUnderExistingNameIsRefused()

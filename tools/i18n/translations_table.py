@@ -134,6 +134,30 @@ E("Programm ändern", en="Edit program", uk="Edit programme", es="Editar program
 E("Programm sichern", en="Save program", uk="Save programme", es="Guardar programa",
   fr="Enregistrer le programme", it="Salva programma", br="Salvar programa", ru="Сохранить программу",
   jp="プログラム保存", kr="프로그램 저장", cn="保存程序", tw="儲存程式")
+E("Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.",
+  en="Fixed programs and service programs cannot be overwritten. Please choose another name.",
+  uk="Fixed programmes and service programmes cannot be overwritten. Please choose another name.",
+  es="Los programas fijos y de servicio no se pueden sobrescribir. Elija otro nombre.",
+  fr="Les programmes fixes et de service ne peuvent pas être écrasés. Veuillez choisir un autre nom.",
+  it="I programmi fissi e di servizio non possono essere sovrascritti. Scegliere un altro nome.",
+  br="Programas fixos e de serviço não podem ser sobrescritos. Escolha outro nome.",
+  ru="Фиксированные и сервисные программы нельзя перезаписать. Выберите другое имя.",
+  jp="固定プログラムとサービスプログラムは上書きできません。別の名前を選んでください。",
+  kr="고정 프로그램과 서비스 프로그램은 덮어쓸 수 없습니다. 다른 이름을 선택하십시오.",
+  cn="固定程序和服务程序不能被覆盖。请选择其他名称。",
+  tw="固定程式和服務程式不能被覆寫。請選擇其他名稱。")
+E("Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.",
+  en="The program was not saved: this name is already taken.",
+  uk="The programme was not saved: this name is already taken.",
+  es="El programa no se ha guardado: este nombre ya existe.",
+  fr="Le programme n'a pas été enregistré : ce nom est déjà utilisé.",
+  it="Il programma non è stato salvato: questo nome è già in uso.",
+  br="O programa não foi salvo: este nome já está em uso.",
+  ru="Программа не сохранена: это имя уже занято.",
+  jp="プログラムは保存されませんでした：この名前は既に使われています。",
+  kr="프로그램이 저장되지 않았습니다: 이 이름은 이미 사용 중입니다.",
+  cn="程序未保存：此名称已被使用。",
+  tw="程式未儲存：此名稱已被使用。")
 
 # Self-test lines
 E("Türmechanik", en="Door mechanism", es="Mecanismo de puerta", fr="Mécanisme de porte",

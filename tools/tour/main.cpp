@@ -169,6 +169,29 @@ int main(int argc, char** argv)
     handler->HandleMessage(frame({"hpinfo=="}));
     shoot(QStringLiteral("18_processProg_ended"));
 
+    // An outline chart drawn where a segment chart was.
+    handler->HandleMessage(frame({"hpsuccess", "hpinfo=="}));
+    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), P::page_playProg);
+    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Standard 1450"), P::page_playProg);
+    shoot(QStringLiteral("17_playProg_outline_after_segments"));
+
+    // The program page after a firing of another program shows the program of
+    // its header: curve, material and end time.
+    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Argon Brand"), P::page_playProg);
+    w.Statemachine(P::page_MainMenu);
+    handler->HandleMessage(frame({"hpinfo==Kronen 1480;20;3;hold"}));
+    handler->HandleMessage(frame({"hpsuccess", "hpinfo=="}));
+    w.SlotBackButtonClicked();
+    shoot(QStringLiteral("17_playProg_after_other_firing"));
+
+    // The editor in °F: rates in °F per minute, temperatures in °F.
+    handler->HandleMessage(frame({"unit==f"}));
+    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), P::page_playProg);
+    w.Statemachine(P::page_ChangeProg);
+    shoot(QStringLiteral("16_NewProg_fahrenheit"));
+    w.SlotExitButtonClicked();
+    handler->HandleMessage(frame({"unit==c"}));
+
     w.form()->stackedWidget_main->setCurrentIndex(2);
     w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
     shoot("outer_2_MatChange");
