@@ -343,6 +343,7 @@ QString MainWindow::ShownTitle() const
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    WatchTimerPopup(watched, event);
     if (watched == ui->label_Name && event->type() == QEvent::Paint) {
         QLabel* label = ui->label_Name;
         QPainter painter(label);

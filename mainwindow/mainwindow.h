@@ -284,7 +284,8 @@ private:
     void CheckTempDoor();
     // Keeps the stop button of a running firing free of the over-temperature warning.
     void KeepStopReachable();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Part of eventFilter: a start-timer popup closed without a time.
+    void WatchTimerPopup(QObject* watched, QEvent* event);
     // Puts one dated line per code on top of the failure history, the last code
     // first, and keeps the newest lines of the history.
     void AddFailureHistoryLines(const QStringList& codes);

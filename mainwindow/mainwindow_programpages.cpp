@@ -263,14 +263,13 @@ void MainWindow::SlotGenerateProgRequest()
 
 // The start-timer popup closes on a tap outside it. Closed without a confirmed
 // start time, it leaves no delayed start behind: the timer button goes up.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+void MainWindow::WatchTimerPopup(QObject* watched, QEvent* event)
 {
     if (watched == timerPopup && event->type() == QEvent::Hide && timerPopup->GetRequestedTimer().isEmpty()
         && ui->widget_timerPlayProg->IsChecked()) {
         ui->widget_timerPlayProg->SetChecked(false);
         UpdateProcessTime();
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::CheckChangeInProcess(const QString& text)
