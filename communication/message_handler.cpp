@@ -61,6 +61,10 @@ MessageHandler::MessageHandler(QObject* parent) : QObject(parent)
     unpackDelayTimer = new QTimer(this);
     unpackDelayTimer->setSingleShot(true);
     connect(unpackDelayTimer, &QTimer::timeout, this, &MessageHandler::SlotStartUpdate);
+    updateIdleTimer = new QTimer(this);
+    updateIdleTimer->setSingleShot(true);
+    updateIdleTimer->setInterval(updateIdleTimeout);
+    connect(updateIdleTimer, &QTimer::timeout, this, &MessageHandler::SlotUpdateIdle);
 }
 
 MessageHandler::~MessageHandler()
@@ -72,6 +76,10 @@ MessageHandler::~MessageHandler()
 QByteArray MessageHandler::HandleMessage(QString message)
 {
     QByteArray answer;
+    // A new announcement in the middle of a transfer: the furnace has started
+    // over, so the old transfer ends and the message is read as usual.
+    if (updateMode && IsUpdateAnnouncement(message))
+        ResetUpdateState();
     if (!updateMode) {
         answer = "nack";
         if (CheckCRC(message)) {
@@ -146,6 +154,7 @@ QByteArray MessageHandler::MaskForLog(const QByteArray& frame)
     // "code" item (an item starts after STX or after "$$").
     QByteArray result = frame;
     int pos = 0;
+    bool masked = false;
     while ((pos = result.indexOf("code==", pos)) >= 0) {
         const bool itemStart = pos == 0 || result.at(pos - 1) == '$' || result.at(pos - 1) == '\x02';
         const int valueStart = pos + 6;
@@ -155,10 +164,17 @@ QByteArray MessageHandler::MaskForLog(const QByteArray& frame)
         if (itemStart && valueEnd > valueStart) {
             result.replace(valueStart, valueEnd - valueStart, "****");
             pos = valueStart + 4;
+            masked = true;
         } else {
             pos = valueStart;
         }
     }
+    // The checksum is the negated byte sum of the items: with everything else in
+    // the line known, it would give away the PIN's digit sum.
+    const int checksumStart = result.lastIndexOf("$$");
+    if (masked && checksumStart >= 0 && result.size() > checksumStart + 2
+        && !result.mid(checksumStart + 2).startsWith("code=="))
+        result.replace(checksumStart + 2, result.size() - checksumStart - 2, "****");
     return result;
 }
 
@@ -259,7 +275,8 @@ bool MessageHandler::ParseMessage(const QString& item)
         Q_EMIT SignalDoor(QStringLiteral("opening"));
     } else if (key == QLatin1String("update")) {
         InitializeUpdater(value);
-        Q_EMIT SignalUpdateProgress(QStringLiteral("0%"));
+        if (updateMode) // a refused count has been reported as "failed" already
+            Q_EMIT SignalUpdateProgress(QStringLiteral("0%"));
     } else if (key == QLatin1String("waitforuserinteraction")) {
         Q_EMIT SignalUserInteractionRequest();
     } else if (key == QLatin1String("lang")) {

@@ -974,6 +974,15 @@ void Furnace::updateTick()
         return;
     }
     int n = -1;
+    if (m_updateAbandonAfter >= 0 && m_update.sentCount() >= m_updateAbandonAfter) {
+        // The stick was pulled in the middle of the transfer: the furnace stops
+        // sending blocks and goes back to polling; the panel is not told.
+        event(QStringLiteral("update abandoned after %1 blocks").arg(m_update.sentCount()));
+        m_updateAbandonAfter = -1;
+        m_blockTimer->stop();
+        m_updateState = UpdateState::None;
+        return;
+    }
     const QByteArray msg = m_update.next(&n);
     const qint64 ms = m_real.elapsed();
     if (!msg.isEmpty()) {
@@ -1405,6 +1414,17 @@ bool Furnace::execute(const QString& command, const QString& args, QString* erro
         }
         setClock(t);
         sendClock();
+    } else if (command == QLatin1String("updateabandon")) {
+        bool ok = false;
+        const int blocks = words.value(0).toInt(&ok);
+        if (words.value(0) == QLatin1String("off")) {
+            m_updateAbandonAfter = -1;
+        } else if (!ok || blocks < 0) {
+            *error = QStringLiteral("usage: updateabandon BLOCKS, or updateabandon off");
+            return false;
+        } else {
+            m_updateAbandonAfter = blocks;
+        }
     } else if (command == QLatin1String("updatefault")) {
         if (words.value(0) == QLatin1String("off")) {
             m_updateFaults.clear();
