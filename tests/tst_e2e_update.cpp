@@ -240,8 +240,7 @@ void TestE2eUpdate::abandonedTransferEnds()
 
     OvcSimProcess sim;
     QVERIFY2(sim.start({"--poll-ms", "100", "--answer-ms", "2000", "--block-ms", "5", "--block-size", "500",
-                        "--update-file", zip, "--update-abandon", "8", "--set", "selftest-ms=50", "--quiet",
-                        "ANSWER"}),
+                        "--update-file", zip, "--update-abandon", "8", "--set", "selftest-ms=50"}),
              qPrintable(sim.errorText()));
     auto stopQuietly = qScopeGuard([&sim] {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
