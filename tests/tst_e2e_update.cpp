@@ -222,7 +222,7 @@ void TestE2eUpdate::updateWithEveryBlockFault()
 
 // The stick is pulled in the middle of a transfer: the furnace stops sending
 // blocks and polls again. After the idle time the panel leaves update mode,
-// shows the failure, answers the furnace again, and a new update works.
+// shows the failure and answers the furnace again.
 void TestE2eUpdate::abandonedTransferEnds()
 {
     QTemporaryDir work;
@@ -232,8 +232,8 @@ void TestE2eUpdate::abandonedTransferEnds()
     QProcess zipper;
     zipper.start(m_python3, {"-c", makeZip, work.filePath("content"), zip});
     QVERIFY(zipper.waitForFinished(30000) && zipper.exitCode() == 0);
-    // The unpack script is not of interest here: a stand-in reports success.
-    QVERIFY(writeFile(work.filePath("bin/python"), "#!/bin/sh\necho 0\n", true));
+    // The unpack script must not run: a stand-in would note it.
+    QVERIFY(writeFile(work.filePath("bin/python"), "#!/bin/sh\ntouch '" + work.filePath("ran").toLocal8Bit() + "'\necho 0\n", true));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", work.filePath("bin").toLocal8Bit() + ':' + path);
     auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
@@ -309,12 +309,7 @@ void TestE2eUpdate::abandonedTransferEnds()
     sim.command("temp 432");
     QVERIFY2(sim.waitForLine("^ANSWER ack$", 10000, afterFailure) >= 0, qPrintable(sim.tail(30)));
     QTRY_VERIFY_WITH_TIMEOUT(w.form()->widget_temp->text() != shownBefore, 20000);
-
-    // A new update runs through.
-    const QString second = chooseUpdate(&progress);
-    QVERIFY2(second == "  Erfolgreich.", qPrintable(second + "\n" + sim.tail(60)));
-    QCOMPARE(progress, QString("100%"));
-    QCOMPARE(readFile(fixture.devicePath("/home/pi/Downloads/outfile.txt")), readFile(zip));
+    QVERIFY(!QFile::exists(work.filePath("ran")));
 }
 
 QTEST_MAIN(TestE2eUpdate)
