@@ -39,6 +39,7 @@ QString DeviceSettings::makeExecutableScript() { return path(QStringLiteral("/ho
 QString DeviceSettings::startScript() { return path(QStringLiteral("/home/pi/autostartUserinterface.sh")); }
 QString DeviceSettings::displayButtonScript() { return path(QStringLiteral("/home/pi/DispOn/dispOn.py")); }
 QString DeviceSettings::qrScript() { return path(QStringLiteral("/home/pi/Downloads/qrgen.py")); }
+QString DeviceSettings::updateKeyFile() { return path(QStringLiteral("/home/pi/update_public_key.pem")); }
 
 void DeviceSettings::reset() { values() = Values(); }
 void DeviceSettings::setSerialPort(const QString& device) { values().serialPort = device; }

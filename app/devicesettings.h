@@ -40,6 +40,9 @@ public:
     static QString startScript();          // /home/pi/autostartUserinterface.sh
     static QString displayButtonScript();  // /home/pi/DispOn/dispOn.py
     static QString qrScript();             // /home/pi/Downloads/qrgen.py
+    // Public key of the update signature. When this file exists, the unpack script
+    // installs signed update archives only.
+    static QString updateKeyFile();        // /home/pi/update_public_key.pem
 
     // Reads the command line (argv[0] first). Returns false with a message for an
     // unknown option, a missing or a bad value; the settings are unchanged then.

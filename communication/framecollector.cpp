@@ -37,7 +37,9 @@ QList<QByteArray> FrameCollector::feed(const QByteArray& chunk)
             break;
         }
         if (data[i] == ETX) {
-            frames.append(m_buffer);
+            // The cap holds also for a frame that ends in the chunk that crosses it.
+            if (m_buffer.size() <= maxFrameSize)
+                frames.append(m_buffer);
             clear();
             pos = i + 1;
         } else { // a new STX discards the unfinished frame

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace fenra {
 namespace Communication {
@@ -14,6 +15,10 @@ InternalCommunicator::InternalCommunicator(QObject* parent) : QObject(parent), s
 {
     // One connection at a time; a second one waits until the first has closed.
     server->setMaxPendingConnections(1);
+    idleTimer = new QTimer(this);
+    idleTimer->setSingleShot(true);
+    idleTimer->setInterval(idleTimeout);
+    connect(idleTimer, &QTimer::timeout, this, &InternalCommunicator::SlotIdle);
     connect(server, &QTcpServer::newConnection, this, &InternalCommunicator::SlotNewConnection);
     // The script runs on this machine and connects to 127.0.0.1: nothing else may reach the port.
     if (server->listen(QHostAddress::LocalHost, GlobalElements::DeviceSettings::buttonPort()))
@@ -36,6 +41,7 @@ void InternalCommunicator::SlotNewConnection()
     server->pauseAccepting();
     connect(connection, &QTcpSocket::readyRead, this, &InternalCommunicator::SlotHandleMessage);
     connect(connection, &QTcpSocket::disconnected, this, &InternalCommunicator::SlotDestroyConnection);
+    idleTimer->start();
 
     // A connection that waited in the queue may have sent its word, or even closed, already.
     if (connection->bytesAvailable() > 0)
@@ -51,6 +57,7 @@ void InternalCommunicator::SlotHandleMessage()
     const QByteArray message = connection->readAll();
     if (message.isEmpty())
         return;
+    idleTimer->start();
     // Only exactly "aus" switches the touch input off; anything else switches it on.
     const bool touchOn = message != "aus";
     const QByteArray reply = (message == "aus" || message == "ein") ? QByteArrayLiteral("ack") : QByteArrayLiteral("nak");
@@ -65,6 +72,7 @@ void InternalCommunicator::SlotDestroyConnection()
         return;
     if (connection->bytesAvailable() > 0)
         SlotHandleMessage();
+    idleTimer->stop();
     QTcpSocket* closing = connection;
     connection = nullptr;
     closing->disconnect(this);
@@ -75,6 +83,14 @@ void InternalCommunicator::SlotDestroyConnection()
     server->resumeAccepting();
     if (server->hasPendingConnections())
         SlotNewConnection();
+}
+
+void InternalCommunicator::SlotIdle()
+{
+    if (!connection)
+        return;
+    qDebug().noquote() << QStringLiteral("closing idle connection");
+    SlotDestroyConnection(); // also serves a connection that waits behind it
 }
 
 } // namespace Communication

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QTcpServer;
+class QTimer;
 class QTcpSocket;
 
 namespace fenra {
@@ -18,6 +19,10 @@ class InternalCommunicator : public QObject
 public:
     explicit InternalCommunicator(QObject* parent = nullptr);
 
+    // A connection that has sent nothing for this long is closed, so that one idle
+    // local client cannot keep the button away from the script.
+    static constexpr int idleTimeout = 10000; // ms
+
     bool IsListening() const;
     quint16 Port() const;
 
@@ -29,10 +34,12 @@ private Q_SLOTS:
     void SlotNewConnection();
     void SlotHandleMessage();
     void SlotDestroyConnection();
+    void SlotIdle();
 
 private:
     QTcpServer* server = nullptr;
     QTcpSocket* connection = nullptr;
+    QTimer* idleTimer = nullptr;
 };
 
 } // namespace Communication

@@ -146,7 +146,8 @@ const Incoming kIncoming[] = {
      }},
     {"update", true, [](H& h, const QString&, const QString& v) {
          h.InitializeUpdater(v);
-         Q_EMIT h.SignalUpdateProgress(QStringLiteral("0%"));
+         if (h.updateMode) // a refused count has been reported as "failed" already
+             Q_EMIT h.SignalUpdateProgress(QStringLiteral("0%"));
          return true;
      }},
     {"waitforuserinteraction", false, note<&H::SignalUserInteractionRequest>},
@@ -178,6 +179,10 @@ MessageHandler::MessageHandler(QObject* parent) : QObject(parent)
     unpackDelayTimer = new QTimer(this);
     unpackDelayTimer->setSingleShot(true);
     connect(unpackDelayTimer, &QTimer::timeout, this, &MessageHandler::SlotStartUpdate);
+    updateIdleTimer = new QTimer(this);
+    updateIdleTimer->setSingleShot(true);
+    updateIdleTimer->setInterval(updateIdleTimeout);
+    connect(updateIdleTimer, &QTimer::timeout, this, &MessageHandler::SlotUpdateIdle);
 }
 
 MessageHandler::~MessageHandler()
@@ -189,6 +194,10 @@ MessageHandler::~MessageHandler()
 QByteArray MessageHandler::HandleMessage(QString message)
 {
     QByteArray answer;
+    // A new announcement in the middle of a transfer: the furnace has started
+    // over, so the old transfer ends and the message is read as usual.
+    if (updateMode && IsUpdateAnnouncement(message))
+        ResetUpdateState();
     if (!updateMode) {
         answer = "nack";
         if (CheckCRC(message)) {
@@ -263,6 +272,7 @@ QByteArray MessageHandler::MaskForLog(const QByteArray& frame)
     // "code" item (an item starts after STX or after "$$").
     QByteArray result = frame;
     int pos = 0;
+    bool masked = false;
     while ((pos = result.indexOf("code==", pos)) >= 0) {
         const bool itemStart = pos == 0 || result.at(pos - 1) == '$' || result.at(pos - 1) == '\x02';
         const int valueStart = pos + 6;
@@ -272,10 +282,17 @@ QByteArray MessageHandler::MaskForLog(const QByteArray& frame)
         if (itemStart && valueEnd > valueStart) {
             result.replace(valueStart, valueEnd - valueStart, "****");
             pos = valueStart + 4;
+            masked = true;
         } else {
             pos = valueStart;
         }
     }
+    // The checksum is the negated byte sum of the items: with everything else in
+    // the line known, it would give away the PIN's digit sum.
+    const int checksumStart = result.lastIndexOf("$$");
+    if (masked && checksumStart >= 0 && result.size() > checksumStart + 2
+        && !result.mid(checksumStart + 2).startsWith("code=="))
+        result.replace(checksumStart + 2, result.size() - checksumStart - 2, "****");
     return result;
 }
 

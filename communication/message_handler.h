@@ -57,6 +57,8 @@ public:
     // length, the data in Base64, "&", the MD5 of the data in lowercase hex.
     static constexpr int unpackDelay = 2000;           // ms from the last block to the unpack script
     static constexpr int unpackTimeout = 5000000;      // ms the unpack script may run
+    static constexpr int updateIdleTimeout = 30000;    // ms without a valid block before a transfer is given up
+    static constexpr int maxBlockDataSize = 999;       // bytes: the data length field has three digits
     bool IsUpdateMode() const { return updateMode; }
     void InitializeUpdater(const QString& count);
     void HandleUpdate(const QString& message);
@@ -111,6 +113,7 @@ private Q_SLOTS:
     void Slot_UpdateProcess_Output();
     void Slot_UpdateProcess_Error();
     void SlotStartUpdate();
+    void SlotUpdateIdle();
 
 private:
     void ResetUpdateState();
@@ -118,6 +121,7 @@ private:
     bool WriteBlock(const QByteArray& data);
     void AbortUpdate(const QString& reason);
     void ReportUnpackResult(bool finished);
+    static bool IsUpdateAnnouncement(const QString& message);
 
     quint16 minimumRowCount = 10;
     bool updateMode = false;
@@ -135,6 +139,7 @@ private:
     QDataStream* updateStream = nullptr;
     QProcess* unpackProcess = nullptr;
     QTimer* unpackDelayTimer = nullptr;
+    QTimer* updateIdleTimer = nullptr;
     QByteArray unpackOutput;
     QStringList requestQueue;
 };

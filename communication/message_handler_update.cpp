@@ -9,6 +9,7 @@
 // received archive; its result code becomes "done" or "failed" for the USB menu.
 #include "message_handler.h"
 
+#include "atomicfile.h"
 #include "devicesettings.h"
 #include "requests.h"
 
@@ -18,12 +19,22 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTimer>
 
 namespace fenra {
 namespace Communication {
 
 using GlobalElements::DeviceSettings;
+
+namespace {
+QString stripUpdateFraming(QString text)
+{
+    text.remove(QChar(0x02));
+    text.remove(QChar(0x03));
+    return text;
+}
+} // namespace
 
 void MessageHandler::ResetUpdateState()
 {
@@ -37,10 +48,29 @@ void MessageHandler::ResetUpdateState()
     awaitedBlocks.clear();
     // An unpack still pending from an earlier transfer must not run on the new file.
     unpackDelayTimer->stop();
+    updateIdleTimer->stop();
     delete updateStream;
     updateStream = nullptr;
-    if (updateFile && updateFile->isOpen())
+    if (updateFile && updateFile->isOpen()) {
+        // An unfinished transfer never reaches the update file itself.
         updateFile->close();
+        QFile::remove(updateFile->fileName());
+    }
+}
+
+bool MessageHandler::IsUpdateAnnouncement(const QString& message)
+{
+    // Only a framed item message counts; block messages carry no "$$".
+    const QString text = stripUpdateFraming(message);
+    if (!text.contains(QLatin1String("$$")) || !CheckCRC(message))
+        return false;
+    QStringList items = text.split(QStringLiteral("$$"));
+    items.removeLast(); // the checksum field
+    for (const QString& item : qAsConst(items)) {
+        if (item.startsWith(QLatin1String("update==")))
+            return true;
+    }
+    return false;
 }
 
 void MessageHandler::InitializeUpdater(const QString& count)
@@ -57,11 +87,24 @@ void MessageHandler::InitializeUpdater(const QString& count)
         return;
     }
 
+    // The blocks may add up to this size; a file that could never fit is refused
+    // like an invalid count (a garbled count would otherwise fill the disk).
+    const qint64 mostBytes = static_cast<qint64>(blocks) * maxBlockDataSize;
+    const QStorageInfo disk(DeviceSettings::downloadsDir());
+    if (disk.isValid() && mostBytes > disk.bytesAvailable()) {
+        qDebug().noquote() << QStringLiteral("update: %1 blocks cannot fit, %2 bytes free")
+                                  .arg(blocks)
+                                  .arg(disk.bytesAvailable());
+        Q_EMIT SignalUSB(QStringLiteral("failed"));
+        return;
+    }
+
+    // The blocks go into a file beside the update file; only the complete
+    // transfer is renamed to the update file (see CloseUpdater).
     if (!updateFile)
         updateFile = new QFile;
-    updateFile->setFileName(DeviceSettings::updateFile());
-    if (!updateFile->open(QIODevice::ReadWrite | QIODevice::Append)
-        || (updateFile->size() > 0 && !updateFile->resize(0))) {
+    updateFile->setFileName(DeviceSettings::updateFile() + QStringLiteral(".part"));
+    if (!updateFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // Nothing could be written: tell the operator and keep answering the furnace.
         qDebug().noquote() << QStringLiteral("update file could not be opened: ") + updateFile->fileName()
                                   + QStringLiteral(": ") + updateFile->errorString();
@@ -72,6 +115,7 @@ void MessageHandler::InitializeUpdater(const QString& count)
     updateStream = new QDataStream(updateFile);
     expectedBlockCount = blocks;
     updateMode = true;
+    updateIdleTimer->start();
 }
 
 void MessageHandler::HandleUpdate(const QString& message)
@@ -84,6 +128,8 @@ void MessageHandler::HandleUpdate(const QString& message)
     int blockNumber = 0;
     const bool valid = DecodeDataBlocks(message, data, blockNumber);
     const int dataLength = message.mid(blockNumberWidth, dataLengthWidth).toInt();
+    if (valid && blockNumber < expectedBlockCount)
+        updateIdleTimer->start(); // the furnace is still sending
 
     if (blockNumber < blocksWritten) {
         // Already in the file: a second copy is not written again.
@@ -226,20 +272,41 @@ void MessageHandler::BulkApplyStoredBlocks()
 
 void MessageHandler::CloseUpdater()
 {
-    if (updateFile && updateFile->isOpen()) {
-        updateFile->flush();
-        updateFile->waitForBytesWritten(200);
-        updateFile->close();
-    }
+    updateIdleTimer->stop();
     delete updateStream;
     updateStream = nullptr;
+    // The complete file takes the update file's place in one step: the unpack
+    // script never sees a partial one.
+    bool stored = false;
+    QString error = QStringLiteral("update file not open");
+    if (updateFile && updateFile->isOpen()) {
+        stored = GlobalElements::AtomicFile::commit(
+            *updateFile, DeviceSettings::updateFile(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+            &error);
+    }
     SetRequest(Request::EndUpdate());
     SetRequest(Request::OvcUpdate());
     updateMode = false;
     resendMode = false;
     heldBackBlocks.clear();
     awaitedBlocks.clear();
-    unpackDelayTimer->start(unpackDelay);
+    if (stored) {
+        unpackDelayTimer->start(unpackDelay);
+    } else {
+        qDebug().noquote() << QStringLiteral("update file could not be stored: ") + DeviceSettings::updateFile()
+                                  + QStringLiteral(": ") + error;
+        Q_EMIT SignalUSB(QStringLiteral("failed"));
+    }
+}
+
+void MessageHandler::SlotUpdateIdle()
+{
+    if (!updateMode)
+        return;
+    // The furnace has stopped sending (stick pulled, transfer given up): without
+    // this the panel would stay deaf to it for the rest of its run.
+    AbortUpdate(QStringLiteral("update abandoned: no valid block for %1 s").arg(updateIdleTimeout / 1000));
 }
 
 void MessageHandler::HoldBackBlock(int blockNumber, const QString& message, bool valid)
@@ -270,7 +337,10 @@ void MessageHandler::AbortUpdate(const QString& reason)
 void MessageHandler::SlotStartUpdate()
 {
     unpackOutput.clear();
-    unpackProcess->start(QStringLiteral("python"), QStringList{DeviceSettings::unpackScript()});
+    // The key file is named even when it is absent: the script decides whether
+    // the archive must be signed.
+    unpackProcess->start(QStringLiteral("python"),
+                         QStringList{DeviceSettings::unpackScript(), DeviceSettings::updateKeyFile()});
     bool finished = unpackProcess->waitForFinished(unpackTimeout);
     if (!finished && unpackProcess->state() != QProcess::NotRunning) {
         unpackProcess->kill();

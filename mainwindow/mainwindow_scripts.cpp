@@ -2,6 +2,7 @@
 // when their content differs from the built-in copy.
 #include "mainwindow.h"
 
+#include "atomicfile.h"
 #include "devicesettings.h"
 
 #include <QCryptographicHash>
@@ -28,6 +29,23 @@ QString MainWindow::GetFileMD5Hash(const QString& path) const
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+namespace {
+// Writes the built-in copy of a script to its place on the disk, atomically.
+bool installScript(const QString& source, const QString& target, QFileDevice::Permissions permissions)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = in.readAll();
+    QString error;
+    if (!GlobalElements::AtomicFile::write(target, content, permissions, &error)) {
+        qDebug().noquote() << target + QStringLiteral(": ") + error;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 void MainWindow::RewriteExternalScripts()
 {
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -38,11 +56,10 @@ void MainWindow::RewriteExternalScripts()
         const QString sourceHash = GetFileMD5Hash(source);
 
         if (!QFile::exists(target)) {
-            if (!QFile::copy(source, target)) {
+            if (!installScript(source, target, ownerOnly)) {
                 qDebug().noquote() << QStringLiteral("Error trying to copy file:") + target;
                 continue;
             }
-            QFile::setPermissions(target, ownerOnly);
             qDebug().noquote() << QStringLiteral("Successfully copied new file:") + target;
             continue;
         }
@@ -58,20 +75,26 @@ void MainWindow::RewriteExternalScripts()
             qDebug().noquote() << QStringLiteral("File is up to date:") + target;
             continue;
         }
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
+        // Replaced in one step: a power cut never leaves the machine without this
+        // script. The start script is already executable when it takes the old one's place.
+        const bool isStartScript = fileName == QLatin1String("autostartUserinterface.sh");
+        if (!installScript(source, target, isStartScript ? ownerOnly | QFileDevice::ExeOwner : ownerOnly)) {
             qDebug().noquote() << QStringLiteral("Error trying to copy file:") + target;
             continue;
         }
-        QFile::setPermissions(target, ownerOnly);
         qDebug().noquote() << QStringLiteral("Successfully copied file:") + target;
-        if (fileName == QLatin1String("autostartUserinterface.sh")) {
+        if (isStartScript) {
             // Argument list, no shell: the path cannot change what runs.
             scriptProcess->start(QStringLiteral("python"),
                                  QStringList{GlobalElements::DeviceSettings::makeExecutableScript()});
             scriptProcess->waitForFinished(5000000);
             qDebug().noquote() << QString::fromLocal8Bit(scriptProcess->readAllStandardOutput());
-            qDebug().noquote() << scriptProcess->errorString();
+            // An error text only when there is one (a run without fault has none).
+            QString errorText = QString::fromLocal8Bit(scriptProcess->readAllStandardError()).trimmed();
+            if (scriptProcess->error() != QProcess::UnknownError)
+                errorText = scriptProcess->errorString() + (errorText.isEmpty() ? QString() : QStringLiteral(": ") + errorText);
+            if (!errorText.isEmpty())
+                qDebug().noquote() << errorText;
         }
     }
 }

@@ -26,6 +26,7 @@ void TestDeviceSettings::defaults()
     QCOMPARE(DeviceSettings::startScript(), QString("/home/pi/autostartUserinterface.sh"));
     QCOMPARE(DeviceSettings::displayButtonScript(), QString("/home/pi/DispOn/dispOn.py"));
     QCOMPARE(DeviceSettings::translationsDir(), QString("/home/pi/Downloads/translations/"));
+    QCOMPARE(DeviceSettings::updateKeyFile(), QString("/home/pi/update_public_key.pem"));
 }
 
 void TestDeviceSettings::overrides()
@@ -38,6 +39,7 @@ void TestDeviceSettings::overrides()
     QCOMPARE(DeviceSettings::buttonPort(), quint16(16666));
     QCOMPARE(DeviceSettings::updateFile(), dir.path() + "/home/pi/Downloads/outfile.txt");
     QCOMPARE(DeviceSettings::qrScript(), dir.path() + "/home/pi/Downloads/qrgen.py");
+    QCOMPARE(DeviceSettings::updateKeyFile(), dir.path() + "/home/pi/update_public_key.pem");
 }
 
 void TestDeviceSettings::badArguments_data()

@@ -54,6 +54,7 @@ class TestE2eUpdate : public QObject
 private Q_SLOTS:
     void initTestCase();
     void updateWithEveryBlockFault();
+    void abandonedTransferEnds();
 
 private:
     QString m_python3;
@@ -181,10 +182,15 @@ void TestE2eUpdate::updateWithEveryBlockFault()
     QCOMPARE(readFile(fixture.devicePath("/home/pi/Downloads/build/furnacepanel")), program);
     QCOMPARE(readFile(fixture.devicePath("/home/pi/Downloads/translations/translation_de.qm")), translation);
     QVERIFY(!QFile::exists(fixture.devicePath("/home/pi/Downloads/build/old-program")));
-    QCOMPARE(QDir(fixture.devicePath("/home/pi/Downloads")).entryList({"build*", "outfile.txt"}, QDir::AllEntries),
-             QStringList{"build"});
+    // The old program waits beside it until the new one has run for a minute.
+    const QStringList kept =
+        QDir(fixture.devicePath("/home/pi/Downloads")).entryList({"build*", "outfile.txt*"}, QDir::AllEntries);
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.first(), QString("build"));
+    QCOMPARE(readFile(fixture.devicePath("/home/pi/Downloads/" + kept.last() + "/old-program")), QByteArray("old"));
     QCOMPARE(readFile(work.filePath("python.log")),
-             fixture.devicePath("/home/pi/Downloads/decode_and_unzip_lin.py").toLocal8Bit() + '\n');
+             fixture.devicePath("/home/pi/Downloads/decode_and_unzip_lin.py").toLocal8Bit() + ' '
+                 + fixture.devicePath("/home/pi/update_public_key.pem").toLocal8Bit() + '\n');
     QCOMPARE(readFile(work.filePath("sudo.log")), QByteArray("reboot\n"));
 
     // The progress climbed to 100 % and the popup still shows it.
@@ -212,6 +218,98 @@ void TestE2eUpdate::updateWithEveryBlockFault()
     QVERIFY2(sim.waitForLine(QStringLiteral("^EVENT update finished: %1 blocks").arg(blocks), 0, start) >= 0,
              qPrintable(info));
     QVERIFY2(sim.waitForLine("^PROBLEM", 0, start) < 0, qPrintable(info));
+}
+
+// The stick is pulled in the middle of a transfer: the furnace stops sending
+// blocks and polls again. After the idle time the panel leaves update mode,
+// shows the failure and answers the furnace again.
+void TestE2eUpdate::abandonedTransferEnds()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(writeFile(work.filePath("content/build/furnacepanel"), noise(12000, 3)));
+    const QString zip = work.filePath("update.zip");
+    QProcess zipper;
+    zipper.start(m_python3, {"-c", makeZip, work.filePath("content"), zip});
+    QVERIFY(zipper.waitForFinished(30000) && zipper.exitCode() == 0);
+    // The unpack script must not run: a stand-in would note it.
+    QVERIFY(writeFile(work.filePath("bin/python"), "#!/bin/sh\ntouch '" + work.filePath("ran").toLocal8Bit() + "'\necho 0\n", true));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", work.filePath("bin").toLocal8Bit() + ':' + path);
+    auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    OvcSimProcess sim;
+    QVERIFY2(sim.start({"--poll-ms", "100", "--answer-ms", "2000", "--block-ms", "5", "--block-size", "500",
+                        "--update-file", zip, "--update-abandon", "8", "--set", "selftest-ms=50"}),
+             qPrintable(sim.errorText()));
+    auto stopQuietly = qScopeGuard([&sim] {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        sim.stop();
+        qInstallMessageHandler(nullptr);
+    });
+
+    testenv::PanelFixture fixture;
+    GlobalElements::DeviceSettings::setSerialPort(sim.ptyPath());
+    Mainwindow::MainWindow w;
+    w.show();
+    auto* popup = w.findChild<Popups::PopupUSB*>();
+    QVERIFY(popup);
+    auto* ok = popup->findChild<QPushButton*>("widget_processUSBInfoOK");
+    QVERIFY(ok);
+    QVERIFY2(sim.waitForLine("^CONNECTED$", 20000) >= 0, qPrintable(sim.tail()));
+    QVERIFY2(sim.waitForRequest("^guistate==3$", 30000) >= 0, qPrintable(sim.tail()));
+    sim.command("fault silence 2.5");
+    sim.pump(3000);
+    sim.command("usb plugged");
+    QVERIFY2(sim.waitForRequest("^guistate==24$", 10000) >= 0, qPrintable(sim.tail()));
+
+    // The operator chooses the update; what the popup shows is noted until its
+    // result appears, then its OK button closes it.
+    auto chooseUpdate = [&](QString* progress) {
+        QString result;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer watcher;
+        watcher.setInterval(10);
+        connect(&watcher, &QTimer::timeout, [&] {
+            if (!popup->isVisible())
+                return;
+            if (!ok->isHidden()) {
+                result = popup->USBPopupText();
+                *progress = popup->ProgressText();
+                ok->click();
+            } else if (clock.elapsed() > 120000) {
+                popup->close();
+            }
+        });
+        watcher.start();
+        w.form()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
+        watcher.stop();
+        return result;
+    };
+
+    const int start = sim.mark();
+    QElapsedTimer waited;
+    waited.start();
+    QString progress;
+    const QString first = chooseUpdate(&progress);
+    const qint64 firstMs = waited.elapsed();
+    sim.pump(200);
+    QVERIFY2(sim.waitForLine("^EVENT update abandoned after 8 blocks", 0, start) >= 0, qPrintable(sim.tail(60)));
+    QVERIFY2(first == "  Fehlgeschlagen.", qPrintable(first + "\n" + sim.tail(60)));
+    QVERIFY2(firstMs >= Communication::MessageHandler::updateIdleTimeout, qPrintable(QString::number(firstMs)));
+    QVERIFY(testenv::PanelFixture::log().contains("update abandoned: no valid block for 30 s"));
+    QVERIFY(!w.messageHandler()->IsUpdateMode());
+    QVERIFY(!QFile::exists(fixture.devicePath("/home/pi/Downloads/outfile.txt")));
+    QVERIFY(!QFile::exists(fixture.devicePath("/home/pi/Downloads/outfile.txt.part")));
+
+    // The furnace is answered again: acknowledged polls, and the temperature it sends shows.
+    const int afterFailure = sim.mark();
+    const QString shownBefore = w.form()->widget_temp->text();
+    sim.command("temp 432");
+    QVERIFY2(sim.waitForLine("^ANSWER ack$", 10000, afterFailure) >= 0, qPrintable(sim.tail(30)));
+    QTRY_VERIFY_WITH_TIMEOUT(w.form()->widget_temp->text() != shownBefore, 20000);
+    QVERIFY(!QFile::exists(work.filePath("ran")));
 }
 
 QTEST_MAIN(TestE2eUpdate)

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void chunks();
     void byteByByte();
     void oversizedGarbageIsDropped();
+    void oversizedFrameEndingInTheCrossingChunkIsDropped();
 };
 
 static QByteArray f(const char* body)
@@ -76,6 +77,20 @@ void TestFraming::oversizedGarbageIsDropped()
     collector.feed(QByteArray(FrameCollector::maxFrameSize + 10, 'x'));
     QVERIFY(!collector.collecting());
     QCOMPARE(collector.feed(f("ack$$-47")), QList<QByteArray>{"\x02" "ack$$-47"});
+}
+
+void TestFraming::oversizedFrameEndingInTheCrossingChunkIsDropped()
+{
+    // Just under the cap, then a chunk that crosses it and ends the frame.
+    FrameCollector collector;
+    QVERIFY(collector.feed("\x02" + QByteArray(FrameCollector::maxFrameSize - 10, 'x')).isEmpty());
+    QVERIFY(collector.feed(QByteArray(20, 'y') + "\x03").isEmpty());
+    QVERIFY(!collector.collecting());
+    QCOMPARE(collector.feed(f("ack$$-47")), QList<QByteArray>{"\x02" "ack$$-47"});
+    // A frame of exactly the cap still counts.
+    const QByteArray full = "\x02" + QByteArray(FrameCollector::maxFrameSize - 1, 'z');
+    QCOMPARE(collector.feed(full.left(100)).size(), 0);
+    QCOMPARE(collector.feed(full.mid(100) + "\x03"), QList<QByteArray>{full});
 }
 
 QTEST_APPLESS_MAIN(TestFraming)

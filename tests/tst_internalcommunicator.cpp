@@ -126,6 +126,7 @@ private Q_SLOTS:
     void words();
     void oneConnectionAtATime_data();
     void oneConnectionAtATime();
+    void idleClientIsClosed();
     void portTaken();
     void loopbackOnly();
     void scriptPress_data();
@@ -240,6 +241,26 @@ void TestInternalCommunicator::oneConnectionAtATime()
     connectAndSend(third, "aus");
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 5000);
     QCOMPARE(spy.at(3).at(0).toBool(), false);
+}
+
+// A local client that connects and then says nothing must not keep the button
+// away from the script for longer than the idle time.
+void TestInternalCommunicator::idleClientIsClosed()
+{
+    InternalCommunicator server;
+    QSignalSpy spy(&server, &InternalCommunicator::SignalReceivedTouchEvent);
+    QTcpSocket idle;
+    connectAndSend(idle, QByteArray());
+    QTcpSocket script;
+    connectAndSend(script, "aus");
+    QTest::qWait(InternalCommunicator::idleTimeout / 2);
+    QCOMPARE(spy.count(), 0); // still waiting behind the idle one
+    QVERIFY(idle.state() == QAbstractSocket::ConnectedState);
+
+    QTRY_VERIFY_WITH_TIMEOUT(idle.state() == QAbstractSocket::UnconnectedState, InternalCommunicator::idleTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QCOMPARE(awaitReply(script), QByteArray("ack"));
 }
 
 void TestInternalCommunicator::portTaken()

@@ -187,8 +187,13 @@ void TestMessageHandler::numericValues()
 
 void TestMessageHandler::servicePinIsMaskedInLog()
 {
-    QCOMPARE(MessageHandler::MaskForLog("\x02" "name==X$$code==4711$$-1"), QByteArray("\x02" "name==X$$code==****$$-1"));
+    // The checksum of a frame with a PIN goes too: it would give away the PIN's digit sum.
+    QCOMPARE(MessageHandler::MaskForLog("\x02" "name==X$$code==4711$$-1"), QByteArray("\x02" "name==X$$code==****$$****"));
+    const QByteArray framed = testenv::furnaceMessage({"temp==300", "code==4711"}).toLatin1();
+    QCOMPARE(MessageHandler::MaskForLog(framed), QByteArray("\x02" "temp==300$$code==****$$****"));
     QCOMPARE(MessageHandler::MaskForLog("\x02" "code==4711"), QByteArray("\x02" "code==****"));
+    QCOMPARE(MessageHandler::MaskForLog("\x02" "name==X$$code==4711"), QByteArray("\x02" "name==X$$code==****"));
+    // Frames without a PIN keep their checksum.
     QCOMPARE(MessageHandler::MaskForLog("\x02" "name==barcode==1$$-1"), QByteArray("\x02" "name==barcode==1$$-1"));
 }
 

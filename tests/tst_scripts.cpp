@@ -2,8 +2,12 @@
 #include "mainwindow.h"
 
 #include "panelfixture.h"
+#include "testfiles.h"
 
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace fenra;
 
@@ -16,6 +20,51 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Records what happens to the files of some folders (Linux inotify): at no
+// instant may a script be missing, empty or half written.
+class FolderWatcher
+{
+public:
+    explicit FolderWatcher(const QStringList& folders) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& folder : folders)
+            m_folders.insert(inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                               IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB
+                                                   | IN_MOVED_FROM | IN_MOVED_TO),
+                             folder);
+    }
+    ~FolderWatcher() { ::close(m_fd); }
+
+    // "EVENT path" for every event on one of the given files.
+    QStringList eventsOn(const QStringList& paths)
+    {
+        QStringList events;
+        alignas(inotify_event) char buffer[64 * 1024];
+        ssize_t n;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                const QString path = m_folders.value(e->wd) + '/' + QString::fromLocal8Bit(e->len ? e->name : "");
+                if (paths.contains(path)) {
+                    const std::pair<uint32_t, const char*> names[] = {
+                        {IN_CREATE, "CREATE"},         {IN_DELETE, "DELETE"},          {IN_MODIFY, "MODIFY"},
+                        {IN_CLOSE_WRITE, "CLOSE_WRITE"}, {IN_ATTRIB, "ATTRIB"},        {IN_MOVED_FROM, "MOVED_FROM"},
+                        {IN_MOVED_TO, "MOVED_TO"}};
+                    for (const auto& name : names)
+                        if (e->mask & name.first)
+                            events << QString::fromLatin1(name.second) + ' ' + path;
+                }
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return events;
+    }
+
+private:
+    int m_fd;
+    QMap<int, QString> m_folders;
+};
 } // namespace
 
 class TestScripts : public QObject
@@ -25,6 +74,7 @@ private Q_SLOTS:
     void freshThenUpToDate();
     void changedStartScriptIsMadeExecutable();
     void changedButtonScriptRunsNothing();
+    void replacementIsAtomic();
     void missingFolder();
     void md5OfMissingFile();
 };
@@ -77,6 +127,54 @@ void TestScripts::changedStartScriptIsMadeExecutable()
     QCOMPARE(readAll(start), readAll(":/Scripts/autostartUserinterface.sh"));
     QCOMPARE(readAll(marker).trimmed(), fx.devicePath("/home/pi/Downloads/makeExecutable.py").toUtf8());
     QVERIFY(fx.log().contains("made-executable\n"));
+    // The script ran without fault: no error text follows its output.
+    QVERIFY2(!fx.log().join('\n').contains("Unknown error"), qPrintable(fx.log().join('\n')));
+}
+
+// Every changed script is replaced in one rename: the old file is never deleted,
+// truncated or written in place, and the new one arrives complete and with its
+// final mode (the start script executable already).
+void TestScripts::replacementIsAtomic()
+{
+    testenv::PanelFixture fx;
+    { Mainwindow::MainWindow w; }
+    QStringList paths;
+    QStringList folders;
+    for (const QString& s : kScripts) {
+        const QString path = fx.devicePath(s);
+        paths << path;
+        if (!folders.contains(QFileInfo(path).path()))
+            folders << QFileInfo(path).path();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("old content\n");
+    }
+    // makeExecutable.py is not run for real: it would make the start script executable afterwards.
+    QTemporaryDir bin;
+    QVERIFY(testenv::writeFile(bin.path() + "/python", "#!/bin/sh\nexit 0\n", true));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+    FolderWatcher watcher(folders);
+    fx.clearLog();
+    { Mainwindow::MainWindow w; }
+    qputenv("PATH", oldPath);
+
+    const QStringList events = watcher.eventsOn(paths);
+    QStringList expected;
+    for (const QString& path : paths)
+        expected << "MOVED_TO " + path;
+    QCOMPARE(events, expected);
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    for (const QString& path : paths) {
+        QCOMPARE(readAll(path), readAll(":/Scripts/" + QFileInfo(path).fileName()));
+        QCOMPARE(QFile::permissions(path) & 0x7777, path.endsWith(".sh")
+                                                        ? rw | QFileDevice::ExeOwner | QFileDevice::ExeUser
+                                                        : rw);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList({"." + QFileInfo(path).fileName() + "*"},
+                                                        QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
 }
 
 void TestScripts::changedButtonScriptRunsNothing()

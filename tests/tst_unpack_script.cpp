@@ -1,19 +1,23 @@
-// The unpack script of a panel update, run on a temporary folder with a fake
-// "sudo" first on PATH, under every Python interpreter the machine has.
+// The unpack script of a panel update and the start script that runs at the next
+// boot, on a temporary copy of the device's folders with fakes of "sudo" and of
+// the panel program first on PATH, under Python 3 and Python 2 (a row whose
+// interpreter is missing is skipped).
 #include "testenv.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 using testenv::readFile;
 using testenv::writeFile;
-// Writes a ZIP file: "file:NAME=TEXT", "link:NAME=TARGET" (a symbolic-link entry) and
-// "bad:NAME=TEXT" (an entry whose stored bytes no longer match its checksum).
+
+// Writes a ZIP file: "file:NAME=TEXT", "dir:NAME/", "link:NAME=TARGET" (a symbolic-link
+// entry) and "bad:NAME=TEXT" (an entry whose stored bytes no longer match its checksum).
 const char* const makeZip = R"(
 import stat, sys, zipfile
 out, entries = sys.argv[1], sys.argv[2:]
@@ -27,8 +31,10 @@ for entry in entries:
         info.create_system = 3
         info.external_attr = (stat.S_IFLNK | 0o777) << 16
         archive.writestr(info, text)
+    elif kind == "dir":
+        archive.writestr(zipfile.ZipInfo(name), "")
     else:
-        archive.writestr(name, text)
+        archive.writestr(name, text.replace("\\n", "\n"))
         if kind == "bad":
             damaged.append(text.encode())
 archive.close()
@@ -38,18 +44,148 @@ for text in damaged:
 open(out, "wb").write(data)
 )";
 
-// Lets the test refuse the renaming of chosen folders (the script runs as root here).
+// Test hooks loaded into the script's interpreter:
+//   UNPACK_TEST_FAIL_RENAME  names whose renaming is refused (the script runs as root here)
+//   UNPACK_TEST_FREE_BYTES   the free space the disk reports
+//   UNPACK_TEST_KILL_AT      the script is killed at its n-th rename, flush or unpacked entry
 const char* const siteCustomize = R"(
-import os
+import os, signal, zipfile
 _refused = [n for n in os.environ.get("UNPACK_TEST_FAIL_RENAME", "").split(",") if n]
-if _refused:
-    _rename = os.rename
-    def _refusing_rename(src, dst):
-        if os.path.basename(src) in _refused:
-            raise OSError(13, "Permission denied", src)
-        return _rename(src, dst)
-    os.rename = _refusing_rename
+_rename = os.rename
+def _refusing_rename(src, dst):
+    if os.path.basename(src) in _refused:
+        raise OSError(13, "Permission denied", src)
+    return _rename(src, dst)
+os.rename = _refusing_rename
+if os.environ.get("UNPACK_TEST_FREE_BYTES"):
+    class _Space(object):
+        f_bavail = int(os.environ["UNPACK_TEST_FREE_BYTES"])
+        f_frsize = 1
+    os.statvfs = lambda path: _Space()
+_kill_at = int(os.environ.get("UNPACK_TEST_KILL_AT", "0") or 0)
+if _kill_at:
+    _steps = [0]
+    def _step():
+        _steps[0] += 1
+        if _steps[0] == _kill_at:
+            os.kill(os.getpid(), signal.SIGKILL)
+    def _counted(function):
+        def wrapper(*args, **kwargs):
+            _step()
+            return function(*args, **kwargs)
+        return wrapper
+    os.rename = _counted(os.rename)
+    os.fsync = _counted(os.fsync)
+    zipfile.ZipFile._extract_member = _counted(zipfile.ZipFile._extract_member)
 )";
+
+QString panelProgram(const QString& version, int seconds = 0)
+{
+    return QStringLiteral("#!/bin/sh\\necho %1 >> \"$PANEL_LOG\"\\nsleep %2\\n").arg(version).arg(seconds);
+}
+
+QStringList soundArchive(int seconds = 0)
+{
+    return {"file:build/furnacepanel=" + panelProgram("new", seconds), "file:build/lib/libnew.so=new library",
+            "file:translations/de.qm=new de", "file:translations/en.qm=new en"};
+}
+
+// One device: ROOT/home/pi with the two scripts, the program and the
+// translations in Downloads; ROOT/bin holds the fake "sudo".
+class Device
+{
+public:
+    Device(const QString& interpreter, const QString& python3) : m_interpreter(interpreter), m_python3(python3)
+    {
+        const QString dl = downloads();
+        QDir().mkpath(dl + "/build");
+        QDir().mkpath(dl + "/translations");
+        QDir().mkpath(root() + "/bin");
+        QDir().mkpath(root() + "/site");
+        writeFile(dl + "/build/furnacepanel", panelProgram("old").replace("\\n", "\n").toUtf8(), true);
+        writeFile(dl + "/translations/de.qm", "old de");
+        QFile::link(root(), dl + "/outside");
+        QFile::copy(testenv::sourceDir() + "/app/resources/Scripts/decode_and_unzip_lin.py",
+                    dl + "/decode_and_unzip_lin.py");
+        // The start script with the device's folder moved below ROOT.
+        QByteArray start = readFile(testenv::sourceDir() + "/app/resources/Scripts/autostartUserinterface.sh");
+        start.replace("/home/pi", QFile::encodeName(root() + "/home/pi"));
+        writeFile(root() + "/home/pi/autostartUserinterface.sh", start, true);
+        writeFile(root() + "/bin/sudo", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/sudo.log\"\n", true);
+        writeFile(root() + "/site/sitecustomize.py", siteCustomize);
+        writeFile(root() + "/mkzip.py", makeZip);
+    }
+
+    QString root() const { return m_dir.path(); }
+    QString downloads() const { return root() + "/home/pi/Downloads"; }
+    QString keyFile() const { return root() + "/home/pi/update_public_key.pem"; }
+    QString updateFile() const { return downloads() + "/outfile.txt"; }
+
+    bool makeArchive(const QString& path, QStringList entries)
+    {
+        entries.replaceInStrings("%ROOT%", root());
+        QProcess zip;
+        zip.start(m_python3, QStringList{root() + "/mkzip.py", path} + entries);
+        return zip.waitForFinished(20000) && zip.exitCode() == 0;
+    }
+
+    QProcessEnvironment environment(const QMap<QString, QString>& extra = {}) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", root() + "/bin:" + env.value("PATH"));
+        env.insert("PYTHONPATH", root() + "/site");
+        env.insert("PANEL_LOG", root() + "/panel.log");
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            env.insert(it.key(), it.value());
+        return env;
+    }
+
+    // Runs the unpack script as the panel does (the key file named as its argument).
+    // Returns its standard output, or "killed".
+    QByteArray unpack(const QMap<QString, QString>& extra = {})
+    {
+        QProcess run;
+        run.setProcessEnvironment(environment(extra));
+        run.setWorkingDirectory(root()); // the script works in its own folder, not here
+        run.start(m_interpreter, {downloads() + "/decode_and_unzip_lin.py", keyFile()});
+        if (!run.waitForFinished(60000))
+            return "timeout";
+        m_errors = run.readAllStandardError();
+        if (run.exitStatus() != QProcess::NormalExit)
+            return "killed";
+        return run.readAllStandardOutput();
+    }
+
+    // Runs the start script as at the next boot.
+    bool boot(const QByteArray& confirmSeconds = "60")
+    {
+        QByteArray start = readFile(root() + "/home/pi/autostartUserinterface.sh");
+        start.replace("CONFIRM_SECONDS=60", "CONFIRM_SECONDS=" + confirmSeconds);
+        writeFile(root() + "/boot.sh", start, true);
+        QProcess run;
+        run.setProcessEnvironment(environment());
+        run.start("sh", {root() + "/boot.sh"});
+        const bool ok = run.waitForFinished(60000);
+        m_errors = run.readAllStandardError();
+        return ok && run.exitCode() == 0;
+    }
+
+    QByteArray errors() const { return m_errors; }
+    QStringList entries() const
+    {
+        return QDir(downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    }
+    QByteArray ran() const { return readFile(root() + "/panel.log"); }
+    QByteArray sudo() const { return readFile(root() + "/bin/sudo.log"); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_interpreter;
+    QString m_python3;
+    QByteArray m_errors;
+};
+
+const QStringList kOldEntries{"build", "decode_and_unzip_lin.py", "outside", "translations"};
 
 } // namespace
 
@@ -60,47 +196,116 @@ private Q_SLOTS:
     void initTestCase();
     void resultCodes_data();
     void resultCodes();
+    void killedAtAnyMoment_data();
+    void killedAtAnyMoment();
+    void trialOfTheNewProgram_data();
+    void trialOfTheNewProgram();
 
 private:
-    QStringList m_interpreters;
+    void addInterpreterColumn();
+    QString interpreterOf(const QString& name) const { return m_interpreters.value(name); }
+    bool makeKeys(const QString& folder, QString* publicKey, QString* privateKey);
+
+    QMap<QString, QString> m_interpreters; // name -> command, empty when missing
+    QTemporaryDir m_keys;
+    QString m_makerKey, m_makerPublic, m_strangerKey;
 };
 
 void TestUnpackScript::initTestCase()
 {
-    for (const QString& interpreter : testenv::pythonVersions()) {
-        if (testenv::pythonRuns(interpreter, QStringLiteral("zipfile")))
-            m_interpreters << interpreter;
+    // Python 2 may be installed without a "python2" on PATH (a version manager).
+    QStringList python2{"python2", "python2.7"};
+    const QDir versions(QDir::homePath() + "/.pyenv/versions");
+    for (const QString& v : versions.entryList({"2.*"}, QDir::Dirs))
+        python2 << versions.filePath(v + "/bin/python2");
+    for (const auto& candidates : {QStringList{"python3"}, python2}) {
+        const QString name = candidates.first();
+        m_interpreters.insert(name, QString());
+        for (const QString& command : candidates) {
+            // The interpreter itself, not a launcher in front of it (those can be slow).
+            QProcess probe;
+            probe.start(command, {"-c", "import sys, zipfile; sys.stdout.write(sys.executable)"});
+            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
+                const QString executable = QString::fromLocal8Bit(probe.readAllStandardOutput());
+                m_interpreters.insert(name, executable.isEmpty() ? command : executable);
+                break;
+            }
+        }
     }
-    if (!m_interpreters.contains("python3"))
+    if (interpreterOf("python3").isEmpty())
         QSKIP("python3 is not available");
     qInfo() << "interpreters:" << m_interpreters;
+
+    QString strangerPublic;
+    QVERIFY(makeKeys(m_keys.path() + "/maker", &m_makerPublic, &m_makerKey));
+    QVERIFY(makeKeys(m_keys.path() + "/stranger", &strangerPublic, &m_strangerKey));
 }
+
+bool TestUnpackScript::makeKeys(const QString& folder, QString* publicKey, QString* privateKey)
+{
+    QDir().mkpath(folder);
+    *privateKey = folder + "/private.pem";
+    *publicKey = folder + "/public.pem";
+    QProcess gen;
+    gen.start("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", *privateKey});
+    if (!gen.waitForFinished(20000) || gen.exitCode() != 0)
+        return false;
+    gen.start("openssl", {"pkey", "-in", *privateKey, "-pubout", "-out", *publicKey});
+    return gen.waitForFinished(20000) && gen.exitCode() == 0;
+}
+
+void TestUnpackScript::addInterpreterColumn() { QTest::addColumn<QString>("interpreter"); }
 
 void TestUnpackScript::resultCodes_data()
 {
-    QTest::addColumn<QString>("interpreter");
+    addInterpreterColumn();
     QTest::addColumn<QStringList>("archive"); // entries; {"none"} no update file, {"garbage"} not a ZIP file
+    QTest::addColumn<QString>("signedBy");    // "", "maker" or "stranger"
+    QTest::addColumn<bool>("deviceKey");      // the device holds the maker's public key
     QTest::addColumn<QString>("refusedRename");
+    QTest::addColumn<QString>("freeBytes");
     QTest::addColumn<int>("code");
 
-    const QStringList sound{"file:build/furnacepanel=new program", "file:translations/de.qm=new de"};
-    for (const QString& python : testenv::pythonVersions()) {
+    const QStringList sound = soundArchive();
+    const QString plenty;
+    for (const QString& python : {QStringLiteral("python3"), QStringLiteral("python2")}) {
         auto row = [&python](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(python + ": " + name)) << python;
         };
-        row("installed") << sound << "" << 0;
-        row("no update file") << QStringList{"none"} << "" << 1;
-        row("program folder cannot be moved") << sound << "build" << 2;
-        row("translations cannot be moved") << sound << "translations" << 4;
-        row("not an archive") << QStringList{"garbage"} << "" << 3;
-        row("damaged entry") << QStringList{"file:build/furnacepanel=new program", "bad:build/lib.so=ZZZZZZZZZZZZ"}
-                              << "" << 3;
+        row("installed") << sound << "" << false << "" << plenty << 0;
+        row("no update file") << QStringList{"none"} << "" << false << "" << plenty << 1;
+        row("program folder cannot be moved") << sound << "" << false << "build" << plenty << 2;
+        row("translations cannot be moved") << sound << "" << false << "translations" << plenty << 4;
+        row("not an archive") << QStringList{"garbage"} << "" << false << "" << plenty << 3;
+        row("damaged entry") << (QStringList(sound) << "bad:build/lib.so=ZZZZZZZZZZZZ") << "" << false << ""
+                             << plenty << 3;
+        // Archives without the program would leave the furnace without its panel.
+        row("empty archive") << QStringList() << "" << false << "" << plenty << 3;
+        row("only a readme") << QStringList{"file:readme.txt=hello"} << "" << false << "" << plenty << 3;
+        row("build folder without the program")
+            << QStringList{"dir:build/", "file:build/readme.txt=x", "file:translations/de.qm=new de"} << ""
+            << false << "" << plenty << 3;
+        row("program is a folder") << QStringList{"dir:build/furnacepanel/", "file:build/furnacepanel/x=y"} << ""
+                                   << false << "" << plenty << 3;
         // Entries that would land outside the folder: the archive is refused as a whole.
-        row("parent path") << (QStringList(sound) << "file:../escaped.txt=evil") << "" << 3;
-        row("parent path inside a name") << (QStringList(sound) << "file:build/../../escaped.txt=evil") << "" << 3;
-        row("absolute path") << (QStringList(sound) << "file:%ROOT%/escaped.txt=evil") << "" << 3;
-        row("symbolic link") << (QStringList(sound) << "link:build/link=/") << "" << 3;
-        row("through a link on disk") << (QStringList(sound) << "file:outside/escaped.txt=evil") << "" << 3;
+        row("parent path") << (QStringList(sound) << "file:../escaped.txt=evil") << "" << false << "" << plenty << 3;
+        row("parent path inside a name") << (QStringList(sound) << "file:build/../../escaped.txt=evil") << ""
+                                         << false << "" << plenty << 3;
+        row("absolute path") << (QStringList(sound) << "file:%ROOT%/escaped.txt=evil") << "" << false << ""
+                             << plenty << 3;
+        row("symbolic link") << (QStringList(sound) << "link:build/link=/") << "" << false << "" << plenty << 3;
+        row("through a link on disk") << (QStringList(sound) << "file:outside/escaped.txt=evil") << "" << false
+                                      << "" << plenty << 3;
+        // At least 50 MB must stay free once the archive is unpacked.
+        row("disk would be full") << sound << "" << false << "" << QString::number(50 * 1024 * 1024 + 10) << 3;
+        row("just enough room") << sound << "" << false << "" << QString::number(50 * 1024 * 1024 + 500) << 0;
+        // Signed updates: required once the device holds the key, harmless without it.
+        row("signed, device with key") << sound << "maker" << true << "" << plenty << 0;
+        row("unsigned, device with key") << sound << "" << true << "" << plenty << 3;
+        row("signed by another key") << sound << "stranger" << true << "" << plenty << 3;
+        row("signed, device without key") << sound << "maker" << false << "" << plenty << 0;
+        row("signed but without the program") << QStringList{"file:readme.txt=hello"} << "maker" << true << ""
+                                              << plenty << 3;
     }
 }
 
@@ -108,71 +313,132 @@ void TestUnpackScript::resultCodes()
 {
     QFETCH(QString, interpreter);
     QFETCH(QStringList, archive);
+    QFETCH(QString, signedBy);
+    QFETCH(bool, deviceKey);
     QFETCH(QString, refusedRename);
+    QFETCH(QString, freeBytes);
     QFETCH(int, code);
-    if (!m_interpreters.contains(interpreter))
-        QSKIP(qPrintable(interpreter + " is not installed here"));
+    if (interpreterOf(interpreter).isEmpty())
+        QSKIP(qPrintable(interpreter + " is not available"));
 
-    // root/Downloads holds the script, the program and the translations;
-    // root/Downloads/outside is a link back to root.
-    QTemporaryDir tmp;
-    QVERIFY(tmp.isValid());
-    const QString root = tmp.path();
-    const QString downloads = root + "/Downloads";
-    QVERIFY(QDir().mkpath(downloads + "/build") && QDir().mkpath(downloads + "/translations"));
-    QVERIFY(QDir().mkpath(root + "/bin") && QDir().mkpath(root + "/site"));
-    QVERIFY(writeFile(downloads + "/build/furnacepanel", "old program"));
-    QVERIFY(writeFile(downloads + "/translations/de.qm", "old de"));
-    QVERIFY(QFile::link(root, downloads + "/outside"));
-    const QString script = downloads + "/decode_and_unzip_lin.py";
-    QVERIFY(QFile::copy(testenv::sourceDir() + "/app/resources/Scripts/decode_and_unzip_lin.py", script));
-    QVERIFY(writeFile(root + "/bin/sudo",
-                      "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/sudo.log\"\necho sudo talks\n", true));
-    QVERIFY(writeFile(root + "/site/sitecustomize.py", siteCustomize));
-    QVERIFY(writeFile(root + "/mkzip.py", makeZip));
-
-    const QString updateFile = downloads + "/outfile.txt";
+    Device device(interpreterOf(interpreter), interpreterOf("python3"));
+    const QString updateFile = device.updateFile();
     if (archive == QStringList{"garbage"}) {
         QVERIFY(writeFile(updateFile, "this is no archive"));
     } else if (archive != QStringList{"none"}) {
-        archive.replaceInStrings("%ROOT%", root);
-        QProcess zip;
-        zip.start("python3", QStringList{root + "/mkzip.py", updateFile} + archive);
-        QVERIFY(zip.waitForFinished(20000));
-        QVERIFY2(zip.exitCode() == 0, zip.readAllStandardError().constData());
+        QVERIFY(device.makeArchive(updateFile, archive));
     }
+    if (!signedBy.isEmpty()) {
+        QProcess sign;
+        sign.start(testenv::sourceDir() + "/tools/sign-update",
+                   {"--key", signedBy == "maker" ? m_makerKey : m_strangerKey, updateFile});
+        QVERIFY(sign.waitForFinished(20000));
+        QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+    }
+    if (deviceKey)
+        QVERIFY(QFile::copy(m_makerPublic, device.keyFile()));
 
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PATH", root + "/bin:" + env.value("PATH"));
-    env.insert("PYTHONPATH", root + "/site");
-    env.insert("UNPACK_TEST_FAIL_RENAME", refusedRename);
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(root); // the script works in its own folder, not here
-    run.start(interpreter, {script});
-    QVERIFY(run.waitForFinished(60000));
-    const QByteArray errors = run.readAllStandardError();
-    QCOMPARE(run.readAllStandardOutput(), QByteArray::number(code) + '\n');
-    QVERIFY2(run.exitCode() == 0, errors.constData());
-
-    const QStringList saved =
-        QDir(downloads).entryList(QStringList{"build_*", "translations_*"}, QDir::AllEntries | QDir::System);
-    QCOMPARE(saved, QStringList());
-    QVERIFY(!QFile::exists(root + "/escaped.txt"));
+    const QByteArray output =
+        device.unpack({{"UNPACK_TEST_FAIL_RENAME", refusedRename}, {"UNPACK_TEST_FREE_BYTES", freeBytes}});
+    QVERIFY2(output == QByteArray::number(code) + '\n', device.errors().constData());
+    QVERIFY(!QFile::exists(device.root() + "/escaped.txt"));
+    const QString dl = device.downloads();
     if (code == 0) {
-        QCOMPARE(readFile(downloads + "/build/furnacepanel"), QByteArray("new program"));
-        QCOMPARE(readFile(downloads + "/translations/de.qm"), QByteArray("new de"));
-        QVERIFY(!QFile::exists(downloads + "/build.zip"));
-        QVERIFY(!QFile::exists(updateFile));
-        QCOMPARE(readFile(root + "/bin/sudo.log"), QByteArray("reboot\n"));
+        QCOMPARE(readFile(dl + "/build/furnacepanel"), panelProgram("new").replace("\\n", "\n").toUtf8());
+        QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("new de"));
+        // The previous release stays until the new program has run for a minute.
+        const QString stamp = QString::fromLatin1(readFile(dl + "/update_pending")).trimmed();
+        QVERIFY2(QRegularExpression("^\\d{14}$").match(stamp).hasMatch(), qPrintable(stamp));
+        QCOMPARE(device.entries(), (QStringList{"build", "build_" + stamp, "decode_and_unzip_lin.py", "outside",
+                                                "translations", "translations_" + stamp, "update_pending"}));
+        QVERIFY(readFile(dl + "/build_" + stamp + "/furnacepanel").contains("echo old"));
+        QCOMPARE(readFile(dl + "/translations_" + stamp + "/de.qm"), QByteArray("old de"));
+        QCOMPARE(device.sudo(), QByteArray("reboot\n"));
     } else {
-        // Whatever failed, the old program and translations are where they were.
-        QCOMPARE(readFile(downloads + "/build/furnacepanel"), QByteArray("old program"));
-        QCOMPARE(QDir(downloads + "/build").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        // Nothing was moved, nothing is left behind, and the machine does not restart.
+        QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo old"));
+        QCOMPARE(QDir(dl + "/build").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{"furnacepanel"});
-        QCOMPARE(readFile(downloads + "/translations/de.qm"), QByteArray("old de"));
-        QVERIFY(!QFile::exists(root + "/bin/sudo.log"));
+        QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("old de"));
+        QCOMPARE(device.entries(), kOldEntries);
+        QVERIFY(!QFile::exists(device.root() + "/bin/sudo.log"));
     }
+}
+
+void TestUnpackScript::killedAtAnyMoment_data()
+{
+    addInterpreterColumn();
+    QTest::newRow("python3") << "python3";
+    QTest::newRow("python2") << "python2";
+}
+
+// The script is killed at each of its renames, flushes and unpacked entries in
+// turn; the start script then runs as at the next boot and must start a complete
+// program with its own translations, the old or the new one.
+void TestUnpackScript::killedAtAnyMoment()
+{
+    QFETCH(QString, interpreter);
+    if (interpreterOf(interpreter).isEmpty())
+        QSKIP(qPrintable(interpreter + " is not available"));
+
+    const QByteArray oldProgram = panelProgram("old").replace("\\n", "\n").toUtf8();
+    const QByteArray newProgram = panelProgram("new").replace("\\n", "\n").toUtf8();
+    int kills = 0;
+    int newAfterKill = 0;
+    for (int step = 1; step < 200; ++step) {
+        Device device(interpreterOf(interpreter), interpreterOf("python3"));
+        QVERIFY(device.makeArchive(device.updateFile(), soundArchive()));
+        const QByteArray output = device.unpack({{"UNPACK_TEST_KILL_AT", QString::number(step)}});
+        if (output != "killed") {
+            QCOMPARE(output, QByteArray("0\n")); // ran to its end: every step was tried
+            break;
+        }
+        ++kills;
+        QVERIFY2(device.boot(), device.errors().constData());
+        const QString dl = device.downloads();
+        const QByteArray program = readFile(dl + "/build/furnacepanel");
+        const QByteArray version = program == newProgram ? "new" : program == oldProgram ? "old" : "broken";
+        QVERIFY2(version != "broken", qPrintable(QString("step %1: %2").arg(step).arg(QString(program))));
+        QCOMPARE(device.ran(), version + '\n');
+        QCOMPARE(readFile(dl + "/translations/de.qm"), version + " de");
+        QCOMPARE(QFile::exists(dl + "/build/lib/libnew.so"), version == "new");
+        QVERIFY(!QFile::exists(dl + "/update_new"));
+        if (version == "new")
+            ++newAfterKill;
+        QCOMPARE(device.sudo(), QByteArray("reboot\n")); // no driver folder here, so no "insmod"
+    }
+    qInfo() << "killed at" << kills << "moments," << newAfterKill << "of them finished at the next boot";
+    QVERIFY(kills >= 8);
+    QVERIFY(newAfterKill > 0);
+}
+
+void TestUnpackScript::trialOfTheNewProgram_data()
+{
+    QTest::addColumn<int>("runSeconds"); // how long the new program runs
+    QTest::addColumn<QByteArray>("expectedRuns");
+    QTest::addColumn<QByteArray>("finalProgram");
+    QTest::newRow("new program ends at once: rolled back after three starts") << 0 << QByteArray("new\nnew\nnew\nold\n")
+                                                                               << QByteArray("old");
+    QTest::newRow("new program runs long enough: kept") << 3 << QByteArray("new\nnew\nnew\nnew\n") << QByteArray("new");
+}
+
+void TestUnpackScript::trialOfTheNewProgram()
+{
+    QFETCH(int, runSeconds);
+    QFETCH(QByteArray, expectedRuns);
+    QFETCH(QByteArray, finalProgram);
+
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    QVERIFY(device.makeArchive(device.updateFile(), soundArchive(runSeconds)));
+    QCOMPARE(device.unpack(), QByteArray("0\n"));
+    for (int boot = 0; boot < 4; ++boot)
+        QVERIFY2(device.boot("1"), device.errors().constData()); // on trial for one second here
+    QCOMPARE(device.ran(), expectedRuns);
+    const QString dl = device.downloads();
+    QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo " + finalProgram));
+    QCOMPARE(readFile(dl + "/translations/de.qm"), finalProgram + " de");
+    // Either way the trial is over and only the program in use is left.
+    QCOMPARE(device.entries(), kOldEntries);
 }
 
 QTEST_GUILESS_MAIN(TestUnpackScript)

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void fileFailures_data();
     void fileFailures();
     void invalidBlockCount();
+    void updateFileCannotBeStored();
+    void newAnnouncementRestarts();
     void unpackResults_data();
     void unpackResults();
 
@@ -94,8 +97,10 @@ void TestUpdate::initTestCase()
 void TestUpdate::init()
 {
     DeviceSettings::setRootDir(m_root.path());
-    QFile::remove(DeviceSettings::updateFile());
-    QDir(DeviceSettings::updateFile()).removeRecursively();
+    for (const QString& path : {DeviceSettings::updateFile(), DeviceSettings::updateFile() + ".part"}) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
     QFile::remove(fakeBin() + "/args");
     QFile::remove(fakeBin() + "/crash");
     QVERIFY(testenv::writeFile(fakeBin() + "/output", "0\n"));
@@ -121,6 +126,8 @@ void TestUpdate::threeBlocksAndUnpack()
     QTest::ignoreMessage(QtDebugMsg, "Sending update progress: 100%");
     QCOMPARE(h.HandleMessage(frame(blockMessage(0, blockData(0)))), QByteArray()); // nothing to say
     QCOMPARE(h.HandleMessage(frame(blockMessage(1, blockData(1)))), QByteArray());
+    // The unpack script never finds a partial update file.
+    QVERIFY(!QFile::exists(DeviceSettings::updateFile()));
     const QByteArray last = h.HandleMessage(frame(blockMessage(2, blockData(2))));
     QCOMPARE(last, QByteArray("\x02" "endupdate$$ovcupdate") + MessageHandler::CalcCRC("endupdate$$ovcupdate") + "\x03");
     QVERIFY(!h.IsUpdateMode());
@@ -139,7 +146,9 @@ void TestUpdate::threeBlocksAndUnpack()
     QVERIFY(usb.wait(10000));
     QCOMPARE(usb.count(), 1);
     QCOMPARE(usb.at(0).at(0).toString(), QString("done"));
-    QCOMPARE(readFile(fakeBin() + "/args"), QFile::encodeName(DeviceSettings::unpackScript()) + '\n');
+    // The script learns where the device keeps its update key (there is none here).
+    QCOMPARE(readFile(fakeBin() + "/args"), QFile::encodeName(DeviceSettings::unpackScript() + '\n'
+                                                               + DeviceSettings::updateKeyFile() + '\n'));
 }
 
 // Arrivals: "n" a sound copy of block n, "n!" a copy with a wrong digest, "n$" a copy
@@ -246,7 +255,8 @@ void TestUpdate::fileFailures_data()
 void TestUpdate::fileFailures()
 {
     QFETCH(bool, diskFull);
-    const QString path = DeviceSettings::updateFile();
+    // The blocks are written beside the update file first.
+    const QString path = DeviceSettings::updateFile() + ".part";
     if (diskFull) {
         if (!QFile::exists("/dev/full"))
             QSKIP("no /dev/full");
@@ -271,28 +281,79 @@ void TestUpdate::fileFailures()
     const QByteArray answer = h.HandleMessage(frame(blockMessage(1, blockData(1))));
     QCOMPARE(requestsOf(answer).size(), 1); // the status only
     QCOMPARE(h.HandleMessage(itemMessage("ack")).mid(1, 4), QByteArray("ack$"));
-    QCOMPARE(progress.count(), 1); // the "0%" of the update item only
+    QCOMPARE(progress.count(), diskFull ? 1 : 0); // the "0%" of an update that had begun only
     QTest::qWait(MessageHandler::unpackDelay + 200);
     QCOMPARE(usb.count(), 1); // no unpack
 
     // Once the file can be written again, the next update works.
-    QVERIFY(diskFull ? QFile::remove(path) : QDir(path).removeRecursively());
+    QVERIFY(!diskFull || !QFile::exists(path)); // the partial file is gone
+    QVERIFY(diskFull || QDir(path).removeRecursively());
     h.HandleMessage(itemMessage("update==1"));
     QCOMPARE(requestsOf(h.HandleMessage(frame(blockMessage(0, blockData(0))))),
              (QStringList{"endupdate", "ovcupdate"}));
-    QCOMPARE(readFile(path), blockData(0));
+    QCOMPARE(readFile(DeviceSettings::updateFile()), blockData(0));
+}
+
+// The complete file cannot take the update file's place: "failed", no unpack.
+void TestUpdate::updateFileCannotBeStored()
+{
+    QVERIFY(QDir().mkpath(DeviceSettings::updateFile() + "/in-the-way"));
+    MessageHandler h;
+    QSignalSpy usb(&h, &MessageHandler::SignalUSB);
+    h.HandleMessage(itemMessage("update==1"));
+    h.HandleMessage(frame(blockMessage(0, blockData(0))));
+    QVERIFY(!h.IsUpdateMode());
+    QCOMPARE(usb.count(), 1);
+    QCOMPARE(usb.at(0).at(0).toString(), QString("failed"));
+    QTest::qWait(MessageHandler::unpackDelay + 200);
+    QCOMPARE(usb.count(), 1);
+    QVERIFY(!QFile::exists(fakeBin() + "/args"));
+    QVERIFY(!QFile::exists(DeviceSettings::updateFile() + ".part"));
+    QDir(DeviceSettings::updateFile()).removeRecursively();
+}
+
+// The furnace starts over in the middle of a transfer: the new announcement
+// begins a fresh one, and the file holds only the new blocks.
+void TestUpdate::newAnnouncementRestarts()
+{
+    MessageHandler h;
+    QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
+    h.HandleMessage(itemMessage("update==4"));
+    h.HandleMessage(frame(blockMessage(0, blockData(0))));
+    QCOMPARE(requestsOf(h.HandleMessage(frame(blockMessage(2, blockData(2))))), QStringList{"resend==1"});
+    QVERIFY(h.IsUpdateMode());
+
+    // A non-block text in update mode is still ignored; a framed announcement is not.
+    QCOMPARE(h.HandleMessage(frame("update==2")), QByteArray());
+    QCOMPARE(requestsOf(h.HandleMessage(itemMessage("update==2"))), QStringList{"ack"});
+    QVERIFY(h.IsUpdateMode());
+    QCOMPARE(progress.last().at(0).toString(), QString("0%"));
+    h.HandleMessage(frame(blockMessage(0, blockData(5))));
+    QCOMPARE(requestsOf(h.HandleMessage(frame(blockMessage(1, blockData(6))))),
+             (QStringList{"endupdate", "ovcupdate"}));
+    QCOMPARE(readFile(DeviceSettings::updateFile()), blockData(5) + blockData(6));
 }
 
 void TestUpdate::invalidBlockCount()
 {
+    // The largest count: its file could not fit on any disk this runs on.
+    const QStorageInfo disk(DeviceSettings::downloadsDir());
+    if (disk.bytesAvailable() / MessageHandler::maxBlockDataSize >= 2147483647LL)
+        QSKIP("the disk is too large to be filled by any block count");
     MessageHandler h;
     QSignalSpy usb(&h, &MessageHandler::SignalUSB);
-    for (const char* item : {"update==0", "update==abc", "update==-4"}) {
-        h.HandleMessage(itemMessage(item));
-        QVERIFY2(!h.IsUpdateMode(), item);
+    QSignalSpy progress(&h, &MessageHandler::SignalUpdateProgress);
+    const QStringList items{"update==0", "update==abc", "update==-4", "update==", "update==2147483647"};
+    for (const QString& item : items) {
+        QCOMPARE(requestsOf(h.HandleMessage(itemMessage(item))), QStringList{"ack"});
+        QVERIFY2(!h.IsUpdateMode(), qPrintable(item));
     }
-    QCOMPARE(usb.count(), 3);
-    QCOMPARE(usb.last().at(0).toString(), QString("failed"));
+    // "failed" each time, and no progress that would contradict it.
+    QCOMPARE(usb.count(), items.size());
+    for (const QList<QVariant>& args : qAsConst(usb))
+        QCOMPARE(args.at(0).toString(), QString("failed"));
+    QCOMPARE(progress.count(), 0);
+    QVERIFY(!QFile::exists(DeviceSettings::updateFile() + ".part"));
 }
 
 void TestUpdate::unpackResults_data()

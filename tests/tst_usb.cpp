@@ -332,7 +332,8 @@ void TestUsb::unpackResultReachesPopup()
     w->SlotCheckUsbStick("plugged");
     qputenv("FAKE_OUTPUT", scriptOutput);
     QVERIFY(QMetaObject::invokeMethod(w->messageHandler(), "SlotStartUpdate"));
-    QCOMPARE(recordedArguments(), QStringList{fixture->devicePath("/home/pi/Downloads/decode_and_unzip_lin.py")});
+    QCOMPARE(recordedArguments(), (QStringList{fixture->devicePath("/home/pi/Downloads/decode_and_unzip_lin.py"),
+                                               fixture->devicePath("/home/pi/update_public_key.pem")}));
     QCOMPARE(popup->USBPopupText(), text);
     QVERIFY(!okButton()->isHidden());
     QVERIFY(menuUnlocked());

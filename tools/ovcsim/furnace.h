@@ -235,6 +235,7 @@ private:
     QMap<int, UpdateSender::Fault> m_updateFaults;
     qint64 m_updateLastActivity = 0;
     bool m_updateLastResent = false;
+    int m_updateAbandonAfter = -1; // the next update stops after this many blocks (-1: never)
 };
 
 } // namespace ovcsim

@@ -388,6 +388,18 @@ struct Commands
         f.sendClock();
         return true;
     }
+    static bool updateabandon(F& f, const Call& c)
+    {
+        bool ok = false;
+        const int blocks = c.words.value(0).toInt(&ok);
+        if (c.words.value(0) == QLatin1String("off"))
+            f.m_updateAbandonAfter = -1;
+        else if (!ok || blocks < 0)
+            return c.fail(QStringLiteral("usage: updateabandon BLOCKS, or updateabandon off"));
+        else
+            f.m_updateAbandonAfter = blocks;
+        return true;
+    }
     static bool updatefault(F& f, const Call& c)
     {
         if (c.words.value(0) == QLatin1String("off")) {
@@ -458,6 +470,7 @@ const Commands::Row Commands::rows[] = {
     {"fail", failFiring},
     {"temp", temp},
     {"clock", clock},
+    {"updateabandon", updateabandon},
     {"updatefault", updatefault},
     {"request", request},
     {"set", set},

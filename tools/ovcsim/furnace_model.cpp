@@ -365,6 +365,15 @@ void Furnace::updateTick()
         return;
     }
     int n = -1;
+    if (m_updateAbandonAfter >= 0 && m_update.sentCount() >= m_updateAbandonAfter) {
+        // The stick was pulled in the middle of the transfer: the furnace stops
+        // sending blocks and goes back to polling; the panel is not told.
+        event(QStringLiteral("update abandoned after %1 blocks").arg(m_update.sentCount()));
+        m_updateAbandonAfter = -1;
+        m_blockTimer->stop();
+        m_updateState = UpdateState::None;
+        return;
+    }
     const QByteArray msg = m_update.next(&n);
     const qint64 ms = m_real.elapsed();
     if (!msg.isEmpty()) {

@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
         {"block-size", "bytes", "update block size, 1..999 (default 512)"},
         {"block-ms", "ms", "interval of the update blocks (default 20)"},
         {"update-fault", "kind:block", "update fault (digest, drop, dup, swap, checksum, noise), repeatable"},
+        {"update-abandon", "blocks", "give the next update up after this many blocks (as if the stick were pulled)"},
         {"stick-programs", "file", "programs that a 'load' from the USB stick adds"},
         {"usb", nullptr, "a USB stick is plugged in at start"},
         {"argon", nullptr, "furnace with argon operation (sends argon==True)"},
@@ -186,6 +187,8 @@ int main(int argc, char* argv[])
         if (p.size() != 2 || !furnace.execute(QStringLiteral("updatefault"), p.join(QLatin1Char(' ')), &error))
             return die(QStringLiteral("bad --update-fault '%1'").arg(f));
     }
+    if (has("update-abandon") && !furnace.execute(QStringLiteral("updateabandon"), val("update-abandon"), &error))
+        return die(error);
     if (has("usb") && !furnace.execute(QStringLiteral("usb"), QStringLiteral("plugged"), &error))
         return die(error);
     if (!furnace.start(&error))

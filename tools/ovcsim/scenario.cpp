@@ -159,7 +159,8 @@ bool ScenarioRunner::step(const QString& line)
               "         userinteraction | argon on|off | stargon RESULT | usb plugged|unplugged|done|failed |",
               "         selftest | initialstart | devicedata | temp C | clock YYYYMMDD HHMM",
               "firing:  start NAME[,MIN] | stop | fail [CODE] | programs | list",
-              "update:  updatefault digest|drop|dup|swap|checksum|noise BLOCK | updatefault off",
+              "update:  updatefault digest|drop|dup|swap|checksum|noise BLOCK | updatefault off |",
+              "         updateabandon BLOCKS | updateabandon off",
               "other:   request TEXT | set KEY VALUE | stats | resetstats | save   (details: README.md)"})
             logLine(QStringLiteral("HELP ") + QLatin1String(l));
         return true;
