@@ -186,6 +186,7 @@ private:
 
     // Service, settings, USB
     void PreparePageSelftest();
+    void SetSelftestTexts();
     void PreparePageUnitSelect();
     void PreparePageLanguageSelect();
     void PreparePageDeviceData();
@@ -274,6 +275,7 @@ private:
     void RetextPopups();
     void RetranslateForm();
     void SetDeviceDataCaptions();
+    void RetextCurrentPage();
 };
 
 } // namespace Mainwindow

@@ -77,7 +77,7 @@ void MainWindow::SetTitle(const QString& sourceText)
 
 void MainWindow::SendGuiState(en_pages page)
 {
-    msgHandler->SetRequest(QStringLiteral("guistate==") + QString::number(int(page)));
+    msgHandler->SetRequest(QStringLiteral("guistate==") + QString::number(static_cast<uint>(page)));
 }
 
 void MainWindow::Statemachine(en_pages page)
@@ -271,6 +271,7 @@ void MainWindow::RunEntryActions(en_pages page)
         menu(ui->widget_ServiceDeviceData, tr("Gerätedaten"), P::page_DeviceData2);
         menu(ui->widget_ServiceFailureMM, tr("Fehler"), P::page_FailureList);
         menu(ui->widget_ServiceSelftest, tr("Systemtest"), P::page_Selftest);
+        ui->widget_LicenseButton->SetText(tr("Lizenz"));
         break;
     case P::page_ServicePIN:
         ui->lineEdit_servicePin->clear();
@@ -433,14 +434,15 @@ void MainWindow::SlotSetRecvGuiState(const QString& value)
 {
     bool ok = false;
     const uint number = value.toUInt(&ok);
-    // A page number beyond the enumeration is kept as the furnace sent it; the
-    // state machine shows no page for it but reports it back.
-    Statemachine(static_cast<en_pages>(ok && number <= 0xFFFF ? number : 0));
+    // A page number beyond the enumeration is kept as the furnace sent it (any
+    // unsigned 32-bit value); the state machine shows no page for it but reports
+    // it back.
+    Statemachine(static_cast<en_pages>(ok ? int(number) : 0));
 }
 
 void MainWindow::PulsePreDryTimeout()
 {
-    const QString report = QStringLiteral("guistate==") + QString::number(int(currentPage));
+    const QString report = QStringLiteral("guistate==") + QString::number(static_cast<uint>(currentPage));
     // While the furnace is silent one waiting report is enough: the queue must not grow.
     if (!msgHandler->Requests().contains(report))
         msgHandler->SetRequest(report);
