@@ -486,6 +486,16 @@ Bitte die Anschlüsse und Eingangsdruck
         <source>  Fehlgeschlagen.</source>
         <translation>  Fehlgeschlagen.</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  USB-Stick entfernt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  Unbekannter Zustand des USB-Sticks.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -495,7 +505,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+2"/>
@@ -506,13 +516,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
+        <location line="-64"/>
+        <source>Service-PIN:</source>
+        <translation>Service-PIN:</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+221"/>
         <source>Lizenz</source>
         <translation>Lizenz</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-20"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>Neues Programm</translation>
     </message>
@@ -528,17 +545,19 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Programm löschen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>Programm ändern</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>Typ + Baureihe:</translation>
     </message>
@@ -568,12 +587,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+12"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Favoriten</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
@@ -650,7 +669,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Systemtest</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Meine Programme</source>
         <translation>Meine Programme</translation>
     </message>
@@ -670,7 +689,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Fehler löschen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+52"/>
         <source>Systemtest wiederholen</source>
         <translation>Systemtest wiederholen</translation>
     </message>

@@ -486,6 +486,16 @@ pressure and restart the process.</translation>
         <source>  Fehlgeschlagen.</source>
         <translation>  Failed.</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  USB stick removed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  Unknown state of the USB stick.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -495,7 +505,7 @@ pressure and restart the process.</translation>
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+2"/>
@@ -506,13 +516,20 @@ pressure and restart the process.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
+        <location line="-64"/>
+        <source>Service-PIN:</source>
+        <translation>Service PIN:</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+221"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-20"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>New programme</translation>
     </message>
@@ -528,17 +545,19 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Delete programme</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>Edit programme</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + series:</translation>
     </message>
@@ -568,12 +587,12 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Favoriten</source>
         <translation>Favourites</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -650,7 +669,7 @@ pressure and restart the process.</translation>
         <translation>System test</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Meine Programme</source>
         <translation>My programmes</translation>
     </message>
@@ -670,7 +689,7 @@ pressure and restart the process.</translation>
         <translation>Clear errors</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+52"/>
         <source>Systemtest wiederholen</source>
         <translation>Repeat system test</translation>
     </message>

@@ -486,6 +486,16 @@ de entrada y reinicie el proceso.</translation>
         <source>  Fehlgeschlagen.</source>
         <translation>  Ha fallado.</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  Memoria USB retirada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  Estado desconocido de la memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -495,7 +505,7 @@ de entrada y reinicie el proceso.</translation>
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+2"/>
@@ -506,13 +516,20 @@ de entrada y reinicie el proceso.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
+        <location line="-64"/>
+        <source>Service-PIN:</source>
+        <translation>PIN de servicio:</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+221"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-20"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>
@@ -528,17 +545,19 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Borrar programa</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>Editar programa</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -568,12 +587,12 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Favoriten</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Einstellungen</source>
         <translation>Ajustes</translation>
     </message>
@@ -650,7 +669,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Test del sistema</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Meine Programme</source>
         <translation>Mis programas</translation>
     </message>
@@ -670,7 +689,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Borrar errores</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+52"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir test</translation>
     </message>

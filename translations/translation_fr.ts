@@ -486,6 +486,16 @@ d&apos;entrée, puis relancez le processus.</translation>
         <source>  Fehlgeschlagen.</source>
         <translation>  Échec.</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  Clé USB retirée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  État inconnu de la clé USB.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -495,7 +505,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+2"/>
@@ -506,13 +516,20 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
+        <location line="-64"/>
+        <source>Service-PIN:</source>
+        <translation>PIN service :</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+221"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-20"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>Nouveau progr.</translation>
     </message>
@@ -528,17 +545,19 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Supprimer progr.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>Modifier progr.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + série :</translation>
     </message>
@@ -568,12 +587,12 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Favoriten</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Einstellungen</source>
         <translation>Réglages</translation>
     </message>
@@ -650,7 +669,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Test système</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Meine Programme</source>
         <translation>Mes programmes</translation>
     </message>
@@ -670,7 +689,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Effacer erreurs</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+52"/>
         <source>Systemtest wiederholen</source>
         <translation>Refaire le test</translation>
     </message>

@@ -486,6 +486,16 @@ Bitte die Anschlüsse und Eingangsdruck
         <source>  Fehlgeschlagen.</source>
         <translation>  失敗。</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  USB隨身碟已移除。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  USB隨身碟狀態不明。</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
@@ -495,7 +505,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+2"/>
@@ -506,13 +516,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
+        <location line="-64"/>
+        <source>Service-PIN:</source>
+        <translation>服務PIN：</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+221"/>
         <source>Lizenz</source>
         <translation>授權條款</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+201"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-20"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>新增程式</translation>
     </message>
@@ -528,17 +545,19 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>刪除程式</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>編輯程式</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>型號 + 系列：</translation>
     </message>
@@ -568,12 +587,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+12"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Favoriten</source>
         <translation>我的最愛</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Einstellungen</source>
         <translation>設定</translation>
     </message>
@@ -650,7 +669,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>系統測試</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Meine Programme</source>
         <translation>我的程式</translation>
     </message>
@@ -670,7 +689,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>清除錯誤</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+52"/>
         <source>Systemtest wiederholen</source>
         <translation>重新測試</translation>
     </message>
