@@ -11,15 +11,20 @@
 // the build folder two levels above the program).
 #include "devicesettings.h"
 #include "mainwindow.h"
+#include "button.h"
 #include "message_handler.h"
+#include "numpad.h"
+#include "popupUSB.h"
 #include "program_handler.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 using namespace fenra;
@@ -164,6 +169,29 @@ int main(int argc, char** argv)
     w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Speed 1500"), P::page_processProg);
     handler->HandleMessage(frame({"hpinfo==Speed 1500;40;2;hold", "error==2204"}));
     shoot(QStringLiteral("18_processProg_failure"));
+
+    // The PIN page as the furnace opens it, three digits typed on its pad.
+    handler->HandleMessage(frame({"guistate==8"}));
+    for (const char* digit : {"4", "7", "1"})
+        QTest::mouseClick(w.form()->widget_numpad->findChild<QPushButton*>(QStringLiteral("pushButton_pin_")
+                                                                            + QLatin1String(digit)),
+                          Qt::LeftButton);
+    shoot(QStringLiteral("08_ServicePIN_entry"));
+
+    // The stick pulled while the own programs are saved: the popup over the main
+    // menu says so and offers OK.
+    handler->HandleMessage(frame({"usb==plugged"}));
+    QTimer::singleShot(50, &w, [&] {
+        handler->HandleMessage(frame({"usb==unplugged"}));
+        shoot(QStringLiteral("24_USB_unplugged"));
+        auto* popup = w.findChild<Popups::PopupUSB*>();
+        if (!popup)
+            return;
+        if (auto* ok = popup->findChild<QPushButton*>(QStringLiteral("widget_processUSBInfoOK")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        popup->close(); // never left waiting
+    });
+    QTest::mouseClick(w.form()->widget_USBMenuSaveMyProgs->GetPushButtonObject(), Qt::LeftButton);
 
     w.form()->stackedWidget_main->setCurrentIndex(2);
     w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
