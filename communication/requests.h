@@ -14,7 +14,9 @@ namespace Request {
 
 // ---- pages and settings
 // The page now shown, by its number.
-inline QString GuiState(int page) { return QStringLiteral("guistate==") + QString::number(page); }
+// The page as an unsigned number: a page the furnace commanded beyond the
+// enumeration is reported back as it was sent.
+inline QString GuiState(uint page) { return QStringLiteral("guistate==") + QString::number(page); }
 // The language, as the furnace's word for it ("deutsch", "englischUS", ...).
 inline QString Language(const QString& word) { return QStringLiteral("lang==") + word; }
 inline QString Unit(bool fahrenheit) { return fahrenheit ? QStringLiteral("unit==f") : QStringLiteral("unit==c"); }

@@ -215,6 +215,8 @@ void MainWindow::MakeConnections()
     for (Iconbutton* b : {ui->widget_fwdLang, ui->widget_fwdUnit, ui->widget_fwdDateTime, ui->widget_fwdDeviceData2,
                           ui->widget_fwdDisplayManufacturer, ui->widget_fwdDisplayMaterial})
         connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotFwdButtonClicked);
+    // The self-test of the service page is requested before its page is reported.
+    connect(ui->widget_ServiceSelftest, &Button::SignalButtonClicked, this, &MainWindow::SlotServiceSelftest);
     for (Button* b : {ui->widget_MainMenuButtonHitlist, ui->widget_MainMenuButtonSettings,
                       ui->widget_MainMenuButtonProgs, ui->widget_MainMenuButtonService, ui->widget_ProgsButtonLists,
                       ui->widget_ProgsButtonService, ui->widget_ProgsButtonDisplayOptions,
@@ -254,7 +256,6 @@ void MainWindow::MakeConnections()
                       ui->widget_Lang11, ui->widget_Lang12})
         connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotLanguageChange);
     connect(ui->widget_redoSelftest, &Button::SignalButtonClicked, this, &MainWindow::Slot_StartSelftest);
-    connect(ui->widget_ServiceSelftest, &Button::SignalButtonClicked, this, &MainWindow::SlotServiceSelftest);
     for (GlobalElements::TestDisplayElement* t : {ui->widget_testDoor, ui->widget_testHeatsystem, ui->widget_testCooling})
         connect(t, &GlobalElements::TestDisplayElement::SignalSelftestResult, this, &MainWindow::SlotIncreaseSelftestProgress);
     connect(ui->widget_LicenseButton, &Button::SignalButtonClicked, this, &MainWindow::SlotShowLicense);

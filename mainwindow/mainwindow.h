@@ -198,6 +198,7 @@ private:
 
     // Service, settings, USB
     void PreparePageSelftest();
+    void SetSelftestTexts();
     void PreparePageUnitSelect();
     void PreparePageLanguageSelect();
     void PreparePageDeviceData();
@@ -298,6 +299,7 @@ private:
     void RetextPopups();
     void RetranslateForm();
     void SetDeviceDataCaptions();
+    void RetextCurrentPage();
 };
 
 } // namespace Mainwindow

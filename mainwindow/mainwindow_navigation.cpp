@@ -157,6 +157,7 @@ struct PageTable
         menu(ui->widget_ServiceDeviceData, MainWindow::tr("Gerätedaten"), P::page_DeviceData2);
         menu(ui->widget_ServiceFailureMM, MainWindow::tr("Fehler"), P::page_FailureList);
         menu(ui->widget_ServiceSelftest, MainWindow::tr("Systemtest"), P::page_Selftest);
+        ui->widget_LicenseButton->SetText(MainWindow::tr("Lizenz"));
     }
     static void servicePin(MainWindow& w)
     {
@@ -267,7 +268,7 @@ void MainWindow::SetTitle(const QString& sourceText)
 
 void MainWindow::SendGuiState(en_pages page)
 {
-    msgHandler->SetRequest(Communication::Request::GuiState(int(page)));
+    msgHandler->SetRequest(Communication::Request::GuiState(static_cast<uint>(page)));
 }
 
 // Every way out of the editor ends the change completely: the main window's, the
@@ -453,14 +454,15 @@ void MainWindow::SlotSetRecvGuiState(const QString& value)
 {
     bool ok = false;
     const uint number = value.toUInt(&ok);
-    // A page number beyond the enumeration is kept as the furnace sent it; the
-    // state machine shows no page for it but reports it back.
-    Statemachine(static_cast<en_pages>(ok && number <= 0xFFFF ? number : 0));
+    // A page number beyond the enumeration is kept as the furnace sent it (any
+    // unsigned 32-bit value); the state machine shows no page for it but reports
+    // it back.
+    Statemachine(static_cast<en_pages>(ok ? int(number) : 0));
 }
 
 void MainWindow::PulsePreDryTimeout()
 {
-    const QString report = Communication::Request::GuiState(int(currentPage));
+    const QString report = Communication::Request::GuiState(static_cast<uint>(currentPage));
     // While the furnace is silent one waiting report is enough: the queue must not grow.
     if (!msgHandler->Requests().contains(report))
         msgHandler->SetRequest(report);

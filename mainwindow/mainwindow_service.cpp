@@ -44,11 +44,16 @@ void MainWindow::PreparePageSelftest()
     ui->pushButton_infoMainMenu->hide();
     ui->textEdit_test->hide();
     ui->textEdit_mainMenu->hide();
+    SetSelftestTexts();
+    ui->progressBar_selftest->setValue(0);
+}
+
+void MainWindow::SetSelftestTexts()
+{
     ui->widget_redoSelftest->SetText(tr("Systemtest wiederholen"));
     ui->widget_testDoor->SetText(tr("Türmechanik"));
     ui->widget_testHeatsystem->SetText(tr("Heizsystem"));
     ui->widget_testCooling->SetText(tr("Kühlsystem"));
-    ui->progressBar_selftest->setValue(0);
 }
 
 void MainWindow::SlotIncreaseSelftestProgress(const QString&)

@@ -252,6 +252,39 @@ void MainWindow::RetranslateForm()
         if (!title.isEmpty())
             ui->label_Name->setText(TranslatedTitle(title.toUtf8().constData()).toUpper());
     }
+    RetextCurrentPage();
+}
+
+// The buttons of the page on screen take the new language at once, not only at
+// the next entry of the page.
+void MainWindow::RetextCurrentPage()
+{
+    switch (currentPage) {
+    case P::page_MainMenu:
+    case P::page_Progs:
+    case P::page_Settings:
+    case P::page_Service:
+    case P::page_Lists:
+    case P::page_DateTime:
+    case P::page_FailureList:
+    case P::page_DisplayOptions:
+    case P::page_USB:
+        // Their entry actions set texts and targets only.
+        RunEntryActions(currentPage);
+        break;
+    case P::page_Selftest:
+        SetSelftestTexts();
+        break;
+    case P::page_MyProgs:
+        ui->widget_myProgsNew->SetText(tr("Neues Programm"));
+        break;
+    case P::page_playProg:
+        ui->widget_playProgDelete->SetText(tr("Programm löschen"));
+        ui->widget_playProgChange->SetText(tr("Programm ändern"));
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::SetDeviceDataCaptions()

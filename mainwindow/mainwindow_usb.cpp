@@ -62,6 +62,11 @@ const UsbOperation kOperations[] = {
 
 const char* const kSuccessText = QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Erfolgreich.");
 const char* const kFailureText = QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Fehlgeschlagen.");
+// An operation that ends without a result: the stick was pulled, or the furnace
+// reported a state the panel does not know.
+const char* const kUnpluggedText = QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  USB-Stick entfernt.");
+const char* const kUnknownStateText =
+    QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "  Unbekannter Zustand des USB-Sticks.");
 
 // Labels of the QR text; the code is read by service tools, so they stay German.
 const char* const kQrLabels[] = {"Typ + Baureihe:", "Seriennummer:", "Hardwareversion:", "Softwareversion:",
@@ -133,8 +138,6 @@ void MainWindow::SlotCheckUsbStick(const QString& state)
         usbFailed = false;
         unlockUsbMenu(ui, false);
         Statemachine(P::page_USB);
-    } else if (state == QLatin1String("unplugged")) {
-        Statemachine(P::page_MainMenu);
     } else if (state == QLatin1String("done") && !usbFailed) {
         text = kSuccessText;
         popupUSB->SlotShowButton();
@@ -145,7 +148,23 @@ void MainWindow::SlotCheckUsbStick(const QString& state)
         popupUSB->SlotShowButton();
         unlockUsbMenu(ui, true);
     } else {
-        // An unknown state, or a success after a failure of the same stick.
+        // The stick was pulled, the state is unknown, or a success came after a
+        // failure of the same stick: the main menu. An operation still waiting
+        // ends here, so its popup says why and can be closed; a result already
+        // on the popup stays.
+        const bool shown = popupUSB->isVisible();
+        if (shown && popupUSB->ButtonShown()) {
+            Statemachine(P::page_MainMenu);
+            return;
+        }
+        if (shown) {
+            if (state == QLatin1String("unplugged"))
+                text = kUnpluggedText;
+            else if (!usbFailed)
+                text = kUnknownStateText;
+            popupUSB->SlotShowButton();
+            unlockUsbMenu(ui, true);
+        }
         Statemachine(P::page_MainMenu);
     }
     popupUSB->SetUSBPopupText(text[0] ? Translated(text) : QString());

@@ -2,6 +2,7 @@
 
 #include "popupstyle.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,10 +120,12 @@ int DateTimePopup::CurrentValue(Field field) const
     return field < currentDateTime.size() ? currentDateTime.at(field).toInt() : 0;
 }
 
-int DateTimePopup::DaysInMonth(int month)
+int DateTimePopup::DaysInMonth(int month, int year)
 {
     if (month < 1 || month > daysPerMonth.size())
         return 31;
+    if (month == 2 && !QDate::isLeapYear(year))
+        return 28;
     return daysPerMonth.at(month - 1);
 }
 

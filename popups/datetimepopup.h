@@ -40,7 +40,8 @@ public:
     // Day, month, year, hour, minute as last given to SetDateTime.
     QStringList CurrentDateTime() const { return currentDateTime; }
 
-    // Days of each month; February always has 29 days (there is no leap-year rule).
+    // Days of each month in a leap year; DaysInMonth() gives February its 28 days
+    // in other years.
     static const QVector<quint16> daysPerMonth;
 
 public Q_SLOTS:
@@ -73,8 +74,9 @@ protected:
     QLineEdit* FieldAt(Field field) const { return fields[field]; }
     int FieldValue(Field field) const;
     int CurrentValue(Field field) const;
-    // Days of a month; a month outside 1..12 counts as 31 days.
-    static int DaysInMonth(int month);
+    // Days of a month of the given year (Gregorian leap years); a month outside
+    // 1..12 counts as 31 days.
+    static int DaysInMonth(int month, int year);
     // Writes a value back, with a leading zero when it is 9 or less.
     void SetWithLeadingZero(Field field, int value);
 

@@ -35,7 +35,7 @@ void PopupTimeAdjust::CheckInput()
 
     // The present day may not exist in the month entered (the 31st when April is
     // entered); it is then replaced by the month's last day.
-    const int days = DaysInMonth(month);
+    const int days = DaysInMonth(month, FieldValue(Year));
     int day = FieldValue(Day);
     if (day > days || day <= 0)
         day = qMin(CurrentValue(Day), days);

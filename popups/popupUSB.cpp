@@ -44,6 +44,11 @@ QString PopupUSB::ProgressText() const
     return ui->textEdit_progressLabel->toPlainText();
 }
 
+bool PopupUSB::ButtonShown() const
+{
+    return !ui->widget_processUSBInfoOK->isHidden();
+}
+
 void PopupUSB::Translate()
 {
     ui->retranslateUi(this);

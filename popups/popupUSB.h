@@ -23,6 +23,8 @@ public:
     void SetUSBPopupText(const QString& text);
     QString USBPopupText() const;
     QString ProgressText() const;
+    // Whether the OK button is offered (a result or an end is shown).
+    bool ButtonShown() const;
 
     // Sets the window title again and empties the progress field.
     void Translate();

@@ -52,7 +52,7 @@ void TimerPopup::CheckInput()
     SetWithLeadingZero(Month, month);
     const bool monthIsNow = yearIsNow && month == nowMonth;
 
-    const int days = DaysInMonth(month);
+    const int days = DaysInMonth(month, FieldValue(Year));
     int day = FieldValue(Day);
     if (monthIsNow && day < nowDay) {
         day = nowDay;

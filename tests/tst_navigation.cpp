@@ -2,10 +2,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "button.h"
 #include "message_handler.h"
 #include "panelfixture.h"
 #include "program.h"
 #include "program_handler.h"
+#include "testfiles.h"
 
 #include <QtTest>
 
@@ -23,7 +25,9 @@ private Q_SLOTS:
     void tables();
     void startUpGuard();
     void samePageNotReported();
+    void unknownPageKeptAndReported_data();
     void unknownPageKeptAndReported();
+    void serviceSelftestRequestedBeforePageReport();
     void changeProgReportedAsEditor();
     void setupModeSwallowsOneMainMenu();
     void pageReportOncePerSecondWithoutGrowth();
@@ -148,20 +152,48 @@ void TestNavigation::samePageNotReported()
     QCOMPARE(w->form()->label_Name->text(), QString("EINSTELLUNGEN"));
 }
 
+void TestNavigation::unknownPageKeptAndReported_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("99") << "99" << "99";
+    QTest::newRow("65535") << "65535" << "65535";
+    QTest::newRow("65536") << "65536" << "65536";
+    QTest::newRow("largest unsigned 32-bit") << "4294967295" << "4294967295";
+}
+
 void TestNavigation::unknownPageKeptAndReported()
 {
+    QFETCH(QString, value);
+    QFETCH(QString, reported);
     go(P::page_Settings);
     takeRequests();
-    w->SlotSetRecvGuiState("99");
-    QCOMPARE(int(w->CurrentPage()), 99);
+    // The answer to the command carries the page report.
+    const QByteArray answer = w->messageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + value}));
+    QVERIFY2(answer.contains("$$guistate==" + reported.toLatin1() + "$$"), answer.constData());
     QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_Settings));
+    QCOMPARE(w->form()->stackedWidget_main->currentIndex(), 0);
     QCOMPARE(w->form()->label_Name->text(), QString());
-    QCOMPARE(takeRequests(), QStringList{"guistate==99"});
     w->PulsePreDryTimeout();
-    QCOMPARE(takeRequests(), QStringList{"guistate==99"});
-    // Not a number: the blank start-up page.
-    w->SlotSetRecvGuiState("abc");
-    QCOMPARE(int(w->CurrentPage()), int(P::page_StartUp));
+    QCOMPARE(takeRequests(), QStringList{"guistate==" + reported});
+    // Not an unsigned 32-bit number: the blank start-up page.
+    for (const char* bad : {"abc", "4294967296", "-1"}) {
+        w->SlotSetRecvGuiState(bad);
+        QCOMPARE(int(w->CurrentPage()), int(P::page_StartUp));
+        go(P::page_Settings);
+    }
+}
+
+// From the service page the self-test is asked for before the page is reported.
+void TestNavigation::serviceSelftestRequestedBeforePageReport()
+{
+    go(P::page_MainMenu);
+    QTest::mouseClick(w->form()->widget_MainMenuButtonService->GetPushButtonObject(), Qt::LeftButton);
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_Service));
+    takeRequests();
+    QTest::mouseClick(w->form()->widget_ServiceSelftest->GetPushButtonObject(), Qt::LeftButton);
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_Selftest));
+    QCOMPARE(takeRequests(), (QStringList{"redost", "guistate==2"}));
 }
 
 void TestNavigation::changeProgReportedAsEditor()

@@ -1,7 +1,14 @@
 // PIN pad: stars and digits, the numeric comparison with the service code.
 
 #include "devicesettings.h"
+#include "mainwindow.h"
+#include "message_handler.h"
 #include "numpad.h"
+#include "panelfixture.h"
+#include "testfiles.h"
+#include "ui_mainwindow.h"
+
+#include <QLabel>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +177,55 @@ private Q_SLOTS:
         typeDigits(QStringLiteral("1234"));
         press(QStringLiteral("enter"));
         QCOMPARE(opened.size(), 1);
+    }
+
+    // The PIN page of the main window as the furnace opens it: the caption beside
+    // the field, the accent border, one visible star per digit and no more than four.
+    void pinPageInTheMainWindow()
+    {
+        testenv::PanelFixture fixture;
+        fenra::Mainwindow::MainWindow w;
+        w.resize(800, 480);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* ui = w.form();
+        w.messageHandler()->HandleMessage(testenv::furnaceMessage({"code==1234", "guistate==8"}));
+        QCOMPARE(ui->stackedWidget->currentIndex(), int(Pageinterface::page_ServicePIN));
+
+        QLabel* caption = ui->label_servicePin;
+        QLineEdit* pin = ui->lineEdit_servicePin;
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->text(), QStringLiteral("Service-PIN:"));
+        const QRect captionArea = caption->geometry(), fieldArea = pin->geometry();
+        QVERIFY(captionArea.right() < fieldArea.left()); // beside the field, on its left
+        QVERIFY(captionArea.top() < fieldArea.bottom() && fieldArea.top() < captionArea.bottom());
+        QVERIFY(pin->isVisible());
+        QCOMPARE(pin->maxLength(), 4);
+
+        // The border is drawn 2 px wide in the accent colour.
+        const QImage shot = pin->grab().toImage();
+        const int middle = shot.height() / 2;
+        auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40;
+        };
+        const QColor accent(248, 167, 0);
+        for (int x : {0, 1, shot.width() - 2, shot.width() - 1})
+            QVERIFY2(near(shot.pixelColor(x, middle), accent), qPrintable(shot.pixelColor(x, middle).name()));
+        QVERIFY(near(shot.pixelColor(4, middle), Qt::white));
+
+        auto key = [&](const char* name) {
+            QTest::mouseClick(ui->widget_numpad->findChild<QPushButton*>(QStringLiteral("pushButton_pin_")
+                                                                          + QLatin1String(name)),
+                              Qt::LeftButton);
+        };
+        for (const char* digit : {"1", "2", "3"})
+            key(digit);
+        QCOMPARE(pin->displayText(), QStringLiteral("***"));
+        key("4");
+        key("5");
+        QCOMPARE(pin->displayText(), QStringLiteral("****"));
+        key("enter");
+        QCOMPARE(ui->stackedWidget->currentIndex(), int(Pageinterface::page_Service));
     }
 
     void keysWithoutFieldDoNothing()

@@ -13,6 +13,7 @@
 #include "program.h"
 #include "program_handler.h"
 #include "testenv.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void languageButtons();
     void missingTranslationFile();
     void runTimeTextsSurviveLanguageChange();
+    void pageOnScreenRelabelled_data();
+    void pageOnScreenRelabelled();
+    void licenseButtonTranslated();
     void unitFromFurnace_data();
     void unitFromFurnace();
     void unitButtons();
@@ -298,6 +302,56 @@ void TestSettings::runTimeTextsSurviveLanguageChange()
     f->widget_DateTimeAdjust->GetPushButtonObject()->click();
     QVERIFY(popup->isVisible());
     popup->hide();
+}
+
+void TestSettings::pageOnScreenRelabelled_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("japanese");
+    QTest::newRow("main menu") << int(P::page_MainMenu) << "widget_MainMenuButtonSettings" << "設定";
+    QTest::newRow("service") << int(P::page_Service) << "widget_ServiceSelftest" << "システムテスト";
+    QTest::newRow("service, license") << int(P::page_Service) << "widget_LicenseButton" << "ライセンス";
+    QTest::newRow("self-test") << int(P::page_Selftest) << "widget_redoSelftest" << "テストを再実行";
+    QTest::newRow("USB menu") << int(P::page_USB) << "widget_USBMenuBackup" << "データバックアップ";
+    QTest::newRow("own programs") << int(P::page_MyProgs) << "widget_myProgsNew" << "新規プログラム";
+}
+
+// A language commanded by the furnace relabels the page on screen at once, title
+// and buttons alike.
+void TestSettings::pageOnScreenRelabelled()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, japanese);
+    auto* target = w->findChild<GlobalElements::Button*>(button);
+    QVERIFY(target);
+    start();
+    w->messageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + QString::number(page)}));
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), page);
+    const QString germanTitle = w->form()->label_Name->text();
+    const QString germanText = target->text();
+
+    w->messageHandler()->HandleMessage(testenv::furnaceMessage({"lang==japanisch"}));
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), page);
+    QCOMPARE(target->text().trimmed(), japanese);
+    QVERIFY(w->form()->label_Name->text() != germanTitle);
+    // Back to German, still on the same page.
+    w->messageHandler()->HandleMessage(testenv::furnaceMessage({"lang==deutsch"}));
+    QCOMPARE(target->text(), germanText);
+    QCOMPARE(w->form()->label_Name->text(), germanTitle);
+}
+
+// "Lizenz" follows the language like the other buttons of the service page.
+void TestSettings::licenseButtonTranslated()
+{
+    auto* f = w->form();
+    start();
+    w->Statemachine(P::page_MainMenu);
+    w->SlotSetLanguage("spanisch");
+    QTest::mouseClick(f->widget_MainMenuButtonService->GetPushButtonObject(), Qt::LeftButton);
+    QCOMPARE(f->stackedWidget->currentIndex(), int(P::page_Service));
+    QCOMPARE(f->widget_LicenseButton->text().trimmed(), QString("Licencia"));
 }
 
 void TestSettings::unitFromFurnace_data()

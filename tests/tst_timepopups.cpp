@@ -178,7 +178,14 @@ void TestTimePopups::timeAdjustCorrections_data()
 
     const QString now = QStringLiteral("15.06.2024 14:30");
     QTest::newRow("past year, day beyond February") << now << "31.2.2023 7:5" << "20240215" << "0705";
-    QTest::newRow("29 February in any year") << now << "29.2.2025 0:0" << "20250229" << "0000";
+    // 29 February exists only in leap years (every fourth, but not 2100).
+    QTest::newRow("29 February of a leap year") << now << "29.2.2028 0:0" << "20280229" << "0000";
+    QTest::newRow("29 February of a common year") << now << "29.2.2025 0:0" << "20250215" << "0000";
+    QTest::newRow("29 February 2100") << now << "29.2.2100 0:0" << "21000215" << "0000";
+    // A past year becomes the present one, a leap year here.
+    QTest::newRow("29 February of a past year") << now << "29.2.2023 0:0" << "20240229" << "0000";
+    QTest::newRow("day 0 replaced in a common February") << "31.05.2024 08:00" << "0.2.2025 8:0" << "20250228"
+                                                          << "0800";
     QTest::newRow("month 0") << now << "10.0.2024 10:10" << "20240610" << "1010";
     QTest::newRow("month 13") << now << "10.13.2024 10:10" << "20240610" << "1010";
     QTest::newRow("day 0") << now << "0.7.2024 10:10" << "20240715" << "1010";
@@ -223,6 +230,9 @@ void TestTimePopups::timerCorrections_data()
     QTest::newRow("later month, early hour") << now << "10.7.2024 8:00" << "timer==20240710,0800";
     QTest::newRow("leading zeros") << now << "2.2.2025 9:5" << "timer==20250202,0905";
     QTest::newRow("31 April of a later year") << now << "31.4.2025 10:00" << "timer==20250430,1000";
+    QTest::newRow("29 February of a common year") << now << "29.2.2025 10:00" << "timer==20250228,1000";
+    QTest::newRow("29 February of a leap year") << now << "29.2.2028 10:00" << "timer==20280229,1000";
+    QTest::newRow("29 February 2100") << now << "29.2.2100 10:00" << "timer==21000228,1000";
     QTest::newRow("all in the past") << now << "1.1.2023 1:00" << "timer==20240615,1430";
     QTest::newRow("earlier month this year") << now << "20.5.2024 16:00" << "timer==20240620,1600";
     QTest::newRow("earlier month and day this year") << now << "10.5.2024 16:00" << "timer==20240615,1600";

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void results();
     void unpackResultReachesPopup_data();
     void unpackResultReachesPopup();
+    void operationEndsWithoutResult_data();
+    void operationEndsWithoutResult();
 
     void qrScriptCall_data();
     void qrScriptCall();
@@ -337,6 +339,84 @@ void TestUsb::unpackResultReachesPopup()
     QCOMPARE(popup->USBPopupText(), text);
     QVERIFY(!okButton()->isHidden());
     QVERIFY(menuUnlocked());
+}
+
+void TestUsb::operationEndsWithoutResult_data()
+{
+    QTest::addColumn<QStringList>("before"); // states reported before the operation
+    QTest::addColumn<QStringList>("during"); // states reported while it waits
+    QTest::addColumn<QString>("text");
+    const QString failed = "  Fehlgeschlagen.";
+    QTest::newRow("stick pulled") << QStringList() << QStringList{"unplugged"} << "  USB-Stick entfernt.";
+    QTest::newRow("unknown state") << QStringList() << QStringList{"kaputt"}
+                                   << "  Unbekannter Zustand des USB-Sticks.";
+    QTest::newRow("stick pulled after a failure") << QStringList{"failed"} << QStringList{"unplugged"}
+                                                  << "  USB-Stick entfernt.";
+    // A success after a failure of the same stick leads to the main menu.
+    QTest::newRow("success after a failure") << QStringList{"failed"} << QStringList{"done"} << failed;
+    QTest::newRow("unknown state after a failure") << QStringList{"failed"} << QStringList{"kaputt"} << failed;
+    // A result already on the popup stays when the stick is pulled afterwards.
+    QTest::newRow("stick pulled after the result") << QStringList() << QStringList{"done", "unplugged"}
+                                                   << "  Erfolgreich.";
+}
+
+// The furnace ends an operation without a result: the popup over the main menu
+// says why and offers OK, and OK closes it.
+void TestUsb::operationEndsWithoutResult()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, during);
+    QFETCH(QString, text);
+    auto usb = [this](const QString& state) {
+        w->messageHandler()->HandleMessage(testenv::furnaceMessage({"usb==" + state}));
+    };
+    usb("plugged");
+    for (const QString& state : before)
+        usb(state);
+    w->messageHandler()->ResetRequest();
+
+    struct Seen {
+        bool shown = false, okVisible = false;
+        QString text;
+        int page = -1, innerPage = -1;
+    } seen;
+    bool tapped = false;
+    QTimer script;
+    script.setInterval(20);
+    connect(&script, &QTimer::timeout, [&] {
+        if (!popup->isVisible() || tapped)
+            return;
+        for (const QString& state : during)
+            usb(state);
+        seen.shown = popup->isVisible();
+        seen.okVisible = okButton()->isVisible();
+        seen.text = popup->USBPopupText();
+        seen.page = int(w->CurrentPage());
+        seen.innerPage = w->form()->stackedWidget->currentIndex();
+        tapped = true;
+        if (seen.okVisible)
+            QTest::mouseClick(okButton(), Qt::LeftButton);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, popup, &QDialog::close);
+    guard.start(20000);
+    script.start();
+    QTest::mouseClick(usbButtons().at(3)->GetPushButtonObject(), Qt::LeftButton); // returns when closed
+    script.stop();
+
+    QVERIFY(tapped);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, text);
+    QVERIFY(seen.okVisible);
+    QCOMPARE(seen.page, int(P::page_MainMenu));
+    QCOMPARE(seen.innerPage, int(P::page_MainMenu));
+    QVERIFY(guard.isActive()); // closed by OK, not by the guard
+    QVERIFY(!popup->isVisible());
+    // A stick plugged in again finds a free menu.
+    usb("plugged");
+    QVERIFY(menuUnlocked());
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_USB));
 }
 
 void TestUsb::qrScriptCall_data()

@@ -16,6 +16,7 @@ import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 TEXT = "rgb(83, 88, 91)"
+ACCENT = "rgb(248, 167, 0)"
 W, H = 800, 480
 HEADER = 60
 PAGE_H = H - HEADER
@@ -203,13 +204,16 @@ body = grid(["widget_ServiceDeviceData", "widget_ServiceFailureMM", "widget_Serv
 body += nav("Service", back=False)
 pages.append(page("page_Service", body))
 
-# 8 page_ServicePIN
-body = widget("QLineEdit", "lineEdit_servicePin", 60, 60, 260, 56,
-              '<property name="echoMode"><enum>QLineEdit::Password</enum></property>'
-              '<property name="readOnly"><bool>true</bool></property>'
-              '<property name="focusPolicy"><enum>Qt::NoFocus</enum></property>'
-              '<property name="alignment"><set>Qt::AlignCenter</set></property>' + font("Montserrat Medium", 20)
-              + prop_notr("styleSheet", "QLineEdit{ border: 0px; border-radius: 8px; background: white; color: %s; }" % TEXT))
+# 8 page_ServicePIN: the label beside the field; the pad writes one star per digit
+# into the field, whose maximum length keeps the display at four stars.
+body = label("label_servicePin", 20, 146, 170, 56, "Service-PIN:", 14, "Qt::AlignRight|Qt::AlignVCenter")
+body += widget("QLineEdit", "lineEdit_servicePin", 200, 146, 180, 56,
+               '<property name="maxLength"><number>4</number></property>'
+               '<property name="readOnly"><bool>true</bool></property>'
+               '<property name="focusPolicy"><enum>Qt::NoFocus</enum></property>'
+               '<property name="alignment"><set>Qt::AlignCenter</set></property>' + font("Montserrat Medium", 20)
+               + prop_notr("styleSheet", "QLineEdit{ border: 2px solid %s; border-radius: 8px; background: white; color: %s; }"
+                           % (ACCENT, TEXT)))
 body += widget("NumPad", "widget_numpad", 400, 4, 300, 340)
 body += nav("ServicePin", back=False)
 pages.append(page("page_ServicePIN", body))

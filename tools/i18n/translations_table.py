@@ -115,6 +115,8 @@ E("Lizenz", en="License", uk="Licence", es="Licencia", fr="Licence", it="Licenza
 E("USB Stick erkannt", en="USB drive detected", uk="USB stick detected", es="Memoria USB detectada",
   fr="Clé USB détectée", it="Chiavetta USB rilevata", br="Pen drive detectado", ru="Найден USB-накопитель",
   jp="USBメモリを検出", kr="USB 메모리 감지됨", cn="检测到U盘", tw="偵測到USB隨身碟")
+E("Service-PIN:", en="Service PIN:", es="PIN de servicio:", fr="PIN service :", it="PIN assistenza:",
+  br="PIN de serviço:", ru="Сервисный PIN:", jp="サービスPIN:", kr="서비스 PIN:", cn="服务PIN：", tw="服務PIN：")
 E("QR Code erzeugen", en="Create QR code", es="Generar código QR", fr="Générer code QR",
   it="Genera codice QR", br="Gerar código QR", ru="Создать QR-код", jp="QRコード作成", kr="QR 코드 생성",
   cn="生成二维码", tw="產生QR碼")
@@ -295,6 +297,16 @@ E("  Erfolgreich.", en="  Successful.", es="  Completado.", fr="  Réussi.", it=
   tw="  成功。")
 E("  Fehlgeschlagen.", en="  Failed.", es="  Ha fallado.", fr="  Échec.", it="  Non riuscito.",
   br="  Falhou.", ru="  Ошибка.", jp="  失敗しました。", kr="  실패했습니다.", cn="  失败。", tw="  失敗。")
+E("  USB-Stick entfernt.", en="  USB drive removed.", uk="  USB stick removed.", es="  Memoria USB retirada.",
+  fr="  Clé USB retirée.", it="  Chiavetta USB rimossa.", br="  Pen drive removido.",
+  ru="  USB-накопитель извлечён.", jp="  USBメモリが取り外されました。", kr="  USB 메모리가 제거되었습니다.",
+  cn="  U盘已拔出。", tw="  USB隨身碟已移除。")
+E("  Unbekannter Zustand des USB-Sticks.", en="  Unknown state of the USB drive.",
+  uk="  Unknown state of the USB stick.", es="  Estado desconocido de la memoria USB.",
+  fr="  État inconnu de la clé USB.", it="  Stato sconosciuto della chiavetta USB.",
+  br="  Estado desconhecido do pen drive.", ru="  Неизвестное состояние USB-накопителя.",
+  jp="  USBメモリの状態が不明です。", kr="  USB 메모리 상태를 알 수 없습니다.", cn="  U盘状态未知。",
+  tw="  USB隨身碟狀態不明。")
 
 # ---------------------------------------------------------------------------
 # Popups

@@ -10,7 +10,10 @@
 // files are taken from the build's translations folder (FURNACE_BINARY_DIR, or
 // the build folder two levels above the program).
 #include "mainwindow.h"
+#include "button.h"
 #include "message_handler.h"
+#include "numpad.h"
+#include "popupUSB.h"
 #include "program_handler.h"
 #include "shotkit.h"
 #include "ui_mainwindow.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 using namespace fenra;
@@ -191,6 +195,29 @@ int main(int argc, char** argv)
     shoot(QStringLiteral("16_NewProg_fahrenheit"));
     w.SlotExitButtonClicked();
     handler->HandleMessage(frame({"unit==c"}));
+
+    // The PIN page as the furnace opens it, three digits typed on its pad.
+    handler->HandleMessage(frame({"guistate==8"}));
+    for (const char* digit : {"4", "7", "1"})
+        QTest::mouseClick(w.form()->widget_numpad->findChild<QPushButton*>(QStringLiteral("pushButton_pin_")
+                                                                            + QLatin1String(digit)),
+                          Qt::LeftButton);
+    shoot(QStringLiteral("08_ServicePIN_entry"));
+
+    // The stick pulled while the own programs are saved: the popup over the main
+    // menu says so and offers OK.
+    handler->HandleMessage(frame({"usb==plugged"}));
+    QTimer::singleShot(50, &w, [&] {
+        handler->HandleMessage(frame({"usb==unplugged"}));
+        shoot(QStringLiteral("24_USB_unplugged"));
+        auto* popup = w.findChild<Popups::PopupUSB*>();
+        if (!popup)
+            return;
+        if (auto* ok = popup->findChild<QPushButton*>(QStringLiteral("widget_processUSBInfoOK")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        popup->close(); // never left waiting
+    });
+    QTest::mouseClick(w.form()->widget_USBMenuSaveMyProgs->GetPushButtonObject(), Qt::LeftButton);
 
     w.form()->stackedWidget_main->setCurrentIndex(2);
     w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
