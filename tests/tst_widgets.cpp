@@ -39,6 +39,28 @@ private:
     }
 
 private Q_SLOTS:
+    // A picture of the artwork is decoded once and shared by every widget
+    // showing it, also when a widget shows it again and again.
+    void artworkSharedAcrossWidgets()
+    {
+        const QString back = QStringLiteral(":/Icons/back.png");
+        Iconbutton a, b;
+        a.SetupIconbutton(back, back);
+        b.SetupIconbutton(QString(), back);
+        const QIcon shown = inner(&a, "pushButton_icon")->icon();
+        QVERIFY(!shown.isNull());
+        QVERIFY(!shown.pixmap(QSize(32, 32)).isNull());
+        QCOMPARE(inner(&b, "pushButton_icon")->icon().cacheKey(), shown.cacheKey());
+        TestDisplayElement first, second;
+        first.SetIconResult(QStringLiteral("pass"));
+        const qint64 pass = inner(&first, "pushButton_testResult")->icon().cacheKey();
+        first.SetIconResult(QStringLiteral("fail"));
+        first.SetIconResult(QStringLiteral("pass"));
+        second.SetIconResult(QStringLiteral("pass"));
+        QCOMPARE(inner(&first, "pushButton_testResult")->icon().cacheKey(), pass);
+        QCOMPARE(inner(&second, "pushButton_testResult")->icon().cacheKey(), pass);
+    }
+
     // The standard shadow keeps its blur between paints; what it draws must stay
     // what the framework's own drop shadow draws, also after the widget's
     // picture has changed (text, pressed face, size, a see-through label whose

@@ -1,6 +1,8 @@
 #include "housestyle.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QHash>
+#include <QIcon>
 #include <QPainter>
 #include <QWidget>
 
@@ -164,6 +166,23 @@ void applyStandardShadow(QWidget* widget)
 {
     if (widget)
         widget->setGraphicsEffect(makeStandardShadow(widget)); // the widget takes ownership
+}
+
+QIcon artworkIcon(const QString& path)
+{
+    if (path.isEmpty())
+        return QIcon();
+    // An icon made from a file decodes the file at once and keeps its own copy
+    // of the picture: dozens of buttons show the same few pictures, and a
+    // self-test or failure shows its symbol again and again. The built-in
+    // artwork is a fixed set, so the cache stays small.
+    if (!path.startsWith(QLatin1String(":/")))
+        return QIcon(path);
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return it.value();
 }
 
 void applyTouchBehaviour(QWidget* widget)
