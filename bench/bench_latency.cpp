@@ -6,9 +6,10 @@
 //
 // It starts the panel on the slave side of a pty pair, sends empty polls until
 // the panel answers, hands over the device data (the panel leaves its start-up
-// screen), then sends `polls` messages of four items (temperature, date, time,
-// end time), one at a time: each is written in one piece, and the next goes out
-// `gap ms` after the last byte of the answer.
+// screen), answers the self-test the panel then asks for as passed (the panel
+// shows its main menu), then sends `polls` messages of four items
+// (temperature, date, time, end time), one at a time: each is written in one
+// piece, and the next goes out `gap ms` after the last byte of the answer.
 //
 // Figures per run:
 // * latency: from the moment the last byte of a message is written into the
@@ -190,6 +191,20 @@ public:
                 m_pending.append(buf, int(n));
         }
     }
+    // Waits until the panel has been silent for quietMs, and forgets what came:
+    // a slow panel (under valgrind) may still answer polls it read late.
+    void settle(int quietMs)
+    {
+        for (;;) {
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, quietMs) <= 0)
+                break;
+            char buf[512];
+            if (::read(m_master, buf, sizeof buf) <= 0)
+                break;
+        }
+        m_pending.clear();
+    }
     // Forgets everything not yet taken: bytes already read, bytes waiting to be
     // read, and a message the panel has not read (a panel that was not yet
     // listening must not answer a backlog of polls later).
@@ -256,6 +271,7 @@ Run runOnce(int polls, int gapMs)
         if (!connected)
             line.drop();
     }
+    line.settle(qMax(300, answerMs / 4));
     if (!connected) {
         std::printf("bench_latency: the panel did not answer\n");
         return r;
@@ -266,10 +282,33 @@ Run runOnce(int polls, int gapMs)
         {"date==20230517", "time==0930", "temp==298", "maxrate==60"},
         {"lang==deutsch", "unit==c", "ophours==120"},
         {"hfcount==0"}};
+    bool selftest = false;
     for (const auto& items : startup) {
         line.write(frame(items));
-        line.readAnswer(answerMs * 2, nullptr);
+        QByteArray answer;
+        line.readAnswer(answerMs * 2, &answer);
+        selftest = selftest || answer.contains("redost");
         usleep(20000);
+    }
+    // The panel starts its self-test some seconds after the device data; the
+    // furnace answers it as passed, and the panel goes on to its main menu,
+    // where the polls find it (the header shows temperature and clock).
+    for (int i = 0; i < 300 && !selftest; ++i) {
+        line.write(empty);
+        QByteArray answer;
+        line.readAnswer(answerMs * 2, &answer);
+        selftest = answer.contains("redost");
+        usleep(100000);
+    }
+    if (!selftest) {
+        std::printf("bench_latency: the panel did not start its self-test\n");
+        return r;
+    }
+    for (const auto& items : QList<QList<QByteArray>>{{"stdoor==pass", "stheater==pass", "stcooling==pass"},
+                                                      {"st==pass"}}) {
+        line.write(frame(items));
+        line.readAnswer(answerMs * 2, nullptr);
+        usleep(50000);
     }
     // Let the page report timer and the first paint settle.
     for (int i = 0; i < 20; ++i) {
@@ -277,9 +316,7 @@ Run runOnce(int polls, int gapMs)
         line.readAnswer(answerMs * 2, nullptr);
         usleep(50000);
     }
-
-    usleep(200000);
-    line.drop();
+    line.settle(qMax(300, answerMs / 4));
     const qint64 pid = panel.processId();
     // Under valgrind --tool=callgrind (a wrapper named furnacepanel in
     // FURNACE_BINARY_DIR): count the instructions of the polls alone.
