@@ -5,11 +5,58 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fenra {
 namespace GlobalElements {
 
 QString logFolderName = QStringLiteral("../logs");
 QString logFileName;
+
+namespace {
+// The file currently written, held open between messages; -1 when none is open.
+// A plain descriptor rather than a QFile: messages may still arrive while static
+// objects are being destroyed at the end of the program.
+int logFd = -1;
+QString logFdName;
+
+void closeLogFile()
+{
+    if (logFd >= 0)
+        ::close(logFd);
+    logFd = -1;
+    logFdName.clear();
+}
+
+bool openLogFile()
+{
+    closeLogFile();
+    // Not handed on to the scripts the panel starts.
+    const int fd = ::open(QFile::encodeName(logFileName).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    logFd = fd;
+    logFdName = logFileName;
+    return true;
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+} // namespace
 
 void initLogFileName()
 {
@@ -41,28 +88,35 @@ bool initLogging()
         dir.mkdir(logFolderName);
     deleteOldLogs();
     initLogFileName();
-    QFile file(logFileName);
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    // The new file is created now and stays open for the messages to come.
+    const bool opened = openLogFile();
     if (opened)
         qInstallMessageHandler(myMessageHandler);
-    file.close();
     return opened;
 }
 
 void myMessageHandler(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    if (QFileInfo(logFileName).size() > maxLogFileSize) {
+    // The file is kept open between messages (opening and closing it for every
+    // line costs more than the rest of a furnace message); every line is written
+    // straight through, so the file on disk is complete after each message.
+    struct stat st;
+    const bool current = logFd >= 0 && logFdName == logFileName && ::fstat(logFd, &st) == 0;
+    // A file removed behind the panel's back is made anew, as is a missing one.
+    const qint64 size = current && st.st_nlink > 0 ? qint64(st.st_size) : QFileInfo(logFileName).size();
+    if (size > maxLogFileSize) {
+        closeLogFile();
         deleteOldLogs();
         initLogFileName();
     }
-    QFile file(logFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return; // lost; the next message tries again
+    if (logFd < 0 || logFdName != logFileName || (current && st.st_nlink == 0)) {
+        if (!openLogFile())
+            return; // lost; the next message tries again
+    }
     QByteArray line = message.toLocal8Bit();
     line.append('\n');
-    file.write(line);
-    file.flush();
-    file.close();
+    if (!writeAll(logFd, line.constData(), line.size()))
+        closeLogFile(); // lost; the next message opens the file again
 }
 
 } // namespace GlobalElements

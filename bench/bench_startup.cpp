@@ -19,8 +19,14 @@
 // * idle CPU: utime + stime of the panel over the idle seconds while the
 //   furnace polls every 200 ms with nothing but the periodic temperature, as a
 //   percentage of one core.
-// Each run starts a fresh simulator and panel; start-up figures are the median
-// and the fastest run.
+// * painted window (X server): with Xvfb installed, every run is repeated on a
+//   real X server (Xvfb, one screen of 800 x 480, black root window, no window
+//   manager) with the panel on the xcb platform: from process start to the
+//   moment the screen is no longer black in the middle band, i.e. the panel's
+//   window has been mapped and its first frame painted. Reference: 500 ms.
+// Each run starts a fresh simulator and panel; start-up figures are the median,
+// the spread (fastest .. slowest) and every run's value. The load average of
+// the machine is printed with them.
 
 #include "benchcommon.h"
 
@@ -30,11 +36,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+
+#ifdef FURNACE_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #ifndef FURNACE_BINARY_DIR
 #define FURNACE_BINARY_DIR "."
@@ -44,6 +55,7 @@ namespace {
 
 using bench::findProgram;
 using bench::freePort;
+using bench::loadAverage;
 using bench::residentKb;
 using bench::Sim;
 
@@ -60,7 +72,83 @@ double cpuSeconds(qint64 pid)
     return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// A private X server for the painted-window figure.
+class XServer
+{
+public:
+    ~XServer()
+    {
+#ifdef FURNACE_HAVE_XCB
+        if (m_conn)
+            xcb_disconnect(m_conn);
+#endif
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.terminate();
+            if (!m_proc.waitForFinished(3000))
+                m_proc.kill();
+            m_proc.waitForFinished(1000);
+        }
+    }
+    bool start()
+    {
+#ifdef FURNACE_HAVE_XCB
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return false;
+        // -displayfd: the server picks a free display and writes its number.
+        m_proc.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("800x480x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-br")});
+        QByteArray number;
+        QDeadlineTimer deadline(10000);
+        while (!number.contains('\n') && !deadline.hasExpired() && m_proc.state() != QProcess::NotRunning) {
+            m_proc.waitForReadyRead(200);
+            number += m_proc.readAllStandardOutput();
+        }
+        if (!number.contains('\n'))
+            return false;
+        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        m_conn = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        if (!m_conn || xcb_connection_has_error(m_conn))
+            return false;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+        return true;
+#else
+        return false;
+#endif
+    }
+    QString display() const { return m_display; }
+    // Whether the middle band of the screen shows anything but black.
+    bool painted()
+    {
+#ifdef FURNACE_HAVE_XCB
+        xcb_get_image_cookie_t c = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 232, 800, 16, ~0u);
+        xcb_get_image_reply_t* r = xcb_get_image_reply(m_conn, c, nullptr);
+        if (!r)
+            return false;
+        const uint8_t* data = xcb_get_image_data(r);
+        const int len = xcb_get_image_data_length(r);
+        bool any = false;
+        for (int i = 0; i < len && !any; ++i)
+            any = data[i] != 0;
+        free(r);
+        return any;
+#else
+        return false;
+#endif
+    }
+
+private:
+    QProcess m_proc;
+    QString m_display;
+#ifdef FURNACE_HAVE_XCB
+    xcb_connection_t* m_conn = nullptr;
+    xcb_window_t m_root = 0;
+#endif
+};
+
 struct Run {
+    double paintedMs = -1;
     double firstAnswerMs = -1;
     double firstPageMs = -1;
     qint64 rssKb = -1;
@@ -68,7 +156,7 @@ struct Run {
     double idleSeconds = 0;
 };
 
-Run runOnce(int idleSeconds)
+Run runOnce(int idleSeconds, XServer* x = nullptr)
 {
     Run r;
     QTemporaryDir root;
@@ -84,7 +172,12 @@ Run runOnce(int idleSeconds)
     sim.waitFor(QStringLiteral("^NEVER$"), 500);
     QProcess panel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (x) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), x->display());
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     panel.setProcessEnvironment(env);
     panel.setWorkingDirectory(workDir);
     panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -96,6 +189,14 @@ Run runOnce(int idleSeconds)
                  QStringLiteral("--button-port"), QString::number(freePort())});
     if (!panel.waitForStarted(10000))
         return r;
+    if (x) {
+        QDeadlineTimer deadline(30000);
+        while (!x->painted() && !deadline.hasExpired())
+            QThread::msleep(2);
+        if (deadline.hasExpired())
+            return r;
+        r.paintedMs = (sim.clock.nsecsElapsed() - started) / 1e6;
+    }
     const int connected = sim.waitFor(QStringLiteral("^CONNECTED$"), 30000, from);
     const int page = sim.waitFor(QStringLiteral("^REQ guistate==1$"), 30000, from);
     if (connected < 0 || page < 0)
@@ -143,9 +244,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QVector<double> answers, pages;
+    QVector<double> answers, pages, painted;
     QVector<double> rss;
     Run last;
+    const double loadBefore = loadAverage();
     for (int i = 0; i < runs; ++i) {
         // The idle measurement once, in the last run.
         const Run r = runOnce(i == runs - 1 ? idle : 0);
@@ -153,19 +255,45 @@ int main(int argc, char** argv)
             std::printf("bench_startup: run %d: the panel did not come up\n", i + 1);
             return 1;
         }
+        std::printf("run %d (offscreen): first answer %.1f ms, first page %.1f ms, VmRSS %lld kB, load %.2f\n", i + 1,
+                    r.firstAnswerMs, r.firstPageMs, r.rssKb, loadAverage());
         answers << r.firstAnswerMs;
         pages << r.firstPageMs;
         rss << double(r.rssKb);
         last = r;
     }
+    XServer x;
+    const bool haveX = x.start();
+    if (haveX) {
+        for (int i = 0; i < runs; ++i) {
+            const Run r = runOnce(0, &x);
+            if (r.paintedMs < 0) {
+                std::printf("bench_startup: run %d: the window was not painted on the X server\n", i + 1);
+                return 1;
+            }
+            std::printf("run %d (X server %s): painted window %.1f ms, first answer %.1f ms, load %.2f\n", i + 1,
+                        qPrintable(x.display()), r.paintedMs, r.firstAnswerMs, loadAverage());
+            painted << r.paintedMs;
+        }
+    }
+    const double loadAfter = loadAverage();
     const double answerRef = 1000.0; // the furnace's answer time-out
-    std::printf("panel start-up, %d runs (offscreen, against the simulator)\n", runs);
-    std::printf("  first answer (first frame)    : median %8.1f ms, fastest %8.1f ms, ref %6.0f ms, ratio %.2f\n",
-                median(answers), *std::min_element(answers.begin(), answers.end()), answerRef,
-                median(answers) / answerRef);
-    std::printf("  first page (device data)      : median %8.1f ms, fastest %8.1f ms, ref %6.0f ms, ratio %.2f\n",
-                median(pages), *std::min_element(pages.begin(), pages.end()), answerRef, median(pages) / answerRef);
-    std::printf("  VmRSS after start-up          : median %8.0f kB\n", median(rss));
+    const double paintRef = 500.0;   // start-up to a painted window
+    auto lo = [](const QVector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    auto hi = [](const QVector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    std::printf("panel start-up, %d runs (offscreen, against the simulator), load average %.2f before, %.2f after\n",
+                runs, loadBefore, loadAfter);
+    if (haveX)
+        std::printf("  painted window (Xvfb 800x480) : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, "
+                    "ratio %.2f\n", median(painted), lo(painted), hi(painted), paintRef, median(painted) / paintRef);
+    else
+        std::printf("  painted window (Xvfb 800x480) : not measured (no Xvfb or no xcb)\n");
+    std::printf("  first answer (first frame)    : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, ratio %.2f\n",
+                median(answers), lo(answers), hi(answers), answerRef, median(answers) / answerRef);
+    std::printf("  first page (device data)      : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, ratio %.2f\n",
+                median(pages), lo(pages), hi(pages), answerRef, median(pages) / answerRef);
+    std::printf("  VmRSS after start-up          : median %8.0f kB, spread %8.0f .. %8.0f kB\n", median(rss), lo(rss),
+                hi(rss));
     if (last.idleCpuPercent >= 0)
         std::printf("  idle CPU (utime+stime)        : %8.2f %% of one core over %.0f s of polling every 200 ms\n",
                     last.idleCpuPercent, last.idleSeconds);

@@ -118,4 +118,12 @@ void Sim::read()
     }
 }
 
+double loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').first().toDouble();
+}
+
 } // namespace bench

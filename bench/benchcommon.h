@@ -19,6 +19,8 @@ QString findProgram(const QString& name);
 quint16 freePort();
 // VmRSS of a process in kB, -1 when unknown.
 qint64 residentKb(qint64 pid);
+// The machine's load average over the last minute, -1 when unknown.
+double loadAverage();
 
 // The simulator (ovcsim) with its output lines, each stamped with the time it
 // was read on `clock` (when started).

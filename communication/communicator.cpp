@@ -70,6 +70,9 @@ void Communicator::answer(const QByteArray& frame)
     const QByteArray reply = m_handler->HandleMessage(text);
     if (!reply.isEmpty()) {
         m_port->write(reply);
+        // Hand the answer to the line now rather than on a later pass of the
+        // event loop, after the repaint this message caused.
+        m_port->flush();
         qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
     }
 }

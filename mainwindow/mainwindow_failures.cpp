@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "errorhandler.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "popupfailure.h"
@@ -110,7 +111,7 @@ void MainWindow::ErrorHandling()
             worstErrorLevel = static_cast<qint8>(level);
         }
     }
-    const QIcon symbol = icon.isEmpty() ? QIcon() : QIcon(icon);
+    const QIcon symbol = GlobalElements::HouseStyle::artworkIcon(icon);
     ui->pushButton_info->setIcon(symbol);
     ui->pushButton_infoMainMenu->setIcon(symbol);
     ui->widget_processErrorInfo->Enable();

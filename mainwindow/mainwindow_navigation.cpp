@@ -5,6 +5,7 @@
 #include "button.h"
 #include "chart.h"
 #include "displayelementicon.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "new_program.h"
@@ -390,7 +391,7 @@ void MainWindow::EnterPlayProg()
     ui->widget_backPlayNewProg->show();
     ui->widget_doorPlayNewProg->show();
     ui->widget_playNewProg->SetChecked(false);
-    ui->widget_timerPreDry->SetIcon(QIcon(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png")));
+    ui->widget_timerPreDry->SetIcon(GlobalElements::HouseStyle::artworkIcon(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png")));
     ui->widget_timerPreDry->SetChecked(false);
     if (isOneOf(currentPage, {P::page_MyHitlist, P::page_MyProgs, P::page_FixProgs, P::page_NewProg,
                               P::page_ServiceProgs}))

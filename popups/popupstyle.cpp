@@ -1,8 +1,9 @@
 #include "popupstyle.h"
 
+#include "housestyle.h"
+
 #include <QDialog>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 
 namespace fenra {
 namespace Popups {
@@ -46,11 +47,9 @@ void ApplyShadow(QWidget* widget)
 {
     if (!widget)
         return;
-    auto* shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setColor(QColor(0, 0, 0, 64));
-    shadow->setBlurRadius(15);
-    shadow->setOffset(0, 0);
-    widget->setGraphicsEffect(shadow);
+    // The house shadow (black, alpha 64, blur radius 15, no offset), which keeps
+    // its blur between paints.
+    GlobalElements::HouseStyle::applyStandardShadow(widget);
 }
 
 void SetupOverlayPopup(QDialog* popup)

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void cleanUpKeepsFiveNewest();
     void rotation();
     void everyLevelWrittenAlike();
+    void removedFileIsMadeAnew();
     void fileNamePattern();
 
 private:
@@ -102,6 +103,20 @@ void TestLogging::everyLevelWrittenAlike()
     QFile f(logFileName);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("one\ntwo\nthree\n"));
+}
+
+void TestLogging::removedFileIsMadeAnew()
+{
+    // The panel keeps its log file open between messages: a file removed in the
+    // meantime (by hand, by a clean-up) must not swallow the lines that follow.
+    QVERIFY(initLogging());
+    qDebug().noquote() << "before";
+    QVERIFY(QFile::remove(logFileName));
+    qDebug().noquote() << "after";
+    qDebug().noquote() << "again";
+    QFile f(logFileName);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("after\nagain\n"));
 }
 
 void TestLogging::fileNamePattern()

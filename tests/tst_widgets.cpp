@@ -1,6 +1,7 @@
 // Text buttons, program rows, image buttons and display lines.
 
 #include "button.h"
+#include "housestyle.h"
 #include "displayelement.h"
 #include "displayelementicon.h"
 #include "iconbutton.h"
@@ -9,10 +10,14 @@
 #include "testdisplayelement.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace fenra::GlobalElements;
 
@@ -34,6 +39,80 @@ private:
     }
 
 private Q_SLOTS:
+    // A picture of the artwork is decoded once and shared by every widget
+    // showing it, also when a widget shows it again and again.
+    void artworkSharedAcrossWidgets()
+    {
+        const QString back = QStringLiteral(":/Icons/back.png");
+        Iconbutton a, b;
+        a.SetupIconbutton(back, back);
+        b.SetupIconbutton(QString(), back);
+        const QIcon shown = inner(&a, "pushButton_icon")->icon();
+        QVERIFY(!shown.isNull());
+        QVERIFY(!shown.pixmap(QSize(32, 32)).isNull());
+        QCOMPARE(inner(&b, "pushButton_icon")->icon().cacheKey(), shown.cacheKey());
+        TestDisplayElement first, second;
+        first.SetIconResult(QStringLiteral("pass"));
+        const qint64 pass = inner(&first, "pushButton_testResult")->icon().cacheKey();
+        first.SetIconResult(QStringLiteral("fail"));
+        first.SetIconResult(QStringLiteral("pass"));
+        second.SetIconResult(QStringLiteral("pass"));
+        QCOMPARE(inner(&first, "pushButton_testResult")->icon().cacheKey(), pass);
+        QCOMPARE(inner(&second, "pushButton_testResult")->icon().cacheKey(), pass);
+    }
+
+    // The standard shadow keeps its blur between paints; what it draws must stay
+    // what the framework's own drop shadow draws, also after the widget's
+    // picture has changed (text, pressed face, size, a see-through label whose
+    // outline is its text).
+    void standardShadowDrawsAsTheFramework()
+    {
+        auto scene = [](bool framework, QWidget** button, QLabel** label) {
+            auto* page = new QWidget;
+            page->resize(400, 200);
+            page->setStyleSheet(QStringLiteral("background: rgb(230, 230, 230);"));
+            auto* b = new Button(page);
+            b->setGeometry(30, 30, 200, 52);
+            b->SetText(QStringLiteral("Zirkon"));
+            auto* l = new QLabel(QStringLiteral("1200°C"), page);
+            l->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+            l->setGeometry(250, 100, 120, 50);
+            for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(l)}) {
+                if (framework) {
+                    auto* shadow = new QGraphicsDropShadowEffect(w);
+                    shadow->setColor(QColor(0, 0, 0, HouseStyle::shadowAlpha));
+                    shadow->setBlurRadius(HouseStyle::shadowBlurRadius);
+                    shadow->setOffset(0, 0);
+                    w->setGraphicsEffect(shadow);
+                } else {
+                    HouseStyle::applyStandardShadow(w);
+                }
+            }
+            *button = b;
+            *label = l;
+            return page;
+        };
+        QWidget *ownButton, *refButton;
+        QLabel *ownLabel, *refLabel;
+        QScopedPointer<QWidget> own(scene(false, &ownButton, &ownLabel));
+        QScopedPointer<QWidget> ref(scene(true, &refButton, &refLabel));
+        const QList<std::function<void(QWidget*, QLabel*)>> steps{
+            [](QWidget*, QLabel*) {},
+            [](QWidget*, QLabel*) {}, // painted again unchanged: from the kept shadow
+            [](QWidget* b, QLabel*) { static_cast<Button*>(b)->SetText(QStringLiteral("Zirkon Speed 1530")); },
+            [](QWidget* b, QLabel*) { inner(b, "pushButton_title")->setDown(true); },
+            [](QWidget*, QLabel* l) { l->setText(QStringLiteral("85°C")); },
+            [](QWidget* b, QLabel*) { b->resize(150, 60); },
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            steps.at(i)(ownButton, ownLabel);
+            steps.at(i)(refButton, refLabel);
+            const QImage a = own->grab().toImage();
+            const QImage b = ref->grab().toImage();
+            QVERIFY2(a == b, qPrintable(QStringLiteral("step %1").arg(i)));
+        }
+    }
+
     // Every text widget but the self-test line shows two blanks in front, and
     // reading the text back returns them.
     void textPrefix_data()

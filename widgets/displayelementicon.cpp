@@ -22,7 +22,7 @@ DisplayElementIcon::DisplayElementIcon(QWidget* parent)
 
 DisplayElementIcon::~DisplayElementIcon() { delete ui; }
 
-void DisplayElementIcon::SetupIconbutton(const QString& icon) { ui->pushButton_displayElementIcon->setIcon(QIcon(icon)); }
+void DisplayElementIcon::SetupIconbutton(const QString& icon) { ui->pushButton_displayElementIcon->setIcon(HouseStyle::artworkIcon(icon)); }
 
 void DisplayElementIcon::SetText(const QString& text)
 {

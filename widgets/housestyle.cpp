@@ -1,7 +1,13 @@
 #include "housestyle.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QHash>
+#include <QIcon>
+#include <QPainter>
 #include <QWidget>
+
+// The blur of the framework's own drop-shadow filter (exported by QtWidgets).
+void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly, int transposed);
 
 namespace fenra {
 namespace GlobalElements {
@@ -39,9 +45,117 @@ QFont displayFont() { return makeFont(fontSourceSansSemibold, 14, true); }
 QFont listRowFont() { return makeFont(fontSourceSansLight, 16, false); }
 QFont testNameFont() { return makeFont(fontSourceSans, 16, false); }
 
+namespace {
+
+// The standard drop shadow, drawn exactly as the framework draws it, but with
+// the blurred shadow kept from one paint to the next. The framework blurs the
+// widget's outline again on every repaint, even when only a neighbour changed
+// (a temperature next to it, a clock): that blur was most of the panel's work
+// for a furnace message. The shadow depends only on the alpha channel of the
+// widget's picture, so it is made again only when that changes.
+class StandardShadowEffect : public QGraphicsDropShadowEffect
+{
+public:
+    using QGraphicsDropShadowEffect::QGraphicsDropShadowEffect;
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (blurRadius() <= 0 && offset().isNull()) {
+            drawSource(painter);
+            return;
+        }
+        // In device coordinates, to avoid scaling the picture.
+        QPoint pos;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &pos, PadToEffectiveBoundingRect);
+        if (source.isNull())
+            return;
+        QByteArray alpha;
+        if (!shadowFits(source, &alpha))
+            makeShadow(source, alpha);
+        const QTransform restore = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(pos, m_shadow);
+        painter->drawPixmap(pos, source);
+        painter->setWorldTransform(restore);
+    }
+
+private:
+    // The alpha channel of the picture, one byte a pixel; empty for a picture
+    // without alpha (its shadow depends on its size alone).
+    static QByteArray alphaOf(const QPixmap& source)
+    {
+        QImage image = source.toImage();
+        if (!image.hasAlphaChannel())
+            return QByteArray();
+        if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int w = image.width();
+        const int h = image.height();
+        QByteArray alpha(w * h, Qt::Uninitialized);
+        char* out = alpha.data();
+        for (int y = 0; y < h; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                *out++ = char(qAlpha(line[x]));
+        }
+        return alpha;
+    }
+
+    bool shadowFits(const QPixmap& source, QByteArray* alpha)
+    {
+        *alpha = alphaOf(source);
+        return !m_shadow.isNull() && source.size() == m_size && source.devicePixelRatioF() == m_ratio
+               && color() == m_color && blurRadius() == m_radius && offset() == m_offset && *alpha == m_alpha;
+    }
+
+    // As the framework's drop-shadow filter: the picture moved by the offset,
+    // its alpha blurred, filled with the shadow colour.
+    void makeShadow(const QPixmap& source, const QByteArray& alpha)
+    {
+        QImage tmp(source.size(), QImage::Format_ARGB32_Premultiplied);
+        tmp.setDevicePixelRatio(source.devicePixelRatioF());
+        tmp.fill(0);
+        QPainter tmpPainter(&tmp);
+        tmpPainter.setCompositionMode(QPainter::CompositionMode_Source);
+        tmpPainter.drawPixmap(offset(), source);
+        tmpPainter.end();
+
+        QImage blurred(tmp.size(), QImage::Format_ARGB32_Premultiplied);
+        blurred.setDevicePixelRatio(source.devicePixelRatioF());
+        blurred.fill(0);
+        QPainter blurPainter(&blurred);
+        qt_blurImage(&blurPainter, tmp, blurRadius(), false, true, 0);
+        blurPainter.end();
+
+        tmpPainter.begin(&blurred);
+        tmpPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tmpPainter.fillRect(blurred.rect(), color());
+        tmpPainter.end();
+
+        m_shadow = blurred;
+        m_alpha = alpha;
+        m_size = source.size();
+        m_ratio = source.devicePixelRatioF();
+        m_color = color();
+        m_radius = blurRadius();
+        m_offset = offset();
+    }
+
+    QImage m_shadow;
+    QByteArray m_alpha;
+    QSize m_size;
+    qreal m_ratio = 1;
+    QColor m_color;
+    qreal m_radius = -1;
+    QPointF m_offset;
+};
+
+} // namespace
+
 QGraphicsDropShadowEffect* makeStandardShadow(QObject* parent)
 {
-    auto* shadow = new QGraphicsDropShadowEffect(parent);
+    auto* shadow = new StandardShadowEffect(parent);
     shadow->setColor(QColor(0, 0, 0, shadowAlpha));
     shadow->setBlurRadius(shadowBlurRadius);
     shadow->setOffset(0, 0);
@@ -52,6 +166,23 @@ void applyStandardShadow(QWidget* widget)
 {
     if (widget)
         widget->setGraphicsEffect(makeStandardShadow(widget)); // the widget takes ownership
+}
+
+QIcon artworkIcon(const QString& path)
+{
+    if (path.isEmpty())
+        return QIcon();
+    // An icon made from a file decodes the file at once and keeps its own copy
+    // of the picture: dozens of buttons show the same few pictures, and a
+    // self-test or failure shows its symbol again and again. The built-in
+    // artwork is a fixed set, so the cache stays small.
+    if (!path.startsWith(QLatin1String(":/")))
+        return QIcon(path);
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return it.value();
 }
 
 void applyTouchBehaviour(QWidget* widget)

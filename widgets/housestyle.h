@@ -6,6 +6,7 @@
 
 class QWidget;
 class QGraphicsDropShadowEffect;
+class QIcon;
 
 namespace fenra {
 namespace GlobalElements {
@@ -58,6 +59,10 @@ QFont testNameFont();    // Source Sans Pro 16 normal
 QGraphicsDropShadowEffect* makeStandardShadow(QObject* parent = nullptr);
 // Gives the widget the standard shadow; an existing effect of the widget is replaced.
 void applyStandardShadow(QWidget* widget);
+// The icon of a picture of the built-in artwork (a ":/" path), decoded once and
+// shared by every widget that shows it; another path gives a plain icon, an
+// empty path the empty icon.
+QIcon artworkIcon(const QString& path);
 // Gives the widget the touch look: blank cursor and no keyboard focus.
 void applyTouchBehaviour(QWidget* widget);
 

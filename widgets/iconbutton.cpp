@@ -19,8 +19,8 @@ Iconbutton::~Iconbutton() { delete ui; }
 
 void Iconbutton::SetupIconbutton(const QString& pressedIcon, const QString& releasedIcon)
 {
-    pressedImage = QIcon(pressedIcon);
-    releasedImage = QIcon(releasedIcon);
+    pressedImage = HouseStyle::artworkIcon(pressedIcon);
+    releasedImage = HouseStyle::artworkIcon(releasedIcon);
     hasPressedImage = !pressedIcon.isEmpty();
     hasReleasedImage = !releasedIcon.isEmpty();
     ui->pushButton_icon->setIcon(releasedImage);

@@ -40,7 +40,7 @@ void TestDisplayElement::SetIconResult(const QString& val)
 void TestDisplayElement::showResultIcon(const QString& path)
 {
     resultIcon = path;
-    ui->pushButton_testResult->setIcon(QIcon(path));
+    ui->pushButton_testResult->setIcon(HouseStyle::artworkIcon(path));
 }
 
 } // namespace GlobalElements
