@@ -146,7 +146,7 @@ const Incoming kIncoming[] = {
      }},
     {"update", true, [](H& h, const QString&, const QString& v) {
          h.InitializeUpdater(v);
-         if (h.updateMode) // a refused count has been reported as "failed" already
+         if (h.IsUpdateMode()) // a refused count has been reported as "failed" already
              Q_EMIT h.SignalUpdateProgress(QStringLiteral("0%"));
          return true;
      }},
