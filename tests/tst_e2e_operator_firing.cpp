@@ -207,7 +207,8 @@ void TestE2eOperatorFiring::delayedStartAndCancel()
     // The start button is locked for a second after a press; then it cancels.
     panel.pump(1200);
     QVERIFY(hands().tap("widget_playNewProg"));
-    QVERIFY2(sim().waitForLine("^EVENT start time cleared", 5000, from) >= 0, qPrintable(log(from)));
+    QVERIFY2(sim().waitForLine("^EVENT start of 'Speed 1550' cancelled", 5000, from) >= 0, qPrintable(log(from)));
+    QVERIFY2(sim().waitForRequest("^timer==$", 5000, from) >= 0, qPrintable(log(from)));
     QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_backPlayNewProg"), 3000);
     QCOMPARE(panel.actions(from), (QStringList{"timer==20261213," + later + "30,Speed 1550,0", "hpstop", "timer=="}));
     QVERIFY(sim().waitForLine("^EVENT firing", 0, from) < 0);

@@ -85,8 +85,13 @@ bool LivePanel::home()
                 if (!back && w->objectName().startsWith(QLatin1String("widget_back")))
                     back = w;
             }
-        if (!exit && !back)
-            return false;
+        if (!exit && !back) {
+            // No way out to tap (the editor's name page): only after a failed
+            // case, so that the next one starts on the main menu.
+            QMetaObject::invokeMethod(m_window.get(), "SlotExitButtonClicked");
+            m_sim.pump(300);
+            continue;
+        }
         m_hands->answerPopup(QStringLiteral("pushButton_okQuit"), 1000);
         m_hands->tap(exit ? exit : back);
         m_sim.pump(300);

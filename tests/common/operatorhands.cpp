@@ -121,7 +121,10 @@ bool OperatorHands::typeName(const QString& text)
             key = QStringLiteral("pushButton_CS");
         else
             return false;
-        if (c.isUpper() && !tapKey(keyboard, QStringLiteral("pushButton_shift")))
+        // The shift key is one-shot and may already be on (for a first capital).
+        auto* shift = keyboard->findChild<QPushButton*>(QStringLiteral("pushButton_shift"));
+        if (c.isLetter() && shift && shift->isChecked() != c.isUpper()
+            && !tapKey(keyboard, QStringLiteral("pushButton_shift")))
             return false;
         if (!tapKey(keyboard, key))
             return false;

@@ -47,7 +47,7 @@ public:
     bool tapStar(const QString& programName);
 
     // Keys of the on-screen keyboard of the editor's name page (letters,
-    // digits, '_' and '-'; capitals with the shift key), of the editor's number
+    // digits, '_' and '-'; the shift key as each letter needs it), of the editor's number
     // pad and of the service PIN pad. False if a key is missing.
     bool typeName(const QString& text);
     bool typeNumber(const QString& digits);
