@@ -139,9 +139,15 @@ void TestE2eOperatorMenus::favouriteStar()
     QVERIFY(tapAll({"widget_backMyProgs", "widget_ListsButtonHitlist"}));
     QVERIFY2(panel.waitForPage("page_MyHitlist"), qPrintable(hands().shownPage()));
     QVERIFY2(hands().row(name), qPrintable(buttonTexts().join(", ")));
-    // Unmarked on the favourites list itself: it leaves the list.
+    // Unmarked on the favourites list itself: the row stays, its star off, until
+    // the list is entered again.
     QVERIFY(hands().tapStar(name));
-    QTRY_VERIFY_WITH_TIMEOUT(!hands().row(name), 2000);
+    QVERIFY(hands().row(name));
+    QVERIFY(!hands().row(name)->findChild<QPushButton*>("pushButton_fav")->isChecked());
+    QVERIFY(tapAll({"widget_backHitlist", "widget_ListsButtonHitlist"}));
+    QVERIFY2(panel.waitForPage("page_MyHitlist"), qPrintable(hands().shownPage()));
+    QVERIFY2(!hands().row(name), qPrintable(buttonTexts().join(", ")));
+    QVERIFY(hands().row("Speed 1500"));
     panel.pump(500);
     QCOMPARE(panel.actions(from), (QStringList{"tofavorite==" + name + ",true", "tofavorite==" + name + ",false"}));
 }
