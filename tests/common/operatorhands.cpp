@@ -160,21 +160,22 @@ void OperatorHands::answerPopup(const QString& buttonName, int timeoutMs, std::f
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, clock, buttonName, timeoutMs, look] {
         // A popup is a window of its own or an overlay on the main window.
         QWidget* button = find(buttonName);
-        if (button || clock->elapsed() > timeoutMs) {
-            poll->stop();
-            poll->deleteLater();
-            delete clock;
-            if (button) {
-                m_answered = true;
-                if (look) {
-                    QWidget* popup = button;
-                    while (!popup->isWindow() && !qobject_cast<QDialog*>(popup))
-                        popup = popup->parentWidget();
-                    look(popup);
-                }
-                fingerTap(button);
+        if (!button && clock->elapsed() <= timeoutMs)
+            return;
+        poll->stop();
+        delete clock;
+        if (button) {
+            m_answered = true;
+            if (look) {
+                QWidget* popup = button;
+                while (!popup->isWindow() && !qobject_cast<QDialog*>(popup))
+                    popup = popup->parentWidget();
+                look(popup);
             }
+            fingerTap(button);
         }
+        // Last: a nested event loop above may run deferred deletions.
+        poll->deleteLater();
     });
     poll->start();
 }

@@ -158,9 +158,10 @@ private:
         say(QStringLiteral("%1 %2").arg(number, 2, 10, QLatin1Char('0')).arg(what));
     }
     // The screen as the operator sees it: the window and any popup over it.
-    void shot()
+    void shot(bool settle = true)
     {
-        pump(150);
+        if (settle)
+            pump(150);
         QPixmap screen = w->grab();
         QPainter painter(&screen);
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -250,12 +251,18 @@ bool OperatorDay::run()
     shot();
 
     step(QStringLiteral("stop_question"), QStringLiteral("stop: the panel asks first"));
-    hands.answerPopup(QStringLiteral("pushButton_OKPopup"), 5000, [this](QWidget*) { shot(); });
+    hands.answerPopup(QStringLiteral("pushButton_OKPopup"), 5000, [this](QWidget*) { shot(false); });
     if (!tap(QStringLiteral("widget_stopProcessProg")) || !hands.answered())
         return fail(QStringLiteral("the firing could not be stopped"));
 
-    step(QStringLiteral("stopped"), QStringLiteral("the firing is stopped"));
+    step(QStringLiteral("stopped"), QStringLiteral("the firing is stopped; the chamber is still hot"));
     pump(1500);
+    shot();
+
+    step(QStringLiteral("cooled"), QStringLiteral("the chamber has cooled below the door warning"));
+    if (!waitFor([this] { return !hands.find(QStringLiteral("widget_doorClose")); }, 60000))
+        return fail(QStringLiteral("the hot-chamber warning stayed"));
+    pump(500);
     shot();
 
     step(QStringLiteral("editor_table"), QStringLiteral("a program of one's own: Programmoptionen > Neues Programm, one segment"));
