@@ -24,6 +24,7 @@ private Q_SLOTS:
     void startFromEachList();
     void delayedStartAndCancel();
     void changeRunningProgramAndBackOut();
+    void changeRunningProgramAndSend();
 
 private:
     // Taps through the menus to a program's page.
@@ -248,6 +249,42 @@ void TestE2eOperatorFiring::changeRunningProgramAndBackOut()
     QCOMPARE(pagesFromMenu(),
              (QStringList{"guistate==5", "guistate==9", "guistate==10", "guistate==17", "guistate==18", "guistate==16",
                           "guistate==18"}));
+}
+
+// A value of the running own program changed in the editor goes to the furnace
+// as a change of that program, with everything else it has (material,
+// favourite), and the process page follows the firing again.
+void TestE2eOperatorFiring::changeRunningProgramAndSend()
+{
+    QVERIFY(openProgram({"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonMyProgs"},
+                        "Test"));
+    QVERIFY(hands().tap("widget_playNewProg"));
+    QVERIFY2(panel.waitForPage("page_processProg", 10000), qPrintable(log(from)));
+    QVERIFY(hands().tap(panel.window()->form()->widget_chart_process));
+    QVERIFY2(panel.waitForPage("page_NewProg"), qPrintable(hands().shownPage()));
+    // The hold time of the second segment (120 minutes).
+    QLineEdit* hold = nullptr;
+    for (QLineEdit* e : panel.window()->findChildren<QLineEdit*>("lineEdit_time"))
+        if (e->isVisible() && e->text() == "120")
+            hold = e;
+    QVERIFY(hold);
+    QVERIFY(hands().tap(hold));
+    QVERIFY(hands().tap("pushButton_table_clr"));
+    QVERIFY(hands().tap("pushButton_table_clr"));
+    QVERIFY(hands().tap("pushButton_table_clr"));
+    QVERIFY(hands().typeNumber("90"));
+    QCOMPARE(hold->text(), QString("90"));
+    QVERIFY(hands().tap("widget_fwdNewProg"));
+    QVERIFY2(sim().waitForLine("^EVENT running program 'Test' changed", 5000, from) >= 0, qPrintable(log(from)));
+    QVERIFY2(panel.waitForPage("page_processProg"), qPrintable(hands().shownPage()));
+    QCOMPARE(hands().title(), QString("Test"));
+
+    stopFiring("Test");
+    QCOMPARE(panel.actions(from),
+             (QStringList{"hpstart==Test,0",
+                          "hpchange==[metainfo];name=Test;manufacturer=user;material=Zirkon;favorite=true;"
+                          "[1];rate=10;temp=1173;hold=300;[2];rate=20;temp=1773;hold=5400;",
+                          "hpstop"}));
 }
 
 QTEST_MAIN(TestE2eOperatorFiring)
