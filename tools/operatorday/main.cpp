@@ -1,0 +1,436 @@
+// The demo's scripted operator: a day at the furnace, tapped on the real main
+// window connected to the furnace simulator by its real serial link. The window
+// is the panel's own (Mainwindow::MainWindow, built here as the panel program
+// builds it); the taps are touch presses and releases on its named widgets.
+//
+//   operatorday --serial-port PTY --root DIR [--button-port N]
+//               --sim-log FILE --sim-input FIFO --out DIR [--seconds N]
+//
+// --sim-log is the simulator's output (read for what the furnace received),
+// --sim-input its command pipe (for the furnace's side of the story: an error,
+// the PIN page). Every step leaves OUT/NN_step.png; at the end OUT/summary.txt
+// tells what reached the furnace, step by step. The run ends after --seconds
+// (default 180) even when the day is not over; the last line printed names OUT.
+#include "devicesettings.h"
+#include "logutils.h"
+#include "mainwindow.h"
+#include "operatorhands.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+using fenra::GlobalElements::DeviceSettings;
+
+namespace {
+
+void say(const QString& text)
+{
+    std::fputs(qPrintable(QStringLiteral("operator: ") + text + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// The simulator's output, read as it grows.
+class SimLog
+{
+public:
+    explicit SimLog(const QString& path) : m_file(path) {}
+    void read()
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
+            return;
+        m_partial += m_file.readAll();
+        int nl;
+        while ((nl = m_partial.indexOf('\n')) >= 0) {
+            m_lines << QString::fromUtf8(m_partial.left(nl));
+            m_partial.remove(0, nl + 1);
+        }
+    }
+    const QStringList& lines() const { return m_lines; }
+    int find(const QRegularExpression& re, int from) const
+    {
+        for (int i = qMax(0, from); i < m_lines.size(); ++i)
+            if (re.match(m_lines.at(i)).hasMatch())
+                return i;
+        return -1;
+    }
+
+private:
+    QFile m_file;
+    QByteArray m_partial;
+    QStringList m_lines;
+};
+
+class OperatorDay
+{
+public:
+    OperatorDay(fenra::Mainwindow::MainWindow* window, const QString& simLog, const QString& simInput,
+                const QString& out, int seconds)
+        : w(window), hands(window), sim(simLog), input(simInput), outDir(out), deadline(seconds * 1000)
+    {
+    }
+
+    // The whole day; false when the time ran out or a step did not work out.
+    bool run();
+    void writeSummary(const QString& ending);
+
+private:
+    bool pump(int ms)
+    {
+        QDeadlineTimer t(ms);
+        while (!t.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            sim.read();
+            QThread::msleep(5);
+            if (deadline.hasExpired())
+                return false;
+        }
+        return true;
+    }
+    bool waitFor(const std::function<bool()>& done, int ms)
+    {
+        QDeadlineTimer t(ms);
+        while (!done()) {
+            if (t.hasExpired() || deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            sim.read();
+            QThread::msleep(5);
+        }
+        return true;
+    }
+    bool waitForPage(const QString& page, int ms = 8000)
+    {
+        return waitFor([&] { return hands.shownPage() == page; }, ms);
+    }
+    bool waitForSim(const QString& regex, int ms)
+    {
+        const QRegularExpression re(regex);
+        return waitFor([&] { return sim.find(re, stepStart) >= 0; }, ms);
+    }
+    bool fail(const QString& why)
+    {
+        if (failure.isEmpty() && !deadline.hasExpired())
+            failure = why;
+        return false;
+    }
+    bool tap(const QString& name)
+    {
+        if (!hands.tap(name))
+            return fail(QStringLiteral("no '%1' to tap on %2").arg(name, hands.shownPage()));
+        return pump(250);
+    }
+    bool tapAll(const QStringList& names)
+    {
+        for (const QString& n : names)
+            if (!tap(n))
+                return false;
+        return true;
+    }
+    void tell(const QString& command)
+    {
+        QFile f(input);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            f.write(command.toUtf8() + '\n');
+            f.close();
+        }
+    }
+    // A new step: its name, and from here on the requests count for it.
+    void step(const QString& name, const QString& what)
+    {
+        sim.read();
+        finishStep();
+        stepStart = sim.lines().size();
+        current = QStringLiteral("%1_%2").arg(++number, 2, 10, QLatin1Char('0')).arg(name);
+        currentWhat = what;
+        say(QStringLiteral("%1 %2").arg(number, 2, 10, QLatin1Char('0')).arg(what));
+    }
+    // The screen as the operator sees it: the window and any popup over it.
+    void shot(bool settle = true)
+    {
+        if (settle)
+            pump(150);
+        QPixmap screen = w->grab();
+        QPainter painter(&screen);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && top->isVisible() && top->isWindow() && top->width() > 1)
+                painter.drawPixmap(top->geometry().topLeft() - w->geometry().topLeft(), top->grab());
+        painter.end();
+        screen.save(QDir(outDir).filePath(current + QStringLiteral(".png")));
+        shots << current + QStringLiteral(".png");
+    }
+    void finishStep()
+    {
+        if (current.isEmpty())
+            return;
+        QStringList got;
+        for (int i = stepStart; i < sim.lines().size(); ++i) {
+            const QString& l = sim.lines().at(i);
+            if (l.startsWith(QLatin1String("REQ ")) && !l.startsWith(QLatin1String("REQ guistate==")))
+                got << l.mid(4);
+        }
+        summary << QStringLiteral("%1  %2").arg(current.left(2), currentWhat);
+        for (const QString& r : got)
+            summary << QStringLiteral("      -> %1").arg(r.left(160));
+        current.clear();
+    }
+
+    fenra::Mainwindow::MainWindow* w;
+    testenv::OperatorHands hands;
+    SimLog sim;
+    QString input;
+    QString outDir;
+    QDeadlineTimer deadline;
+    int number = 0;
+    int stepStart = 0;
+    QString current;
+    QString currentWhat;
+    QStringList summary;
+    QStringList shots;
+
+public:
+    QString failure;
+};
+
+bool OperatorDay::run()
+{
+    const QString program = QStringLiteral("Speed 1550");
+    const QString own = QStringLiteral("Mein1");
+
+    step(QStringLiteral("device_data"), QStringLiteral("start-up: the furnace answers, the device data show"));
+    if (!waitForPage(QStringLiteral("page_DeviceData"), 30000))
+        return fail(QStringLiteral("the furnace did not connect"));
+    pump(1500);
+    shot();
+
+    step(QStringLiteral("selftest"), QStringLiteral("the self-test runs by itself"));
+    if (!waitForPage(QStringLiteral("page_Selftest"), 15000))
+        return fail(QStringLiteral("no self-test"));
+    waitForSim(QStringLiteral("^SEND .*\\bst=="), 15000);
+    pump(800);
+    shot();
+
+    step(QStringLiteral("main_menu"), QStringLiteral("the main menu after the self-test"));
+    if (!waitForPage(QStringLiteral("page_MainMenu"), 15000))
+        return fail(QStringLiteral("no main menu after the self-test"));
+    shot();
+
+    step(QStringLiteral("fixed_programs"), QStringLiteral("Programmoptionen > Programme > Feste Programme"));
+    if (!tapAll({"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonStaticProgs"}))
+        return false;
+    shot();
+
+    step(QStringLiteral("program_page"), QStringLiteral("the fixed program '") + program + QStringLiteral("', pre-drying 15 min"));
+    if (!hands.tapRow(program) || !waitForPage(QStringLiteral("page_playProg")))
+        return fail(QStringLiteral("the program did not open"));
+    if (!tap(QStringLiteral("widget_timerPreDry")))
+        return false;
+    shot();
+
+    step(QStringLiteral("start"), QStringLiteral("start: the furnace pre-dries"));
+    if (!tap(QStringLiteral("widget_playNewProg")) || !waitForPage(QStringLiteral("page_processProg"), 15000))
+        return fail(QStringLiteral("the firing did not start"));
+    pump(3000);
+    shot();
+
+    step(QStringLiteral("firing"), QStringLiteral("the firing heats through its first segment (at simulator speed)"));
+    waitForSim(QStringLiteral("^SEND .*hpinfo==[^$]*;1;"), 60000);
+    pump(3000);
+    shot();
+
+    step(QStringLiteral("stop_question"), QStringLiteral("stop: the panel asks first"));
+    hands.answerPopup(QStringLiteral("pushButton_OKPopup"), 5000, [this](QWidget*) { shot(false); });
+    if (!tap(QStringLiteral("widget_stopProcessProg")) || !hands.answered())
+        return fail(QStringLiteral("the firing could not be stopped"));
+
+    step(QStringLiteral("stopped"), QStringLiteral("the firing is stopped; the chamber is still hot"));
+    pump(1500);
+    shot();
+
+    step(QStringLiteral("cooled"), QStringLiteral("the chamber has cooled below the door warning"));
+    if (!waitFor([this] { return !hands.find(QStringLiteral("widget_doorClose")); }, 60000))
+        return fail(QStringLiteral("the hot-chamber warning stayed"));
+    pump(500);
+    shot();
+
+    step(QStringLiteral("editor_table"), QStringLiteral("a program of one's own: Programmoptionen > Neues Programm, one segment"));
+    if (!tapAll({"widget_exitProcessProg", "widget_MainMenuButtonProgs", "widget_ProgsButtonNew"})
+        || !waitForPage(QStringLiteral("page_NewProg")))
+        return false;
+    QWidget* row = hands.find(QStringLiteral("widget_tableRow1"));
+    if (!row)
+        return fail(QStringLiteral("no table"));
+    const QList<QPair<QString, QString>> fields{{QStringLiteral("lineEdit_rate"), QStringLiteral("20")},
+                                                {QStringLiteral("lineEdit_temp"), QStringLiteral("1000")},
+                                                {QStringLiteral("lineEdit_time"), QStringLiteral("10")}};
+    for (const auto& f : fields) {
+        if (!hands.tap(row->findChild<QLineEdit*>(f.first)) || !tap(QStringLiteral("pushButton_table_clr"))
+            || !hands.typeNumber(f.second))
+            return fail(QStringLiteral("the table did not take the values"));
+    }
+    pump(300);
+    shot();
+
+    step(QStringLiteral("editor_preview"), QStringLiteral("the preview of the curve"));
+    if (!tap(QStringLiteral("widget_fwdNewProg")))
+        return false;
+    shot();
+
+    step(QStringLiteral("editor_name"), QStringLiteral("the name, typed on the keyboard"));
+    if (!tap(QStringLiteral("widget_saveProgButton")) || !hands.typeName(own))
+        return fail(QStringLiteral("the name could not be typed"));
+    pump(300);
+    shot();
+
+    step(QStringLiteral("saved"), QStringLiteral("saved: the furnace stores it, its page opens"));
+    QWidget* keyboard = hands.find(QStringLiteral("widget_keyboard"));
+    if (!keyboard || !hands.tap(keyboard->findChild<QWidget*>(QStringLiteral("pushButton_enter")))
+        || !waitForPage(QStringLiteral("page_playProg")))
+        return fail(QStringLiteral("the program was not saved"));
+    pump(1000);
+    shot();
+
+    step(QStringLiteral("favourite"), QStringLiteral("marked as favourite in Meine Programme"));
+    if (!tapAll({"widget_backPlayNewProg"}) || !waitForPage(QStringLiteral("page_MyProgs")) || !hands.tapStar(own))
+        return fail(QStringLiteral("no star to tap"));
+    pump(1000);
+    shot();
+
+    step(QStringLiteral("error"), QStringLiteral("the furnace reports an error (E12)"));
+    if (!tap(QStringLiteral("widget_exitMyProgs")))
+        return false;
+    tell(QStringLiteral("error E12"));
+    waitFor([this] { return hands.find(QStringLiteral("pushButton_infoMainMenu")) != nullptr; }, 5000);
+    pump(800);
+    shot();
+
+    step(QStringLiteral("failure_list"), QStringLiteral("Service > Fehler: the failure list"));
+    if (!tapAll({"widget_MainMenuButtonService", "widget_ServiceFailureMM"}))
+        return false;
+    shot();
+    tell(QStringLiteral("reseterror E12"));
+
+    step(QStringLiteral("service_pin"), QStringLiteral("the furnace asks for the service PIN"));
+    tell(QStringLiteral("send guistate==8"));
+    if (!waitForPage(QStringLiteral("page_ServicePIN")))
+        return fail(QStringLiteral("no PIN page"));
+    for (const char* key : {"pushButton_pin_5", "pushButton_pin_9", "pushButton_pin_1"})
+        tap(QString::fromLatin1(key));
+    shot();
+
+    step(QStringLiteral("service_menu"), QStringLiteral("the PIN opens the service menu"));
+    if (!tapAll({"pushButton_pin_7", "pushButton_pin_enter"}) || !waitForPage(QStringLiteral("page_Service")))
+        return fail(QStringLiteral("the PIN was refused"));
+    shot();
+
+    step(QStringLiteral("language"), QStringLiteral("Einstellungen > Sprache > English US"));
+    if (!tapAll({"widget_exitService", "widget_MainMenuButtonSettings", "widget_SettingsButtonLangSelect",
+                 "widget_Lang2"}))
+        return false;
+    shot();
+
+    step(QStringLiteral("main_menu_english"), QStringLiteral("the main menu in English"));
+    if (!tap(QStringLiteral("widget_exitLang")))
+        return false;
+    shot();
+    finishStep();
+    return true;
+}
+
+void OperatorDay::writeSummary(const QString& ending)
+{
+    finishStep();
+    sim.read();
+    int pageReports = 0;
+    QStringList problems;
+    for (const QString& l : sim.lines()) {
+        if (l.startsWith(QLatin1String("REQ guistate==")))
+            ++pageReports;
+        if (l.startsWith(QLatin1String("PROBLEM")) || l.startsWith(QLatin1String("BADFRAME"))
+            || l.startsWith(QLatin1String("BADCRC")) || l.startsWith(QLatin1String("NOANSWER")))
+            problems << l;
+    }
+    QFile f(QDir(outDir).filePath(QStringLiteral("summary.txt")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&f);
+    out << "What the furnace received from the panel, step by step (from the simulator's request log;\n"
+           "the page reports \"guistate==N\" are left out: "
+        << pageReports << " of them).\n\n";
+    for (const QString& l : qAsConst(summary))
+        out << l << '\n';
+    out << '\n' << ending << '\n';
+    out << (problems.isEmpty() ? QStringLiteral("The simulator found no fault with the panel.")
+                               : QStringLiteral("The simulator found fault with the panel:\n") + problems.join('\n'))
+        << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    QStringList panelArgs{app.arguments().value(0)};
+    QString simLog, simInput, out;
+    int seconds = 180;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args.at(i);
+        const QString value = args.value(i + 1);
+        if (a == QLatin1String("--sim-log"))
+            simLog = value, ++i;
+        else if (a == QLatin1String("--sim-input"))
+            simInput = value, ++i;
+        else if (a == QLatin1String("--out"))
+            out = value, ++i;
+        else if (a == QLatin1String("--seconds"))
+            seconds = qMax(1, value.toInt()), ++i;
+        else
+            panelArgs << a;
+    }
+    QString error;
+    bool ok = DeviceSettings::parseArguments(panelArgs, &error);
+    if (ok && (simLog.isEmpty() || simInput.isEmpty() || out.isEmpty())) {
+        error = QStringLiteral("--sim-log, --sim-input and --out are needed");
+        ok = false;
+    }
+    if (!ok) {
+        std::fprintf(stderr,
+                     "operatorday: %s\nusage: operatorday --serial-port PTY --root DIR [--button-port N] "
+                     "--sim-log FILE --sim-input FIFO --out DIR [--seconds N]\n",
+                     qPrintable(error));
+        return 2;
+    }
+    QDir().mkpath(out);
+    fenra::GlobalElements::initLogging();
+
+    fenra::Mainwindow::MainWindow window;
+    window.show();
+    OperatorDay day(&window, simLog, simInput, out, seconds);
+    QElapsedTimer clock;
+    clock.start();
+    const bool done = day.run();
+    QString ending;
+    if (done)
+        ending = QStringLiteral("The day is over after %1 s.").arg(clock.elapsed() / 1000);
+    else if (day.failure.isEmpty())
+        ending = QStringLiteral("Stopped after %1 s: the time given (--seconds, DEMO_SECONDS) ran out.").arg(seconds);
+    else
+        ending = QStringLiteral("Stopped: %1.").arg(day.failure);
+    day.writeSummary(ending);
+    say(ending);
+    return done ? 0 : 1;
+}
