@@ -20,11 +20,18 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
 {
     const QString program = QStringLiteral("Speed 1550"); // a fixed program of the simulator's set, about 70 minutes
     OvcSimProcess sim;
-    // Every poll is logged, so that each request can be put to the message it answers.
-    if (!sim.start({"--poll-ms", "40", "--speed", "1200", "--verbose", "--quiet", "ANSWER ack"}))
+    // Every poll and every answer is logged, so that each request can be put to
+    // the message it answers.
+    if (!sim.start({"--poll-ms", "40", "--speed", "1200", "--verbose"}))
         QSKIP(qPrintable("simulator not available: " + sim.errorText()));
     QVERIFY2(sim.startPanel(), qPrintable(sim.errorText()));
-    QVERIFY2(sim.waitForLine("^SEND #\\d+ .*hfcount==\\d+", 20000) >= 0, qPrintable(sim.tail()));
+    const int count = sim.waitForLine("^SEND #\\d+ .*hfcount==\\d+", 20000);
+    QVERIFY2(count >= 0, qPrintable(sim.tail()));
+    // The start-up data is through once the count has been answered: the answers
+    // to the programs before it carry the favourites' "tofavorite" requests. (The
+    // furnace does not wait for an answer before its next message, and the first
+    // page report already answered the operating hours, before the programs.)
+    QVERIFY2(sim.waitForAnswerTo(count, 20000) >= 0, qPrintable(sim.tail()));
     QVERIFY2(sim.waitForRequest("^guistate==1$", 10000) >= 0, qPrintable(sim.tail()));
     sim.command("resetstats");
 

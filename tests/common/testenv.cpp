@@ -19,4 +19,11 @@ QString builtProgram(const QString& name)
     return QString();
 }
 
+double timeScale()
+{
+    bool ok = false;
+    const double f = qEnvironmentVariable("FURNACE_TIME_SCALE").toDouble(&ok);
+    return ok && f > 1.0 ? f : 1.0;
+}
+
 } // namespace testenv
