@@ -3,7 +3,8 @@
 # The cross-build root is a Debian 12 "bookworm" amd64 system with the target
 # architecture added, made once with mmdebstrap and kept outside the checkout:
 #   $FURNACEPANEL_CACHE/buildroot-ARCH    the build root
-#   $FURNACEPANEL_CACHE/debs              every downloaded .deb (reused)
+#   $FURNACEPANEL_CACHE/debs              downloaded .debs of the build roots (reused)
+#   $FURNACEPANEL_CACHE/debs-ARCH         downloaded .debs of the test roots
 #   $FURNACEPANEL_CACHE/ccache            the compiler cache of the cross builds
 # FURNACEPANEL_CACHE defaults to /var/cache/furnacepanel for root and to
 # ${XDG_CACHE_HOME:-~/.cache}/furnacepanel for anyone else. Nothing is installed
@@ -49,14 +50,15 @@ need_root() {
   fi
 }
 
-# mmdebstrap options that keep every downloaded package in $FURNACEPANEL_CACHE/debs.
+# mmdebstrap options that keep every downloaded package in $FURNACEPANEL_CACHE/$1.
 deb_cache_opts() {
-  mkdir -p "$FURNACEPANEL_CACHE/debs"
+  local dir="$FURNACEPANEL_CACHE/$1"
+  mkdir -p "$dir"
   DEB_CACHE_OPTS=(
     --skip=download/empty --skip=essential/unlink
     --setup-hook='mkdir -p "$1"/var/cache/apt/archives/'
-    --setup-hook="sync-in $FURNACEPANEL_CACHE/debs /var/cache/apt/archives/"
-    --customize-hook="sync-out /var/cache/apt/archives $FURNACEPANEL_CACHE/debs"
+    --setup-hook="sync-in $dir /var/cache/apt/archives/"
+    --customize-hook="sync-out /var/cache/apt/archives $dir"
   )
 }
 
@@ -76,7 +78,7 @@ ensure_buildroot() {
   want="$( (buildroot_packages; sources_list; echo qemu-user-static/bookworm-backports) | sha256sum | cut -c1-16)"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
   echo "$(basename "$0"): creating the build root $BUILDROOT (a few minutes; cached afterwards)"
-  deb_cache_opts
+  deb_cache_opts debs
   local tmp="$BUILDROOT.new"
   rm -rf "$tmp"
   mkdir -p "$FURNACEPANEL_CACHE"
@@ -94,6 +96,28 @@ ensure_buildroot() {
   mv "$tmp" "$BUILDROOT"
 }
 
+# Runs CMD as root of a new user namespace whose ids 0-65535 are the host's own
+# (only the host's root may write such a map; newuidmap is not needed), with its
+# own mount and pid namespaces. Standard input is passed on.
+#   in_userns CMD...
+in_userns() {
+  local fifo pid self
+  fifo="$(mktemp -u /tmp/furnacepanel-ns.XXXXXX)"
+  mkfifo "$fifo"
+  unshare --user --mount --propagation private --pid --fork --kill-child -- \
+    bash -c 'read -r _ < "$0"; rm -f "$0"; mount -t proc proc /proc; exec "$@"' "$fifo" "$@" <&0 &
+  pid=$!
+  self="$(readlink /proc/self/ns/user)"
+  while [ "$(readlink "/proc/$pid/ns/user" 2>/dev/null)" = "$self" ]; do
+    kill -0 "$pid" 2>/dev/null || { rm -f "$fifo"; wait "$pid"; return; }
+    sleep 0.05
+  done
+  echo "0 0 65536" > "/proc/$pid/uid_map"
+  echo "0 0 65536" > "/proc/$pid/gid_map"
+  echo go > "$fifo"
+  wait "$pid"
+}
+
 # Runs a command inside the build root, in a private mount namespace (no mount
 # outlives it), with the checkout and the caches at the same paths as outside.
 #   in_buildroot [--binfmt] CMD...
@@ -104,9 +128,9 @@ in_buildroot() {
   local binfmt=0
   if [ "${1:-}" = --binfmt ]; then binfmt=1; shift; fi
   mkdir -p "$FURNACEPANEL_CACHE/ccache"
-  local unshare_opts=(--mount --propagation private --fork --pid --mount-proc)
-  [ "$binfmt" = 1 ] && unshare_opts=(--user --map-users=0:0:65536 --map-groups=0:0:65536 "${unshare_opts[@]}")
-  unshare "${unshare_opts[@]}" -- bash -s -- "$BUILDROOT" "$repo" "$FURNACEPANEL_CACHE" "$binfmt" "$QEMU" "$@" <<'INNER'
+  local ns=(unshare --mount --propagation private --fork --pid --mount-proc --)
+  [ "$binfmt" = 1 ] && ns=(in_userns)
+  "${ns[@]}" bash -s -- "$BUILDROOT" "$repo" "$FURNACEPANEL_CACHE" "$binfmt" "$QEMU" "$@" <<'INNER'
 set -euo pipefail
 root="$1" repo="$2" cache="$3" binfmt="$4" qemu="$5"; shift 5
 mkdir -p "$root$repo" "$root/var/cache/furnacepanel-ccache"
