@@ -64,14 +64,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "${FURNACE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-screen user interface of a dental sintering furnace")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "touch-screen user interface of a dental sintering furnace
- The 800 x 480 full-screen panel of the furnace: it talks to the furnace's
- controller board over the serial line and lets the operator choose, start,
- watch, edit and delete firing programs, change settings, run the self-test,
- read failures and receive panel updates.
- .
- The program and its translations are copied for the device into
- /home/pi/Downloads; systemd units start the panel and the display button.")
+# The synopsis is the summary above; CPack indents these lines and turns the
+# empty one into " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The 800 x 480 full-screen panel of the furnace: it talks to the furnace's
+controller board over the serial line and lets the operator choose, start,
+watch, edit and delete firing programs, change settings, run the self-test,
+read failures and receive panel updates.
+
+The program and its translations are copied for the device into
+/home/pi/Downloads; systemd units start the panel and the display button.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${_debarch})
@@ -83,7 +84,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-noto-cjk | fonts-wqy-microhei, python-is-python3, sudo, init-system-helpers (>= 1.54~)")
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${CMAKE_SOURCE_DIR}/packaging/postinst ${CMAKE_SOURCE_DIR}/packaging/prerm ${CMAKE_SOURCE_DIR}/packaging/postrm)
+    ${CMAKE_SOURCE_DIR}/packaging/postinst ${CMAKE_SOURCE_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
 include(CPack)

@@ -6,6 +6,7 @@
 // handed to the simulator as the request the panel's start button sends; every
 // other request comes from the panel itself.
 #include "ovcsimprocess.h"
+#include "testenv.h"
 
 #include <QtTest>
 
@@ -22,7 +23,9 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
     OvcSimProcess sim;
     // Every poll and every answer is logged, so that each request can be put to
     // the message it answers.
-    if (!sim.start({"--poll-ms", "40", "--speed", "1200", "--verbose"}))
+    // An answer counts as missing after a second (longer under emulation).
+    if (!sim.start({"--poll-ms", "40", "--speed", "1200", "--verbose", "--answer-ms",
+                    QString::number(testenv::scaled(1000))}))
         QSKIP(qPrintable("simulator not available: " + sim.errorText()));
     QVERIFY2(sim.startPanel(), qPrintable(sim.errorText()));
     const int count = sim.waitForLine("^SEND #\\d+ .*hfcount==\\d+", 20000);
@@ -44,7 +47,7 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
     QVERIFY2(shown >= 0, qPrintable(sim.tail()));
     const int done = sim.waitForLine("^EVENT firing '" + program + "' succeeded", 30000, start);
     QVERIFY2(done >= 0, qPrintable(sim.tail(60)));
-    sim.pump(1500); // the result, the empty report and a few page reports
+    sim.pump(testenv::scaled(1500)); // the result, the empty report and a few page reports
 
     // The page report answers the first progress report, which is in the
     // pre-drying stage.
@@ -58,12 +61,22 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
              qPrintable(sim.lines().at(firstReport)));
     QVERIFY2(report.match(sim.lines().at(firstReport)).captured(1).contains(";pre;"),
              qPrintable(sim.lines().at(firstReport)));
-    // The switch follows the first report itself, not a later one. (The furnace may
-    // already have sent its next poll before it reads the answer, so a poll
-    // without a report can stand in between.)
-    for (int i = firstReport + 1; i < shown; ++i)
-        QVERIFY2(!(sim.lines().at(i).startsWith("SEND ") && report.match(sim.lines().at(i)).hasMatch()),
-                 qPrintable(sim.lines().mid(firstReport, shown - firstReport + 1).join('\n')));
+    // The switch follows the first report itself, not a later one: the page
+    // report is among the requests of the answer to that very message. (The
+    // furnace does not wait for an answer before its next message, so further
+    // messages, even reports, may be sent before that answer comes back.)
+    const int answered = sim.waitForAnswerTo(firstReport, 5000);
+    QVERIFY2(answered >= 0, qPrintable(sim.tail(60)));
+    QStringList answerRequests;
+    for (int i = answered + 1; i < sim.lines().size(); ++i) {
+        const QString& l = sim.lines().at(i);
+        if (l.startsWith("ANSWER ") || l.startsWith("SEND ") || l.startsWith("NOANSWER ") || l.startsWith("LATE "))
+            break;
+        if (l.startsWith("REQ "))
+            answerRequests << l.mid(4);
+    }
+    QVERIFY2(answerRequests.contains("guistate==18"),
+             qPrintable(sim.lines().mid(firstReport, answered - firstReport + 5).join('\n')));
 
     // The furnace reported the segments and the result in order.
     QStringList sent;
