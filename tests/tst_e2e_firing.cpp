@@ -6,6 +6,7 @@
 // handed to the simulator as the request the panel's start button sends; every
 // other request comes from the panel itself.
 #include "ovcsimprocess.h"
+#include "testenv.h"
 
 #include <QtTest>
 
@@ -20,11 +21,20 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
 {
     const QString program = QStringLiteral("Speed 1550"); // a fixed program of the simulator's set, about 70 minutes
     OvcSimProcess sim;
-    // Every poll is logged, so that each request can be put to the message it answers.
-    if (!sim.start({"--poll-ms", "40", "--speed", "1200", "--verbose", "--quiet", "ANSWER ack"}))
+    // Every poll and every answer is logged, so that each request can be put to
+    // the message it answers.
+    // An answer counts as missing after a second (longer under emulation).
+    if (!sim.start({"--poll-ms", "40", "--speed", "1200", "--verbose", "--answer-ms",
+                    QString::number(testenv::scaled(1000))}))
         QSKIP(qPrintable("simulator not available: " + sim.errorText()));
     QVERIFY2(sim.startPanel(), qPrintable(sim.errorText()));
-    QVERIFY2(sim.waitForLine("^SEND #\\d+ .*hfcount==\\d+", 20000) >= 0, qPrintable(sim.tail()));
+    const int count = sim.waitForLine("^SEND #\\d+ .*hfcount==\\d+", 20000);
+    QVERIFY2(count >= 0, qPrintable(sim.tail()));
+    // The start-up data is through once the count has been answered: the answers
+    // to the programs before it carry the favourites' "tofavorite" requests. (The
+    // furnace does not wait for an answer before its next message, and the first
+    // page report already answered the operating hours, before the programs.)
+    QVERIFY2(sim.waitForAnswerTo(count, 20000) >= 0, qPrintable(sim.tail()));
     QVERIFY2(sim.waitForRequest("^guistate==1$", 10000) >= 0, qPrintable(sim.tail()));
     sim.command("resetstats");
 
@@ -37,7 +47,7 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
     QVERIFY2(shown >= 0, qPrintable(sim.tail()));
     const int done = sim.waitForLine("^EVENT firing '" + program + "' succeeded", 30000, start);
     QVERIFY2(done >= 0, qPrintable(sim.tail(60)));
-    sim.pump(1500); // the result, the empty report and a few page reports
+    sim.pump(testenv::scaled(1500)); // the result, the empty report and a few page reports
 
     // The page report answers the first progress report, which is in the
     // pre-drying stage.
@@ -51,12 +61,22 @@ void TestE2eFiring::fixedProgramWithPreDryingToSuccess()
              qPrintable(sim.lines().at(firstReport)));
     QVERIFY2(report.match(sim.lines().at(firstReport)).captured(1).contains(";pre;"),
              qPrintable(sim.lines().at(firstReport)));
-    // The switch follows the first report itself, not a later one. (The furnace may
-    // already have sent its next poll before it reads the answer, so a poll
-    // without a report can stand in between.)
-    for (int i = firstReport + 1; i < shown; ++i)
-        QVERIFY2(!(sim.lines().at(i).startsWith("SEND ") && report.match(sim.lines().at(i)).hasMatch()),
-                 qPrintable(sim.lines().mid(firstReport, shown - firstReport + 1).join('\n')));
+    // The switch follows the first report itself, not a later one: the page
+    // report is among the requests of the answer to that very message. (The
+    // furnace does not wait for an answer before its next message, so further
+    // messages, even reports, may be sent before that answer comes back.)
+    const int answered = sim.waitForAnswerTo(firstReport, 5000);
+    QVERIFY2(answered >= 0, qPrintable(sim.tail(60)));
+    QStringList answerRequests;
+    for (int i = answered + 1; i < sim.lines().size(); ++i) {
+        const QString& l = sim.lines().at(i);
+        if (l.startsWith("ANSWER ") || l.startsWith("SEND ") || l.startsWith("NOANSWER ") || l.startsWith("LATE "))
+            break;
+        if (l.startsWith("REQ "))
+            answerRequests << l.mid(4);
+    }
+    QVERIFY2(answerRequests.contains("guistate==18"),
+             qPrintable(sim.lines().mid(firstReport, answered - firstReport + 5).join('\n')));
 
     // The furnace reported the segments and the result in order.
     QStringList sent;

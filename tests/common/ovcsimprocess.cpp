@@ -38,6 +38,7 @@ OvcSimProcess::~OvcSimProcess() { stop(2000); }
 
 bool OvcSimProcess::start(const QStringList& simArgs, int timeoutMs)
 {
+    timeoutMs = testenv::scaled(timeoutMs);
     const QString program = testenv::builtProgram(QStringLiteral("ovcsim"));
     if (program.isEmpty()) {
         m_error = QStringLiteral("ovcsim is not built in %1").arg(testenv::binaryDir());
@@ -173,6 +174,7 @@ void OvcSimProcess::pump(int ms)
 
 int OvcSimProcess::waitForLine(const QString& regex, int timeoutMs, int from)
 {
+    timeoutMs = testenv::scaled(timeoutMs);
     const QRegularExpression re(regex);
     QElapsedTimer t;
     t.start();
@@ -187,6 +189,7 @@ int OvcSimProcess::waitForLine(const QString& regex, int timeoutMs, int from)
 
 int OvcSimProcess::waitForRequest(const QString& regex, int timeoutMs, int from)
 {
+    timeoutMs = testenv::scaled(timeoutMs);
     const QRegularExpression re(regex);
     QElapsedTimer t;
     t.start();
@@ -195,6 +198,45 @@ int OvcSimProcess::waitForRequest(const QString& regex, int timeoutMs, int from)
         const int i = findLine(re, from, true);
         if (i >= 0 || t.elapsed() > timeoutMs)
             return i;
+        pump(10);
+    }
+}
+
+int OvcSimProcess::waitForAnswerTo(int sendLine, int timeoutMs)
+{
+    timeoutMs = testenv::scaled(timeoutMs);
+    // Messages are counted from the connection on: the poll that was waiting for
+    // the panel then is the first one answered after CONNECTED.
+    int connected = -1;
+    for (int i = qMin(sendLine, int(m_lines.size()) - 1); i >= 0 && connected < 0; --i)
+        if (m_lines.at(i) == QLatin1String("CONNECTED"))
+            connected = i;
+    if (connected < 0 || sendLine >= m_lines.size())
+        return -1;
+    int needed = 1;
+    for (int i = connected + 1; i <= sendLine; ++i)
+        if (m_lines.at(i).startsWith(QLatin1String("SEND #")))
+            ++needed;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        readSim();
+        int settled = 0;
+        for (int i = connected + 1; i < m_lines.size(); ++i) {
+            const QString& l = m_lines.at(i);
+            if (l.startsWith(QLatin1String("DISCONNECTED")))
+                return -1;
+            // A late answer found no message waiting for it: it settles none.
+            if (l.startsWith(QLatin1String("LATE ")))
+                --settled;
+            if (l.startsWith(QLatin1String("ANSWER ")) || l.startsWith(QLatin1String("NOANSWER #"))
+                || l.startsWith(QLatin1String("BADCRC ")))
+                ++settled;
+            if (settled >= needed)
+                return i;
+        }
+        if (t.elapsed() > timeoutMs)
+            return -1;
         pump(10);
     }
 }

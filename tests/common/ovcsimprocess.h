@@ -72,6 +72,12 @@ public:
     int waitForLine(const QString& regex, int timeoutMs, int from = 0);
     // The same for request texts (the text after "REQ ").
     int waitForRequest(const QString& regex, int timeoutMs, int from = 0);
+    // Waits until the message of the SEND line at index sendLine has been
+    // answered (or counted as unanswered) and returns the index of the line that
+    // settled it, or -1. Needs a simulator started with --verbose (every poll has
+    // a SEND line) whose ANSWER lines are not made quiet: the answers come back in
+    // the order of the messages.
+    int waitForAnswerTo(int sendLine, int timeoutMs);
     // Sends "stats" and returns the counters of the STATS line it prints.
     QMap<QString, qint64> stats(int timeoutMs = 3000);
     // Lets the event loop run for ms milliseconds, collecting output.

@@ -29,4 +29,11 @@ bool pythonRuns(const QString& interpreter, const QString& modules)
     return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
+double timeScale()
+{
+    bool ok = false;
+    const double f = qEnvironmentVariable("FURNACE_TIME_SCALE").toDouble(&ok);
+    return ok && f > 1.0 ? f : 1.0;
+}
+
 } // namespace testenv

@@ -14,4 +14,9 @@ QString builtProgram(const QString& name);
 QStringList pythonVersions();
 // Whether `interpreter` runs here and can import `modules` (comma-separated).
 bool pythonRuns(const QString& interpreter, const QString& modules);
+// Factor for waits on real time: FURNACE_TIME_SCALE (at least 1; default 1).
+// Under emulation the programs run several times slower, so a wait for something
+// that will happen gets longer; windows that observe a stretch of time do not.
+double timeScale();
+inline int scaled(int ms) { return int(ms * timeScale()); }
 } // namespace testenv

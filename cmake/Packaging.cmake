@@ -1,0 +1,90 @@
+# Debian package of the panel for the Raspberry Pi (scripts/package runs CPack
+# with it inside the cross-build root).
+#
+#   /usr/lib/furnacepanel/furnacepanel         the program (stripped; its debug
+#                                               symbols go to the -dbgsym .ddeb)
+#   /usr/lib/furnacepanel/translations/*.qm    the twelve translations
+#   /usr/lib/furnacepanel/scripts/              first copies of the start script
+#                                               and the display-button script
+#   /usr/share/fonts/truetype/furnacepanel/     the house fonts (FURNACE_FONT_DIR)
+#   /lib/systemd/system/furnacepanel*.service   start-up units
+#
+# The package owns nothing below /home/pi: its postinst copies the program and
+# the translations there when they are missing or older (packaging/postinst).
+
+set(FURNACE_FONT_DIR "" CACHE PATH "Folder with the house fonts (*.ttf and their licence files) to package")
+set(FURNACE_PACKAGE_MAINTAINER "Furnace panel maintainers <panel-maintainers@furnace.example>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+# scripts/package builds only the program and its translations before packing.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
+set(_pkgdir lib/furnacepanel)
+set(_units_dir /lib/systemd/system)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS furnacepanel RUNTIME DESTINATION ${_pkgdir})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/translations/ DESTINATION ${_pkgdir}/translations
+        FILES_MATCHING PATTERN "*.qm")
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/app/resources/Scripts/autostartUserinterface.sh
+        DESTINATION ${_pkgdir}/scripts)
+install(FILES ${CMAKE_SOURCE_DIR}/app/resources/Scripts/dispOn.py DESTINATION ${_pkgdir}/scripts)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.service
+              ${CMAKE_SOURCE_DIR}/packaging/furnacepanel-displaybutton.service
+        DESTINATION ${_units_dir})
+if(FURNACE_FONT_DIR)
+  file(GLOB _fonts ${FURNACE_FONT_DIR}/*.ttf)
+  file(GLOB _font_licences ${FURNACE_FONT_DIR}/*-OFL.*)
+  install(FILES ${_fonts} ${_font_licences} DESTINATION share/fonts/truetype/furnacepanel)
+endif()
+
+# Documentation: copyright, changelog (compressed as Debian wants it), overrides.
+set(FURNACE_DEB_VERSION "${PROJECT_VERSION}-1")
+set(FURNACE_MAINTAINER "${FURNACE_PACKAGE_MAINTAINER}")
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+install(CODE "execute_process(COMMAND gzip -9nf -k \"${CMAKE_BINARY_DIR}/packaging/changelog.Debian\")")
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION share/doc/furnacepanel)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides
+        RENAME furnacepanel)
+
+# Debian's name of the target architecture.
+if(CMAKE_LIBRARY_ARCHITECTURE STREQUAL "aarch64-linux-gnu")
+  set(_debarch arm64)
+elseif(CMAKE_LIBRARY_ARCHITECTURE STREQUAL "arm-linux-gnueabihf")
+  set(_debarch armhf)
+else()
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE _debarch OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME furnacepanel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "${FURNACE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-screen user interface of a dental sintering furnace")
+# The synopsis is the summary above; CPack indents these lines and turns the
+# empty one into " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The 800 x 480 full-screen panel of the furnace: it talks to the furnace's
+controller board over the serial line and lets the operator choose, start,
+watch, edit and delete firing programs, change settings, run the self-test,
+read failures and receive panel updates.
+
+The program and its translations are copied for the device into
+/home/pi/Downloads; systemd units start the panel and the display button.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${_debarch})
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-noto-cjk | fonts-wqy-microhei, python-is-python3, sudo, init-system-helpers (>= 1.54~)")
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_SOURCE_DIR}/packaging/postinst ${CMAKE_SOURCE_DIR}/packaging/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
+include(CPack)
