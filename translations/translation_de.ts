@@ -289,7 +289,17 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>Programm sichern</translation>
     </message>
@@ -297,7 +307,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+30"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+229"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Gerätedaten</translation>
@@ -350,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+170"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
         <source>Sprache</source>
         <translation>Sprache</translation>
     </message>
@@ -417,7 +427,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Betriebsstunden:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
         <source>Firmware Aktualisierung</source>
         <translation>Firmware Aktualisierung</translation>
     </message>
@@ -486,33 +496,50 @@ Bitte die Anschlüsse und Eingangsdruck
         <source>  Fehlgeschlagen.</source>
         <translation>  Fehlgeschlagen.</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  USB-Stick entfernt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  Unbekannter Zustand des USB-Sticks.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+20"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+100"/>
-        <location line="+1"/>
-        <location line="+7"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+1059"/>
+        <location line="+27"/>
+        <location line="+69"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location line="-758"/>
+        <source>Service-PIN:</source>
+        <translation>Service-PIN:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>Lizenz</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>Neues Programm</translation>
     </message>
@@ -527,18 +554,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Programm löschen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>Programm ändern</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location line="-289"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>Typ + Baureihe:</translation>
     </message>
@@ -567,13 +596,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Betriebsstunden:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+40"/>
+        <location line="+15"/>
+        <location line="+51"/>
         <source>Favoriten</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-50"/>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
@@ -598,7 +627,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Tür öffnen/schließen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Programme</source>
         <translation>Programme</translation>
     </message>
@@ -609,7 +638,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Filteroptionen</translation>
     </message>
@@ -630,17 +659,17 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Gerätedaten</source>
         <translation>Gerätedaten</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-5"/>
         <source>Werkseinstellungen</source>
         <translation>Werkseinstellungen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
@@ -650,7 +679,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Systemtest</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Meine Programme</source>
         <translation>Meine Programme</translation>
     </message>
@@ -665,12 +694,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Datum &amp;&amp; Uhrzeit einstellen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Fehler löschen</source>
         <translation>Fehler löschen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
         <source>Systemtest wiederholen</source>
         <translation>Systemtest wiederholen</translation>
     </message>
@@ -690,7 +719,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Kühlsystem</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
         <source>Restzeit: %1</source>
         <translation>Restzeit: %1</translation>
     </message>

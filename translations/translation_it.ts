@@ -289,7 +289,17 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+21"/>
+        <location filename="../programs/new_program.cpp" line="+24"/>
+        <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
+        <translation>I programmi fissi e di servizio non possono essere sovrascritti. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
+        <translation>Il programma non è stato salvato: questo nome è già in uso.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Programm sichern</source>
         <translation>Salva programma</translation>
     </message>
@@ -297,7 +307,7 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+30"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+229"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Dati dispositivo</translation>
@@ -350,7 +360,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+170"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
         <source>Sprache</source>
         <translation>Lingua</translation>
     </message>
@@ -417,7 +427,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Ore di esercizio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+50"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
         <source>Firmware Aktualisierung</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -486,33 +496,50 @@ in ingresso e riavviare il processo.</translation>
         <source>  Fehlgeschlagen.</source>
         <translation>  Non riuscito.</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>  USB-Stick entfernt.</source>
+        <translation>  Chiavetta USB rimossa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Unbekannter Zustand des USB-Sticks.</source>
+        <translation>  Stato sconosciuto della chiavetta USB.</translation>
+    </message>
 </context>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+20"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+100"/>
-        <location line="+1"/>
-        <location line="+7"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+1059"/>
+        <location line="+27"/>
+        <location line="+69"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
+        <location line="+37"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+61"/>
+        <location line="-758"/>
+        <source>Service-PIN:</source>
+        <translation>PIN assistenza:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>Licenza</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+76"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+207"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
         <source>Neues Programm</source>
         <translation>Nuovo programma</translation>
     </message>
@@ -527,18 +554,20 @@ in ingresso e riavviare il processo.</translation>
         <translation>Materiale</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-77"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Elimina programma</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
         <translation>Modifica programma</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+147"/>
+        <location line="-289"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -567,13 +596,13 @@ in ingresso e riavviare il processo.</translation>
         <translation>Ore di esercizio:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+40"/>
+        <location line="+15"/>
+        <location line="+51"/>
         <source>Favoriten</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-50"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
@@ -598,7 +627,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Apri/chiudi porta</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Programme</source>
         <translation>Programmi</translation>
     </message>
@@ -609,7 +638,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Opzioni filtro</translation>
     </message>
@@ -630,17 +659,17 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Gerätedaten</source>
         <translation>Dati dispositivo</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-5"/>
         <source>Werkseinstellungen</source>
         <translation>Impost. di fabbrica</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Fehler</source>
         <translation>Errori</translation>
     </message>
@@ -650,7 +679,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Test di sistema</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Meine Programme</source>
         <translation>I miei programmi</translation>
     </message>
@@ -665,12 +694,12 @@ in ingresso e riavviare il processo.</translation>
         <translation>Imposta data e ora</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Fehler löschen</source>
         <translation>Cancella errori</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+46"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
         <source>Systemtest wiederholen</source>
         <translation>Ripeti test</translation>
     </message>
@@ -690,7 +719,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Sistema di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+82"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
         <source>Restzeit: %1</source>
         <translation>Tempo residuo: %1</translation>
     </message>
