@@ -39,6 +39,9 @@ private:
     }
 
 private Q_SLOTS:
+    // The artwork lives in the app library, which this test links only in part.
+    void initTestCase() { Q_INIT_RESOURCE(images); }
+
     // A picture of the artwork is decoded once and shared by every widget
     // showing it, also when a widget shows it again and again.
     void artworkSharedAcrossWidgets()
