@@ -677,6 +677,9 @@ void TstOvcsim::selftestDoorAndDevice()
     mark = panel.items().size();
     sim.command(QStringLiteral("set usb-ms 20"));
     sim.command(QStringLiteral("usb plugged"));
+    // The command pipe and the line are read in no fixed order: the request goes
+    // out once the furnace has told the panel about the stick.
+    QVERIFY(waitFor(sim, [&] { return panel.items().mid(mark).contains(QStringLiteral("usb==plugged")); }, 3000));
     panel.requests << QStringLiteral("backup");
     QVERIFY(waitFor(sim, [&] { return panel.items().mid(mark).contains(QStringLiteral("usb==done")); }, 3000));
     QCOMPARE(sim.stop(), 0);
