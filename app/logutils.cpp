@@ -74,9 +74,9 @@ void deleteOldLogs()
     // QDir::Time sorts newest first; Reversed gives oldest first.
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                                                   QDir::Time | QDir::Reversed);
-    if (files.size() <= keptLogFiles)
+    if (files.size() <= kKeptLogFiles)
         return;
-    const int surplus = files.size() - keptLogFiles;
+    const int surplus = files.size() - kKeptLogFiles;
     for (int i = 0; i < surplus; ++i)
         QFile::remove(files.at(i).absoluteFilePath()); // a file that cannot go is skipped
 }

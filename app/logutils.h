@@ -14,7 +14,7 @@ extern QString logFileName;
 // Size above which the next message starts a new log file.
 constexpr qint64 maxLogFileSize = 1024000;
 // Number of files kept in the log folder by the clean-up.
-constexpr int keptLogFiles = 5;
+constexpr int kKeptLogFiles = 5;
 
 bool initLogging();
 void initLogFileName();

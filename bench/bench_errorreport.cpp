@@ -82,13 +82,13 @@ void measure(int codes, int before, Figures* f)
     w.Statemachine(P::page_MainMenu);
     QApplication::processEvents();
     for (int i = 0; i < before; ++i) {
-        w.messageHandler()->HandleMessage(frame({report(codes, i * codes)}));
+        w.GetMessageHandler()->HandleMessage(frame({report(codes, i * codes)}));
         QApplication::processEvents();
     }
     const QString message = frame({report(codes, before * codes)});
     QElapsedTimer t;
     t.start();
-    const QByteArray answer = w.messageHandler()->HandleMessage(message);
+    const QByteArray answer = w.GetMessageHandler()->HandleMessage(message);
     f->answerMs << t.nsecsElapsed() / 1e6;
     t.restart();
     QApplication::processEvents();

@@ -11,50 +11,50 @@ namespace fenra {
 namespace Communication {
 
 Communicator::Communicator(MessageHandler* handler, QObject* parent)
-    : QObject(parent), m_handler(handler)
+    : QObject(parent), handler(handler)
 {
     init(GlobalElements::DeviceSettings::serialPort());
 }
 
 Communicator::Communicator(MessageHandler* handler, const QString& device, QObject* parent)
-    : QObject(parent), m_handler(handler)
+    : QObject(parent), handler(handler)
 {
     init(device);
 }
 
 void Communicator::init(const QString& device)
 {
-    m_port = new QSerialPort(this);
-    m_port->setPortName(device);
-    m_port->setBaudRate(baudRate);
+    port = new QSerialPort(this);
+    port->setPortName(device);
+    port->setBaudRate(baudRate);
 
-    m_watchdog = new QTimer(this);
-    connect(m_watchdog, &QTimer::timeout, this, &Communicator::SlotRestartSerialCom);
-    m_watchdog->setInterval(watchdogInterval);
-    m_watchdog->start();
+    watchdog = new QTimer(this);
+    connect(watchdog, &QTimer::timeout, this, &Communicator::SlotRestartSerialCom);
+    watchdog->setInterval(kWatchdogInterval);
+    watchdog->start();
 
-    if (m_port->open(QIODevice::ReadWrite))
+    if (port->open(QIODevice::ReadWrite))
         qDebug().noquote() << "serial port open!!";
     else
         qDebug().noquote() << "serial port not open!!";
 
-    connect(m_port, &QSerialPort::readyRead, this, &Communicator::SlotHandleMessage, Qt::QueuedConnection);
-    connect(m_port, &QSerialPort::errorOccurred, this, &Communicator::SlotHandleError, Qt::DirectConnection);
+    connect(port, &QSerialPort::readyRead, this, &Communicator::SlotHandleMessage, Qt::QueuedConnection);
+    connect(port, &QSerialPort::errorOccurred, this, &Communicator::SlotHandleError, Qt::DirectConnection);
 }
 
 void Communicator::SlotHandleMessage()
 {
-    if (sender() == m_port) {
-        m_watchdog->stop();
-        m_watchdog->setInterval(watchdogInterval);
-        m_watchdog->start();
+    if (sender() == port) {
+        watchdog->stop();
+        watchdog->setInterval(kWatchdogInterval);
+        watchdog->start();
     }
-    HandleChunk(m_port->readAll());
+    HandleChunk(port->readAll());
 }
 
 void Communicator::HandleChunk(const QByteArray& chunk)
 {
-    const QList<QByteArray> frames = m_collector.feed(chunk);
+    const QList<QByteArray> frames = collector.feed(chunk);
     for (const QByteArray& frame : frames)
         answer(frame);
 }
@@ -65,23 +65,23 @@ void Communicator::answer(const QByteArray& frame)
     // Latin-1 text, ending at the first zero byte.
     const int zero = frame.indexOf('\0');
     const QString text = QString::fromLatin1(zero < 0 ? frame : frame.left(zero));
-    if (!m_handler)
+    if (!handler)
         return;
-    const QByteArray reply = m_handler->HandleMessage(text);
+    const QByteArray reply = handler->HandleMessage(text);
     if (!reply.isEmpty()) {
-        m_port->write(reply);
+        port->write(reply);
         // Hand the answer to the line now rather than on a later pass of the
         // event loop, after the repaint this message caused.
-        m_port->flush();
+        port->flush();
         qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
     }
 }
 
 void Communicator::SlotRestartSerialCom()
 {
-    if (m_port->isOpen())
-        m_port->close();
-    if (m_port->open(QIODevice::ReadWrite))
+    if (port->isOpen())
+        port->close();
+    if (port->open(QIODevice::ReadWrite))
         qDebug().noquote() << "serial port reset successfull!!";
     else
         qDebug().noquote() << "serial port reset not successfull!!";
@@ -93,13 +93,13 @@ void Communicator::SlotHandleError(QSerialPort::SerialPortError error)
         return;
     const QMetaEnum e = QMetaEnum::fromType<QSerialPort::SerialPortError>();
     qDebug().noquote() << "failure serial communication: " + QString::fromLatin1(e.valueToKey(error));
-    qDebug().noquote() << "failure serial communication: " + m_port->errorString();
-    m_port->clearError();
+    qDebug().noquote() << "failure serial communication: " + port->errorString();
+    port->clearError();
     // A device that went away (or a line that can no longer be read) would report
     // the same error again on every event-loop turn and flood the log: close the
     // port; the watchdog reopens it.
-    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && m_port->isOpen())
-        m_port->close();
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port->isOpen())
+        port->close();
 }
 
 } // namespace Communication

@@ -20,15 +20,15 @@ class Communicator : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int watchdogInterval = 20000;
+    static constexpr int kWatchdogInterval = 20000;
     static constexpr qint32 baudRate = 115200;
 
     explicit Communicator(MessageHandler* handler, QObject* parent = nullptr);
     // For tests: the same, on a given device instead of the configured one.
     Communicator(MessageHandler* handler, const QString& device, QObject* parent);
 
-    QSerialPort* port() const { return m_port; }
-    QTimer* watchdog() const { return m_watchdog; }
+    QSerialPort* GetPort() const { return port; }
+    QTimer* GetWatchdog() const { return watchdog; }
 
     // Handles one chunk of received bytes: every frame it completes is answered.
     void HandleChunk(const QByteArray& chunk);
@@ -44,10 +44,10 @@ private:
     void init(const QString& device);
     void answer(const QByteArray& frame);
 
-    QSerialPort* m_port = nullptr;
-    MessageHandler* m_handler = nullptr;
-    QTimer* m_watchdog = nullptr;
-    FrameCollector m_collector;
+    QSerialPort* port = nullptr;
+    MessageHandler* handler = nullptr;
+    QTimer* watchdog = nullptr;
+    FrameCollector collector;
 };
 
 } // namespace Communication

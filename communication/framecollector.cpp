@@ -5,8 +5,8 @@ namespace Communication {
 
 void FrameCollector::clear()
 {
-    m_buffer.clear();
-    m_collecting = false;
+    buffer.clear();
+    collecting = false;
 }
 
 QList<QByteArray> FrameCollector::feed(const QByteArray& chunk)
@@ -16,13 +16,13 @@ QList<QByteArray> FrameCollector::feed(const QByteArray& chunk)
     const int size = chunk.size();
     int pos = 0;
     while (pos < size) {
-        if (!m_collecting) {
+        if (!collecting) {
             const int stx = chunk.indexOf(STX, pos);
             if (stx < 0)
                 break; // noise between frames
-            m_buffer.clear();
-            m_buffer.append(STX);
-            m_collecting = true;
+            buffer.clear();
+            buffer.append(STX);
+            collecting = true;
             pos = stx + 1;
             continue;
         }
@@ -30,21 +30,21 @@ QList<QByteArray> FrameCollector::feed(const QByteArray& chunk)
         int i = pos;
         while (i < size && data[i] != STX && data[i] != ETX)
             ++i;
-        m_buffer.append(data + pos, i - pos);
+        buffer.append(data + pos, i - pos);
         if (i == size) {
-            if (m_buffer.size() > maxFrameSize)
+            if (buffer.size() > maxFrameSize)
                 clear();
             break;
         }
         if (data[i] == ETX) {
             // The cap holds also for a frame that ends in the chunk that crosses it.
-            if (m_buffer.size() <= maxFrameSize)
-                frames.append(m_buffer);
+            if (buffer.size() <= maxFrameSize)
+                frames.append(buffer);
             clear();
             pos = i + 1;
         } else { // a new STX discards the unfinished frame
-            m_buffer.clear();
-            m_buffer.append(STX);
+            buffer.clear();
+            buffer.append(STX);
             pos = i + 1;
         }
     }

@@ -23,13 +23,13 @@ public:
     // STX and does not include its ETX.
     QList<QByteArray> feed(const QByteArray& chunk);
 
-    bool collecting() const { return m_collecting; }
-    const QByteArray& pending() const { return m_buffer; }
+    bool IsCollecting() const { return collecting; }
+    const QByteArray& pending() const { return buffer; }
     void clear();
 
 private:
-    QByteArray m_buffer;
-    bool m_collecting = false;
+    QByteArray buffer;
+    bool collecting = false;
 };
 
 } // namespace Communication

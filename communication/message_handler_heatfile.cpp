@@ -13,7 +13,7 @@ namespace {
 // Highest segment section a received program may fill. The panel itself writes
 // at most 10 segments; a garbled header such as [2000000000] must not make the
 // matrix grow without bound, so segment lines of sections above this are ignored.
-constexpr int maxReceivedSection = 100;
+constexpr int kMaxReceivedSection = 100;
 
 // Below this temperature in kelvin a segment target reads as 50 °C, the lowest
 // target a program can have (273 K to 322 K, and anything colder or garbled).
@@ -61,7 +61,7 @@ void MessageHandler::HeatfileLineParser(const QString& line, int section, Global
 
     // Work on a copy with room for row `section`; the first row always has three values.
     SegmentMatrix matrix = *program->GetMatrix();
-    const bool segmentSection = section >= 1 && section <= maxReceivedSection;
+    const bool segmentSection = section >= 1 && section <= kMaxReceivedSection;
     const int rows = std::max<int>(minimumRowCount, segmentSection ? section : 0);
     while (matrix.size() < rows)
         matrix.append(QList<quint32>{0, 0, 0});

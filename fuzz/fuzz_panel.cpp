@@ -42,7 +42,7 @@ void setUpPanel()
             qInstallMessageHandler(fuzzcommon::quietLog);
     }
     // A window stuck in update mode would only ever see block messages.
-    if (window && (inputsOnWindow >= 500 || window->messageHandler()->IsUpdateMode())) {
+    if (window && (inputsOnWindow >= 500 || window->GetMessageHandler()->IsUpdateMode())) {
         delete window;
         window = nullptr;
     }
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     setUpPanel();
     const bool fixChecksum = data[0] & 2;
-    MessageHandler* handler = window->messageHandler();
+    MessageHandler* handler = window->GetMessageHandler();
     int count = 0;
     for (QByteArray raw : fuzzcommon::bytes(data + 1, size - 1).split('\n')) {
         if (++count > 50)

@@ -66,9 +66,9 @@ public:
     ~MainWindow() override;
 
     // Access for tests and tools.
-    Ui::MainWindow* form() const { return ui; }
-    Communication::MessageHandler* messageHandler() const { return msgHandler; }
-    ProgramHandler::ProgramHandler* programStore() const { return progHandler; }
+    Ui::MainWindow* GetForm() const { return ui; }
+    Communication::MessageHandler* GetMessageHandler() const { return msgHandler; }
+    ProgramHandler::ProgramHandler* GetProgramStore() const { return progHandler; }
     GlobalElements::ErrorHandler* errorList() const { return errorHandler; }
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.

@@ -23,9 +23,9 @@ using P = GlobalElements::Pageinterface;
 
 namespace {
 // Index of the pages of the outer stack.
-constexpr int outerNormal = 0;
-constexpr int outerMaterialChange = 2;
-constexpr int outerDoorInsulation = 3;
+constexpr int kOuterNormal = 0;
+constexpr int kOuterMaterialChange = 2;
+constexpr int kOuterDoorInsulation = 3;
 } // namespace
 
 // The door icon of the program and process pages follows the furnace's report.
@@ -137,7 +137,7 @@ void MainWindow::SlotMaterialChanged(const QString& material)
     const QString image = material == QLatin1String("argon") ? QStringLiteral("url(:/Material/Argon.jpg);")
                                                              : QStringLiteral("url(:/Material/Zirkon.jpg);");
     ui->page_MatChange->setStyleSheet(QStringLiteral("background: ") + image);
-    ui->stackedWidget_main->setCurrentIndex(outerMaterialChange);
+    ui->stackedWidget_main->setCurrentIndex(kOuterMaterialChange);
 }
 
 void MainWindow::SlotMaterialChangedReaction()
@@ -151,20 +151,20 @@ void MainWindow::SlotMaterialChangedReaction()
         ui->widget_playNewProg->SetChecked(false);
         SlotGenerateProgRequest();
     }
-    ui->stackedWidget_main->setCurrentIndex(outerNormal);
+    ui->stackedWidget_main->setCurrentIndex(kOuterNormal);
 }
 
 void MainWindow::SlotInsulationMissing()
 {
     ui->page_DoorIso->setStyleSheet(argonOven ? QStringLiteral("background: url(:/Tuerisolation/TuerisoArgon.jpg);")
                                               : QStringLiteral("background: url(:/Tuerisolation/TuerisoZirkon.jpg);"));
-    ui->stackedWidget_main->setCurrentIndex(outerDoorInsulation);
+    ui->stackedWidget_main->setCurrentIndex(kOuterDoorInsulation);
 }
 
 void MainWindow::SlotDoorIsolationInsert()
 {
     msgHandler->SetRequest(Communication::Request::InsulationInserted());
-    ui->stackedWidget_main->setCurrentIndex(outerNormal);
+    ui->stackedWidget_main->setCurrentIndex(kOuterNormal);
     // On a first start the self-test follows the insulation.
     if (initialSetup)
         selftestStartTimer->start(7000);

@@ -10,14 +10,14 @@ ConfirmationPopup::ConfirmationPopup(QWidget* parent)
 
 ConfirmationPopup::~ConfirmationPopup()
 {
-    if (m_deleteForm)
-        m_deleteForm();
+    if (deleteForm)
+        deleteForm();
 }
 
 void ConfirmationPopup::Translate()
 {
-    if (m_retranslate)
-        m_retranslate();
+    if (retranslateForm)
+        retranslateForm();
 }
 
 } // namespace Popups

@@ -45,14 +45,14 @@ protected:
         ApplyShadow(form->frame);
         for (QPushButton* Form::*button : buttons)
             ApplyShadow(form->*button);
-        m_retranslate = [this, form] { form->retranslateUi(this); };
-        m_deleteForm = [form] { delete form; };
+        retranslateForm = [this, form] { form->retranslateUi(this); };
+        deleteForm = [form] { delete form; };
         return form;
     }
 
 private:
-    std::function<void()> m_retranslate;
-    std::function<void()> m_deleteForm;
+    std::function<void()> retranslateForm;
+    std::function<void()> deleteForm;
 };
 
 } // namespace Popups

@@ -16,7 +16,7 @@ class OverlayKeeper : public QObject
 public:
     explicit OverlayKeeper(QWidget* popup)
         : QObject(popup)
-        , m_popup(popup)
+        , popup(popup)
     {
         popup->installEventFilter(this);
         if (QWidget* owner = popup->parentWidget())
@@ -26,19 +26,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QWidget* owner = m_popup->parentWidget();
-        if (owner && !m_popup->isWindow()) {
-            if ((watched == m_popup && event->type() == QEvent::Show)
-                || (watched == owner && event->type() == QEvent::Resize && m_popup->isVisible())) {
-                m_popup->setGeometry(owner->rect());
-                m_popup->raise();
+        QWidget* owner = popup->parentWidget();
+        if (owner && !popup->isWindow()) {
+            if ((watched == popup && event->type() == QEvent::Show)
+                || (watched == owner && event->type() == QEvent::Resize && popup->isVisible())) {
+                popup->setGeometry(owner->rect());
+                popup->raise();
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget* m_popup;
+    QWidget* popup;
 };
 
 } // namespace

@@ -60,15 +60,15 @@ Chart::Chart(QWidget* parent) : QWidget(parent), ui(new Ui::Chart)
                                  "border-color: rgb(42, 37, 42);\n"
                                  "border: 1px;"));
 
-    m_yAxis = new QCategoryAxis();
-    m_xAxis = new QCategoryAxis();
-    m_chart = new QChart();
-    m_progressSeries = new QLineSeries();
-    m_curveSeries = new QLineSeries();
-    m_areaSeries = new QAreaSeries(m_curveSeries, m_progressSeries);
+    yAxis = new QCategoryAxis();
+    xAxis = new QCategoryAxis();
+    chart = new QChart();
+    progressSeries = new QLineSeries();
+    curveSeries = new QLineSeries();
+    areaSeries = new QAreaSeries(curveSeries, progressSeries);
     // The view owns the chart from here on.
-    m_view = new ChartView(m_chart, this);
-    m_clock.start();
+    view = new ChartView(chart, this);
+    holdClock.start();
 }
 
 Chart::~Chart()
@@ -76,20 +76,20 @@ Chart::~Chart()
     // The chart deletes only what it holds at the end; the progress series is
     // never on it and the other pieces may have been taken off. Take everything
     // off and delete it here, the area before the two series it borders on.
-    if (m_areaSeries->chart())
-        m_chart->removeSeries(m_areaSeries);
-    if (m_curveSeries->chart())
-        m_chart->removeSeries(m_curveSeries);
-    const QList<QAbstractAxis*> axes = m_chart->axes();
-    if (axes.contains(m_xAxis))
-        m_chart->removeAxis(m_xAxis);
-    if (axes.contains(m_yAxis))
-        m_chart->removeAxis(m_yAxis);
-    delete m_areaSeries;
-    delete m_progressSeries;
-    delete m_curveSeries;
-    delete m_xAxis;
-    delete m_yAxis;
+    if (areaSeries->chart())
+        chart->removeSeries(areaSeries);
+    if (curveSeries->chart())
+        chart->removeSeries(curveSeries);
+    const QList<QAbstractAxis*> axes = chart->axes();
+    if (axes.contains(xAxis))
+        chart->removeAxis(xAxis);
+    if (axes.contains(yAxis))
+        chart->removeAxis(yAxis);
+    delete areaSeries;
+    delete progressSeries;
+    delete curveSeries;
+    delete xAxis;
+    delete yAxis;
     delete ui;
 }
 
@@ -101,16 +101,16 @@ void Chart::CreateChart(const SegmentMatrix* matrix, bool outline, bool fahrenhe
     const SegmentMatrix& rows = matrix ? *matrix : noRows;
     const quint32 y0 = fahrenheit ? ToFahrenheit(0) : 0;
 
-    m_curveSeries->clear();
-    m_progressSeries->clear();
-    if (m_areaSeries->chart())
-        m_chart->removeSeries(m_areaSeries);
-    m_holdTimes.clear();
-    m_lastHoldSegment = 0;
+    curveSeries->clear();
+    progressSeries->clear();
+    if (areaSeries->chart())
+        chart->removeSeries(areaSeries);
+    holdTimes.clear();
+    lastHoldSegment = 0;
 
     // Exactly one click connection; an outline chart drops it again below.
-    disconnect(m_view, &ChartView::SignalChartClicked, this, &Chart::SlotChartClicked);
-    connect(m_view, &ChartView::SignalChartClicked, this, &Chart::SlotChartClicked);
+    disconnect(view, &ChartView::SignalChartClicked, this, &Chart::SlotChartClicked);
+    connect(view, &ChartView::SignalChartClicked, this, &Chart::SlotChartClicked);
 
     QVector<QPointF> points;
     points.reserve(2 * rows.size() + 4);
@@ -121,20 +121,20 @@ void Chart::CreateChart(const SegmentMatrix* matrix, bool outline, bool fahrenhe
             const quint32 target = fahrenheit ? ToFahrenheit(row.value(1)) : row.value(1);
             points.append(QPointF(2 * k - 1, target));
             points.append(QPointF(2 * k, target));
-            m_holdTimes.append(row.value(2));
+            holdTimes.append(row.value(2));
             ++k;
         }
     } else {
-        disconnect(m_view, &ChartView::SignalChartClicked, this, &Chart::SlotChartClicked);
+        disconnect(view, &ChartView::SignalChartClicked, this, &Chart::SlotChartClicked);
         // The first of several equal maxima is the peak.
         quint32 peak = 0;
-        m_outlinePeakSegment = 0;
-        m_outlineHoldTime = 0;
+        outlinePeakSegment = 0;
+        outlineHoldTime = 0;
         for (int i = 0; i < rows.size(); ++i) {
             if (rows.at(i).value(1) > peak) {
                 peak = rows.at(i).value(1);
-                m_outlinePeakSegment = static_cast<quint32>(i + 1);
-                m_outlineHoldTime = rows.at(i).value(2);
+                outlinePeakSegment = static_cast<quint32>(i + 1);
+                outlineHoldTime = rows.at(i).value(2);
             }
         }
         const quint32 top = fahrenheit ? ToFahrenheit(peak) : peak;
@@ -142,91 +142,91 @@ void Chart::CreateChart(const SegmentMatrix* matrix, bool outline, bool fahrenhe
         points.append(QPointF(2, top));
         points.append(QPointF(3, y0));
     }
-    m_curveSeries->replace(points);
+    curveSeries->replace(points);
 
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
-    m_chart->legend()->hide();
-    if (m_curveSeries->chart())
-        m_chart->removeSeries(m_curveSeries);
-    m_chart->addSeries(m_curveSeries);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->legend()->hide();
+    if (curveSeries->chart())
+        chart->removeSeries(curveSeries);
+    chart->addSeries(curveSeries);
 
     // Segment axis. An axis whose categories were all removed still draws the
     // labels and grid lines of the previous program, so every chart gets a new one.
-    if (m_chart->axes().contains(m_xAxis))
-        m_chart->removeAxis(m_xAxis);
-    delete m_xAxis;
-    m_xAxis = new QCategoryAxis();
-    m_xAxis->setShadesColor(axisColour);
+    if (chart->axes().contains(xAxis))
+        chart->removeAxis(xAxis);
+    delete xAxis;
+    xAxis = new QCategoryAxis();
+    xAxis->setShadesColor(axisColour);
     if (!outline) {
         for (int k = 1; k <= rows.size(); ++k)
-            m_xAxis->append(QStringLiteral("S%1").arg(k), 2 * k);
+            xAxis->append(QStringLiteral("S%1").arg(k), 2 * k);
         // An empty program still gets a usable range.
-        m_xAxis->setRange(0, 2 * std::max(1, rows.size()));
+        xAxis->setRange(0, 2 * std::max(1, rows.size()));
     }
-    m_xAxis->setLabelsFont(AxisFont());
-    if (m_chart->axes().contains(m_xAxis))
-        m_chart->removeAxis(m_xAxis);
-    m_chart->addAxis(m_xAxis, Qt::AlignBottom);
-    m_xAxis->setLinePen(AxisPen());
+    xAxis->setLabelsFont(AxisFont());
+    if (chart->axes().contains(xAxis))
+        chart->removeAxis(xAxis);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    xAxis->setLinePen(AxisPen());
 
     // Temperature axis.
-    m_fahrenheit = fahrenheit;
+    drawnInFahrenheit = fahrenheit;
     SetupYAxis();
-    if (m_chart->axes().contains(m_yAxis))
-        m_chart->removeAxis(m_yAxis);
-    m_chart->removeSeries(m_curveSeries);
-    m_chart->addSeries(m_curveSeries);
-    m_chart->addAxis(m_yAxis, Qt::AlignLeft);
-    m_curveSeries->attachAxis(m_yAxis);
-    m_yAxis->setRange(y0, fahrenheit ? ToFahrenheit(yMaxCelsius) : yMaxCelsius);
+    if (chart->axes().contains(yAxis))
+        chart->removeAxis(yAxis);
+    chart->removeSeries(curveSeries);
+    chart->addSeries(curveSeries);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    curveSeries->attachAxis(yAxis);
+    yAxis->setRange(y0, fahrenheit ? ToFahrenheit(yMaxCelsius) : yMaxCelsius);
 
     QPen curvePen(curveColour);
     curvePen.setWidth(2);
-    m_curveSeries->setPen(curvePen);
-    m_chart->setBackgroundVisible(false);
-    m_view->setRenderHint(QPainter::Antialiasing);
+    curveSeries->setPen(curvePen);
+    chart->setBackgroundVisible(false);
+    view->setRenderHint(QPainter::Antialiasing);
     ui->verticalLayout_chart->setContentsMargins(0, 0, 0, 0);
-    if (ui->verticalLayout_chart->indexOf(m_view) < 0)
-        ui->verticalLayout_chart->addWidget(m_view);
+    if (ui->verticalLayout_chart->indexOf(view) < 0)
+        ui->verticalLayout_chart->addWidget(view);
 
-    m_outline = outline;
+    drawnAsOutline = outline;
     SetInitialized();
 }
 
 void Chart::SetupYAxis()
 {
-    m_yAxis->setShadesColor(axisColour);
-    RemoveAllCategories(m_yAxis);
-    const QString unit = m_fahrenheit ? QStringLiteral("°F  ") : QStringLiteral("°C  ");
-    const quint32 low = m_fahrenheit ? ToFahrenheit(0) : 0;
-    const quint32 high = m_fahrenheit ? ToFahrenheit(yMaxCelsius) : yMaxCelsius;
-    m_yAxis->setRange(low, high);
-    m_yAxis->setStartValue(low);
+    yAxis->setShadesColor(axisColour);
+    RemoveAllCategories(yAxis);
+    const QString unit = drawnInFahrenheit ? QStringLiteral("°F  ") : QStringLiteral("°C  ");
+    const quint32 low = drawnInFahrenheit ? ToFahrenheit(0) : 0;
+    const quint32 high = drawnInFahrenheit ? ToFahrenheit(yMaxCelsius) : yMaxCelsius;
+    yAxis->setRange(low, high);
+    yAxis->setStartValue(low);
     for (quint32 celsius : yLabelValues) {
-        const quint32 value = m_fahrenheit ? ToFahrenheit(celsius) : celsius;
-        m_yAxis->append(QString::number(value) + unit, value);
+        const quint32 value = drawnInFahrenheit ? ToFahrenheit(celsius) : celsius;
+        yAxis->append(QString::number(value) + unit, value);
     }
-    m_yAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_yAxis->setLabelsFont(AxisFont());
-    m_yAxis->setLinePen(AxisPen());
+    yAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    yAxis->setLabelsFont(AxisFont());
+    yAxis->setLinePen(AxisPen());
 }
 
 double Chart::LastCurveX() const
 {
-    const int count = m_curveSeries->count();
-    return count > 0 ? m_curveSeries->at(count - 1).x() : 0.0;
+    const int count = curveSeries->count();
+    return count > 0 ? curveSeries->at(count - 1).x() : 0.0;
 }
 
-void Chart::RestartHoldStopwatch() { m_holdStartMs = StopwatchNowMs(); }
+void Chart::RestartHoldStopwatch() { holdStartMs = StopwatchNowMs(); }
 
 qint64 Chart::HoldElapsedMs() const
 {
-    if (m_holdStartMs < 0)
+    if (holdStartMs < 0)
         return 0;
-    return std::max<qint64>(0, StopwatchNowMs() - m_holdStartMs);
+    return std::max<qint64>(0, StopwatchNowMs() - holdStartMs);
 }
 
-qint64 Chart::StopwatchNowMs() const { return m_clock.elapsed(); }
+qint64 Chart::StopwatchNowMs() const { return holdClock.elapsed(); }
 
 // x of the progress front. A segment that is not on the curve leaves the front
 // at the end of the curve, a heating ramp without a rise and a hold of no time
@@ -235,13 +235,13 @@ double Chart::FrontPosition(quint32 segment, const QString& phase, quint32 tempe
 {
     if (segment == 0)
         return 0.0;
-    const qint64 count = m_curveSeries->count();
+    const qint64 count = curveSeries->count();
     if (phase == phaseHeat) {
         const qint64 i = 2 * (qint64(segment) - 1);
         if (i + 1 >= count)
             return LastCurveX();
-        const QPointF start = m_curveSeries->at(int(i));
-        const QPointF end = m_curveSeries->at(int(i + 1));
+        const QPointF start = curveSeries->at(int(i));
+        const QPointF end = curveSeries->at(int(i + 1));
         const double rise = std::fabs(end.y() - start.y());
         if (!(rise > 0.0))
             return end.x();
@@ -251,14 +251,14 @@ double Chart::FrontPosition(quint32 segment, const QString& phase, quint32 tempe
     if (phase == phaseHold) {
         double begin;
         qint64 holdSeconds;
-        if (m_outline) {
+        if (drawnAsOutline) {
             begin = 1.0;
-            holdSeconds = qint64(m_outlineHoldTime) * 60;
+            holdSeconds = qint64(outlineHoldTime) * 60;
         } else {
-            if (segment > quint32(m_holdTimes.size()) || 2 * qint64(segment) - 1 >= count)
+            if (segment > quint32(holdTimes.size()) || 2 * qint64(segment) - 1 >= count)
                 return LastCurveX();
-            begin = m_curveSeries->at(int(2 * segment - 1)).x();
-            holdSeconds = qint64(m_holdTimes.at(int(segment - 1))) * 60;
+            begin = curveSeries->at(int(2 * segment - 1)).x();
+            holdSeconds = qint64(holdTimes.at(int(segment - 1))) * 60;
         }
         if (holdSeconds == 0)
             return begin + 1.0;
@@ -280,20 +280,20 @@ void Chart::UpdateChart(quint32 segment, const QString& phaseIn, quint32 tempera
     double x = 0.0;
     bool frontKnown = false;
 
-    if (m_outline) {
+    if (drawnAsOutline) {
         // Map the program's segment onto the outline: everything before the peak
         // is the rising edge, everything after it the falling edge.
         if (segment < 90) {
-            if (segment < m_outlinePeakSegment) {
+            if (segment < outlinePeakSegment) {
                 phase = phaseHeat;
                 segment = 1;
-            } else if (segment > m_outlinePeakSegment) {
+            } else if (segment > outlinePeakSegment) {
                 phase = phaseHeat;
                 segment = 2;
             } else {
                 segment = 1;
             }
-        } else if (segment == m_outlinePeakSegment) {
+        } else if (segment == outlinePeakSegment) {
             segment = 1;
         }
         if (phase == phaseDone) {
@@ -303,54 +303,54 @@ void Chart::UpdateChart(quint32 segment, const QString& phaseIn, quint32 tempera
     }
 
     if (!frontKnown) {
-        if (segment > m_lastHoldSegment && phase == phaseHold) {
+        if (segment > lastHoldSegment && phase == phaseHold) {
             RestartHoldStopwatch();
-            m_lastHoldSegment = segment;
+            lastHoldSegment = segment;
         }
         x = FrontPosition(segment, phase, temperature);
     }
     x = std::max(0.0, std::min(x, LastCurveX()));
 
     const bool done = phase == phaseDone;
-    const double y = (done && m_outline) ? 0.0 : CalculateLatestY(x, m_curveSeries, phase, temperature);
+    const double y = (done && drawnAsOutline) ? 0.0 : CalculateLatestY(x, curveSeries, phase, temperature);
     QVector<QPointF> border;
-    border.reserve(m_curveSeries->count() + 3);
+    border.reserve(curveSeries->count() + 3);
     border.append(QPointF(0, 0));
     border.append(QPointF(x, 0));
     border.append(QPointF(x, y));
     if (!done) {
-        const QVector<QPointF> curve = m_curveSeries->pointsVector();
+        const QVector<QPointF> curve = curveSeries->pointsVector();
         for (int i = int(x + 0.5); i < curve.size(); ++i)
             border.append(curve.at(i));
     }
-    m_progressSeries->replace(border);
+    progressSeries->replace(border);
 
-    m_areaSeries->setLowerSeries(m_progressSeries);
-    m_areaSeries->setUpperSeries(m_curveSeries);
+    areaSeries->setLowerSeries(progressSeries);
+    areaSeries->setUpperSeries(curveSeries);
     QLinearGradient gradient(QPointF(0, 0), QPointF(0, 1));
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0.0, curveColour);
     QColor faint(curveColour);
     faint.setAlpha(50);
     gradient.setColorAt(1.0, faint);
-    m_areaSeries->setBrush(gradient);
+    areaSeries->setBrush(gradient);
     QPen areaPen(QBrush(gradient), 1);
-    m_areaSeries->setPen(areaPen);
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
-    m_xAxis->setLinePen(AxisPen());
+    areaSeries->setPen(areaPen);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    xAxis->setLinePen(AxisPen());
 
-    if (m_chart->axes().contains(m_yAxis))
-        m_chart->removeAxis(m_yAxis);
-    if (m_areaSeries->chart())
-        m_chart->removeSeries(m_areaSeries);
-    m_chart->addSeries(m_areaSeries);
-    m_chart->addAxis(m_yAxis, Qt::AlignLeft);
-    m_areaSeries->attachAxis(m_yAxis);
-    if (m_fahrenheit)
-        m_yAxis->setRange(ToFahrenheit(0), ToFahrenheit(yMaxCelsius));
+    if (chart->axes().contains(yAxis))
+        chart->removeAxis(yAxis);
+    if (areaSeries->chart())
+        chart->removeSeries(areaSeries);
+    chart->addSeries(areaSeries);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    areaSeries->attachAxis(yAxis);
+    if (drawnInFahrenheit)
+        yAxis->setRange(ToFahrenheit(0), ToFahrenheit(yMaxCelsius));
     else
-        m_yAxis->setRange(0, yMaxCelsius);
-    m_view->setChart(m_chart);
+        yAxis->setRange(0, yMaxCelsius);
+    view->setChart(chart);
 }
 
 double Chart::CalculateLatestY(double x, const QLineSeries* curve, const QString& phase,
@@ -366,7 +366,7 @@ double Chart::CalculateLatestY(double x, const QLineSeries* curve, const QString
     return curve->at(index).y();
 }
 
-void Chart::SlotChartClicked() { emit SignalChartClicked(); }
+void Chart::SlotChartClicked() { Q_EMIT SignalChartClicked(); }
 
 } // namespace GlobalElements
 } // namespace fenra

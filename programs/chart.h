@@ -58,36 +58,36 @@ public:
 
     quint32 ToFahrenheit(quint32 celsius) const;
 
-    void SetInitialized() { m_initialized = true; }
-    bool GetInitChart() const { return m_initialized; }
+    void SetInitialized() { initialized = true; }
+    bool GetInitChart() const { return initialized; }
 
     // Keeps the content: the chart shows it until the next CreateChart.
     void DeleteChart() {}
 
     // Read access to the chart's pieces.
-    ChartView* GetView() const { return m_view; }
-    QtCharts::QChart* GetChart() const { return m_chart; }
-    QtCharts::QLineSeries* GetCurveSeries() const { return m_curveSeries; }
-    QtCharts::QLineSeries* GetProgressSeries() const { return m_progressSeries; }
-    QtCharts::QAreaSeries* GetAreaSeries() const { return m_areaSeries; }
-    QtCharts::QCategoryAxis* GetXAxis() const { return m_xAxis; }
-    QtCharts::QCategoryAxis* GetYAxis() const { return m_yAxis; }
-    bool IsOutline() const { return m_outline; }
-    bool IsFahrenheit() const { return m_fahrenheit; }
-    quint32 GetOutlinePeakSegment() const { return m_outlinePeakSegment; }
-    quint32 GetOutlineHoldTime() const { return m_outlineHoldTime; }
-    quint32 GetLastHoldSegment() const { return m_lastHoldSegment; }
-    const QList<quint32>& GetHoldTimes() const { return m_holdTimes; }
+    ChartView* GetView() const { return view; }
+    QtCharts::QChart* GetChart() const { return chart; }
+    QtCharts::QLineSeries* GetCurveSeries() const { return curveSeries; }
+    QtCharts::QLineSeries* GetProgressSeries() const { return progressSeries; }
+    QtCharts::QAreaSeries* GetAreaSeries() const { return areaSeries; }
+    QtCharts::QCategoryAxis* GetXAxis() const { return xAxis; }
+    QtCharts::QCategoryAxis* GetYAxis() const { return yAxis; }
+    bool IsOutline() const { return drawnAsOutline; }
+    bool IsFahrenheit() const { return drawnInFahrenheit; }
+    quint32 GetOutlinePeakSegment() const { return outlinePeakSegment; }
+    quint32 GetOutlineHoldTime() const { return outlineHoldTime; }
+    quint32 GetLastHoldSegment() const { return lastHoldSegment; }
+    const QList<quint32>& GetHoldTimes() const { return holdTimes; }
 
     static const QString phaseHeat;
     static const QString phaseHold;
     static const QString phaseDone;
 
-signals:
+Q_SIGNALS:
     // The operator tapped a segment-by-segment curve.
     void SignalChartClicked();
 
-public slots:
+public Q_SLOTS:
     void SlotChartClicked();
 
 protected:
@@ -102,24 +102,24 @@ private:
     void SetupYAxis();
 
     Ui::Chart* ui;
-    ChartView* m_view = nullptr;
-    QtCharts::QLineSeries* m_curveSeries = nullptr;
-    bool m_outline = false;
-    bool m_fahrenheit = false;
-    quint32 m_lastHoldSegment = 0;
-    quint32 m_outlineHoldTime = 0;
-    quint32 m_outlinePeakSegment = 0;
-    bool m_initialized = false;
+    ChartView* view = nullptr;
+    QtCharts::QLineSeries* curveSeries = nullptr;
+    bool drawnAsOutline = false;
+    bool drawnInFahrenheit = false;
+    quint32 lastHoldSegment = 0;
+    quint32 outlineHoldTime = 0;
+    quint32 outlinePeakSegment = 0;
+    bool initialized = false;
     // Start of the current hold phase on StopwatchNowMs(); -1 while no hold has
     // started yet.
-    qint64 m_holdStartMs = -1;
-    QElapsedTimer m_clock;
-    QList<quint32> m_holdTimes;
-    QtCharts::QCategoryAxis* m_yAxis = nullptr;
-    QtCharts::QCategoryAxis* m_xAxis = nullptr;
-    QtCharts::QChart* m_chart = nullptr;
-    QtCharts::QLineSeries* m_progressSeries = nullptr;
-    QtCharts::QAreaSeries* m_areaSeries = nullptr;
+    qint64 holdStartMs = -1;
+    QElapsedTimer holdClock;
+    QList<quint32> holdTimes;
+    QtCharts::QCategoryAxis* yAxis = nullptr;
+    QtCharts::QCategoryAxis* xAxis = nullptr;
+    QtCharts::QChart* chart = nullptr;
+    QtCharts::QLineSeries* progressSeries = nullptr;
+    QtCharts::QAreaSeries* areaSeries = nullptr;
 };
 
 } // namespace GlobalElements

@@ -13,7 +13,7 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         event->accept();
-        emit SignalChartClicked();
+        Q_EMIT SignalChartClicked();
     }
 }
 

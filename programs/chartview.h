@@ -16,7 +16,7 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
     explicit ChartView(QtCharts::QChart* chart, QWidget* parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void SignalChartClicked();
 
 protected:

@@ -7,8 +7,8 @@ namespace GlobalElements {
 
 Program::Program(const QString& name, const QString& material, SegmentMatrix matrix, const QString& manufacturer,
                  bool favourite)
-    : m_matrix(std::move(matrix)), m_name(name), m_material(material), m_favourite(favourite),
-      m_manufacturer(manufacturer)
+    : matrix(std::move(matrix)), name(name), material(material), favourite(favourite),
+      manufacturer(manufacturer)
 {
 }
 

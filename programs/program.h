@@ -20,27 +20,27 @@ public:
     Program(const QString& name, const QString& material, SegmentMatrix matrix, const QString& manufacturer,
             bool favourite);
 
-    void SetName(const QString& name) { m_name = name; }
-    QString GetName() const { return m_name; }
-    void SetMaterial(const QString& material) { m_material = material; }
-    QString GetMaterial() const { return m_material; }
-    void SetManufacturer(const QString& manufacturer) { m_manufacturer = manufacturer; }
-    QString GetManufacturer() const { return m_manufacturer; }
-    void SetFav(bool favourite) { m_favourite = favourite; }
-    bool IsFav() const { return m_favourite; }
-    void SetPreDry(bool preDry) { m_preDry = preDry; }
-    bool GetPreDryInfo() const { return m_preDry; }
-    void SetMatrix(SegmentMatrix matrix) { m_matrix = std::move(matrix); }
-    SegmentMatrix* GetMatrix() { return &m_matrix; }
-    const SegmentMatrix* GetMatrix() const { return &m_matrix; }
+    void SetName(const QString& value) { name = value; }
+    QString GetName() const { return name; }
+    void SetMaterial(const QString& value) { material = value; }
+    QString GetMaterial() const { return material; }
+    void SetManufacturer(const QString& value) { manufacturer = value; }
+    QString GetManufacturer() const { return manufacturer; }
+    void SetFav(bool value) { favourite = value; }
+    bool IsFav() const { return favourite; }
+    void SetPreDry(bool value) { preDry = value; }
+    bool GetPreDryInfo() const { return preDry; }
+    void SetMatrix(SegmentMatrix value) { matrix = std::move(value); }
+    SegmentMatrix* GetMatrix() { return &matrix; }
+    const SegmentMatrix* GetMatrix() const { return &matrix; }
 
 private:
-    SegmentMatrix m_matrix;
-    QString m_name;
-    QString m_material;
-    bool m_favourite = false;
-    QString m_manufacturer;
-    bool m_preDry = false;
+    SegmentMatrix matrix;
+    QString name;
+    QString material;
+    bool favourite = false;
+    QString manufacturer;
+    bool preDry = false;
 };
 
 // Temperature units. Everything stored and transmitted is whole degrees Celsius;

@@ -22,8 +22,8 @@ QString fieldStyle(int backgroundAlpha)
 
 const char* const emptyMark = "showsEmptyValue";
 
-const char* const labelWithBackground = "QLabel{color: rgba(83, 88, 91, 255); background-color: rgba(83, 88, 91, 20);}";
-const char* const labelWithoutBackground = "QLabel{color: rgba(83, 88, 91, 255); background-color: rgba(83, 88, 91, 0);}";
+const char* const kLabelWithBackground = "QLabel{color: rgba(83, 88, 91, 255); background-color: rgba(83, 88, 91, 20);}";
+const char* const kLabelWithoutBackground = "QLabel{color: rgba(83, 88, 91, 255); background-color: rgba(83, 88, 91, 0);}";
 
 } // namespace
 
@@ -113,7 +113,7 @@ void TableRow::SetBackgroundVisible(bool visible)
     ui->lineEdit_rate->setStyleSheet(style);
     ui->lineEdit_temp->setStyleSheet(style);
     ui->lineEdit_time->setStyleSheet(style);
-    ui->label_number->setStyleSheet(QLatin1String(visible ? labelWithBackground : labelWithoutBackground));
+    ui->label_number->setStyleSheet(QLatin1String(visible ? kLabelWithBackground : kLabelWithoutBackground));
 }
 
 void TableRow::Destroy() { delete this; }

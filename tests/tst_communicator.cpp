@@ -71,7 +71,7 @@ void TestCommunicator::answersEveryFrameOnce()
     Pty pty;
     MessageHandler handler;
     Communicator link(&handler, pty.slave, nullptr);
-    QVERIFY(link.port()->isOpen());
+    QVERIFY(link.GetPort()->isOpen());
     QVERIFY(g_log.contains("serial port open!!"));
 
     // Split, packed and noisy: three frames, three answers, in order.
@@ -94,29 +94,29 @@ void TestCommunicator::watchdogReopens()
     Pty pty;
     MessageHandler handler;
     Communicator link(&handler, pty.slave, nullptr);
-    QCOMPARE(link.watchdog()->interval(), 20000);
-    QVERIFY(link.watchdog()->isActive());
+    QCOMPARE(link.GetWatchdog()->interval(), 20000);
+    QVERIFY(link.GetWatchdog()->isActive());
     g_log.clear();
     for (int i = 0; i < 3; ++i)
         QVERIFY(QMetaObject::invokeMethod(&link, "SlotRestartSerialCom"));
     QCOMPARE(g_log.count("serial port reset successfull!!"), 3);
-    QVERIFY(link.port()->isOpen());
+    QVERIFY(link.GetPort()->isOpen());
     // Received data pushes the next reopen away.
-    link.watchdog()->setInterval(5);
+    link.GetWatchdog()->setInterval(5);
     pty.write("\x02" "0\x03");
     pty.readFor(100);
-    QCOMPARE(link.watchdog()->interval(), 20000);
+    QCOMPARE(link.GetWatchdog()->interval(), 20000);
 }
 
 void TestCommunicator::portMissing()
 {
     MessageHandler handler;
     Communicator link(&handler, "/nonexistent/tty", nullptr);
-    QVERIFY(!link.port()->isOpen());
+    QVERIFY(!link.GetPort()->isOpen());
     QVERIFY(g_log.contains("serial port not open!!"));
     QVERIFY(QMetaObject::invokeMethod(&link, "SlotRestartSerialCom"));
     QVERIFY(g_log.contains("serial port reset not successfull!!"));
-    QVERIFY(link.watchdog()->isActive());
+    QVERIFY(link.GetWatchdog()->isActive());
 }
 
 void TestCommunicator::vanishedDeviceIsClosed()
@@ -124,17 +124,17 @@ void TestCommunicator::vanishedDeviceIsClosed()
     Pty pty;
     MessageHandler handler;
     Communicator link(&handler, pty.slave, nullptr);
-    QVERIFY(link.port()->isOpen());
+    QVERIFY(link.GetPort()->isOpen());
     g_log.clear();
     link.SlotHandleError(QSerialPort::ResourceError);
     QCOMPARE(g_log.first(), QString("failure serial communication: ResourceError"));
     QCOMPARE(g_log.size(), 2);
     // Closed, so the error cannot repeat on every turn of the event loop; the
     // watchdog opens the line again.
-    QVERIFY(!link.port()->isOpen());
-    QVERIFY(link.watchdog()->isActive());
+    QVERIFY(!link.GetPort()->isOpen());
+    QVERIFY(link.GetWatchdog()->isActive());
     QVERIFY(QMetaObject::invokeMethod(&link, "SlotRestartSerialCom"));
-    QVERIFY(link.port()->isOpen());
+    QVERIFY(link.GetPort()->isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestCommunicator)

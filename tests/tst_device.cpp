@@ -70,11 +70,11 @@ private Q_SLOTS:
 private:
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
-    QByteArray feed(const QStringList& items) { return w->messageHandler()->HandleMessage(message(items)); }
+    QByteArray feed(const QStringList& items) { return w->GetMessageHandler()->HandleMessage(message(items)); }
     // Switches the display unit the way the furnace does; false when this build
     // does not apply the furnace's unit yet.
     bool useFahrenheit();
@@ -90,12 +90,12 @@ void TestDevice::init()
 {
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
-    ui = w->form();
+    ui = w->GetForm();
     warning = w->findChild<Popups::PopupTempWarning*>();
     QVERIFY(warning);
-    w->programStore()->Slot_AddReceivedProgram(
+    w->GetProgramStore()->Slot_AddReceivedProgram(
         new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}}, "user", true));
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 }
 
 void TestDevice::cleanup()
@@ -106,11 +106,11 @@ void TestDevice::cleanup()
 
 bool TestDevice::useFahrenheit()
 {
-    emit w->messageHandler()->SignalSetUnit(QStringLiteral("f"));
+    emit w->GetMessageHandler()->SignalSetUnit(QStringLiteral("f"));
     // The unit page checks the unit the panel uses.
     w->Statemachine(P::page_UnitSelect);
     const bool applied = ui->widget_UnitF->isChecked();
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
     return applied;
 }
 
@@ -144,7 +144,7 @@ void TestDevice::overTemperatureWarning()
     if (fahrenheit && !useFahrenheit())
         QSKIP("this build does not apply the furnace's temperature unit");
     if (!door.isEmpty())
-        emit w->messageHandler()->SignalDoor(door);
+        emit w->GetMessageHandler()->SignalDoor(door);
     feed({QStringLiteral("temp==%1").arg(kelvin)});
     QCOMPARE(ui->widget_temp->text(), shown);
     QCOMPARE(warningShown(), warns);
@@ -153,7 +153,7 @@ void TestDevice::overTemperatureWarning()
 
 void TestDevice::warningFollowsDoorAndTemperature()
 {
-    auto* h = w->messageHandler();
+    auto* h = w->GetMessageHandler();
     emit h->SignalDoor(QStringLiteral("opening"));
     emit h->SignalTemperature(QStringLiteral("301"));
     QVERIFY(warningShown());
@@ -201,14 +201,14 @@ void TestDevice::temperatureDisplays()
     if (fahrenheit && !useFahrenheit())
         QSKIP("this build does not apply the furnace's temperature unit");
     // The panel has shown a hot chamber before, so a wrong value would be seen.
-    emit w->messageHandler()->SignalDoor(QStringLiteral("opening"));
-    emit w->messageHandler()->SignalTemperature(QStringLiteral("500"));
+    emit w->GetMessageHandler()->SignalDoor(QStringLiteral("opening"));
+    emit w->GetMessageHandler()->SignalTemperature(QStringLiteral("500"));
     QVERIFY(warningShown());
     for (const QString& item : items) {
         if (item.contains(QLatin1String("==")))
             feed({item});
         else
-            emit w->messageHandler()->SignalTemperature(item);
+            emit w->GetMessageHandler()->SignalTemperature(item);
     }
     QCOMPARE(ui->widget_temp->text(), shown);
     QCOMPARE(ui->widget_showPlayTemp->GetText(), QStringLiteral("  ") + shown);
@@ -239,7 +239,7 @@ void TestDevice::doorIcons()
     QVERIFY(showsImage(ui->widget_doorProcessProg, icon));
 
     // A state the panel does not know shows no image, yet the button still works.
-    emit w->messageHandler()->SignalDoor(QStringLiteral("ajar"));
+    emit w->GetMessageHandler()->SignalDoor(QStringLiteral("ajar"));
     QVERIFY(inner(ui->widget_doorProcessProg)->icon().isNull());
     QVERIFY(inner(ui->widget_doorPlayNewProg)->icon().isNull());
     takeRequests();
@@ -274,7 +274,7 @@ void TestDevice::doorButtonLocksProgramPageForOneSecond()
 void TestDevice::operatorInteraction()
 {
     ui->widget_doorProcessProg->hide();
-    emit w->messageHandler()->SignalUserInteractionRequest();
+    emit w->GetMessageHandler()->SignalUserInteractionRequest();
     QVERIFY(!ui->widget_doorProcessProg->isHidden());
     tap(ui->widget_doorProcessProg);
     QCOMPARE(takeRequests(), QStringList{QStringLiteral("movedoor")});

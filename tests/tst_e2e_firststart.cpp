@@ -56,7 +56,7 @@ void TestE2eFirstStart::firstStart()
         QVERIFY(QFile::copy(qmDir + name, fixture.devicePath("/home/pi/Downloads/translations/") + name));
     GlobalElements::DeviceSettings::setSerialPort(sim.ptyPath());
     Mainwindow::MainWindow w;
-    auto* f = w.form();
+    auto* f = w.GetForm();
 
     // Start-up: the device data page, then the furnace asks for the door insulation.
     QVERIFY2(sim.waitForLine("^CONNECTED$", 20000) >= 0, qPrintable(sim.tail()));

@@ -63,7 +63,7 @@ void TestE2eOperatorFiring::initTestCase()
         if (line.startsWith("SEND ") && time.match(line).hasMatch())
             latest = time.match(line).captured(1) + ":" + time.match(line).captured(2);
     QVERIFY(latest > "09:30");
-    QCOMPARE(panel.window()->form()->widget_time->text().trimmed(), latest);
+    QCOMPARE(panel.window()->GetForm()->widget_time->text().trimmed(), latest);
 }
 
 void TestE2eOperatorFiring::init()
@@ -224,7 +224,7 @@ void TestE2eOperatorFiring::changeRunningProgramAndBackOut()
     QVERIFY(hands().tap("widget_playNewProg"));
     QVERIFY2(panel.waitForPage("page_processProg", 10000), qPrintable(log(from)));
 
-    QVERIFY(hands().tap(panel.window()->form()->widget_chart_process));
+    QVERIFY(hands().tap(panel.window()->GetForm()->widget_chart_process));
     QVERIFY2(panel.waitForPage("page_NewProg"), qPrintable(hands().shownPage()));
     QCOMPARE(hands().title(), QString("Test"));
     // The table holds the running program.
@@ -260,7 +260,7 @@ void TestE2eOperatorFiring::changeRunningProgramAndSend()
                         "Test"));
     QVERIFY(hands().tap("widget_playNewProg"));
     QVERIFY2(panel.waitForPage("page_processProg", 10000), qPrintable(log(from)));
-    QVERIFY(hands().tap(panel.window()->form()->widget_chart_process));
+    QVERIFY(hands().tap(panel.window()->GetForm()->widget_chart_process));
     QVERIFY2(panel.waitForPage("page_NewProg"), qPrintable(hands().shownPage()));
     // The hold time of the second segment (120 minutes).
     QLineEdit* hold = nullptr;

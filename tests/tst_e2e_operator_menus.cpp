@@ -54,7 +54,7 @@ private:
 QStringList TestE2eOperatorMenus::buttonTexts() const
 {
     QStringList out;
-    QWidget* page = panel.window()->form()->stackedWidget->currentWidget();
+    QWidget* page = panel.window()->GetForm()->stackedWidget->currentWidget();
     for (QPushButton* b : page->findChildren<QPushButton*>("pushButton_title"))
         if (b->isVisible())
             out << b->text().trimmed();

@@ -93,12 +93,12 @@ void TestE2ePrograms::fixedProgramIsNeverOverwritten()
     {
         Mainwindow::MainWindow w;
         w.show();
-        auto* f = w.form();
+        auto* f = w.GetForm();
         GlobalElements::NewProgram* editor = f->widget_newProg;
         QVERIFY2(sim.waitForLine("hfcount==\\d+", 20000) >= 0, qPrintable(sim.tail()));
         sim.pump(1000);
-        QVERIFY(w.programStore()->GetProgramByName("Schnell 1450"));
-        QVERIFY(w.programStore()->GetProgramByName("Standard 1450"));
+        QVERIFY(w.GetProgramStore()->GetProgramByName("Schnell 1450"));
+        QVERIFY(w.GetProgramStore()->GetProgramByName("Standard 1450"));
         const int mark = sim.mark();
 
         // Open an own program for change and leave the editor with back.

@@ -152,7 +152,7 @@ void TestE2eUpdate::updateWithEveryBlockFault()
 
     // The operator chooses the firmware update; the popup is watched until it
     // shows a result, whose OK button then closes it.
-    QSignalSpy progressSpy(w.messageHandler(), &Communication::MessageHandler::SignalUpdateProgress);
+    QSignalSpy progressSpy(w.GetMessageHandler(), &Communication::MessageHandler::SignalUpdateProgress);
     QString result;
     QElapsedTimer clock;
     clock.start();
@@ -169,7 +169,7 @@ void TestE2eUpdate::updateWithEveryBlockFault()
         }
     });
     watcher.start();
-    w.form()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
+    w.GetForm()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
     watcher.stop();
     sim.pump(200);
     const QString info = sim.tail(60);
@@ -283,7 +283,7 @@ void TestE2eUpdate::abandonedTransferEnds()
             }
         });
         watcher.start();
-        w.form()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
+        w.GetForm()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
         watcher.stop();
         return result;
     };
@@ -299,16 +299,16 @@ void TestE2eUpdate::abandonedTransferEnds()
     QVERIFY2(first == "  Fehlgeschlagen.", qPrintable(first + "\n" + sim.tail(60)));
     QVERIFY2(firstMs >= Communication::MessageHandler::updateIdleTimeout, qPrintable(QString::number(firstMs)));
     QVERIFY(testenv::PanelFixture::log().contains("update abandoned: no valid block for 30 s"));
-    QVERIFY(!w.messageHandler()->IsUpdateMode());
+    QVERIFY(!w.GetMessageHandler()->IsUpdateMode());
     QVERIFY(!QFile::exists(fixture.devicePath("/home/pi/Downloads/outfile.txt")));
     QVERIFY(!QFile::exists(fixture.devicePath("/home/pi/Downloads/outfile.txt.part")));
 
     // The furnace is answered again: acknowledged polls, and the temperature it sends shows.
     const int afterFailure = sim.mark();
-    const QString shownBefore = w.form()->widget_temp->text();
+    const QString shownBefore = w.GetForm()->widget_temp->text();
     sim.command("temp 432");
     QVERIFY2(sim.waitForLine("^ANSWER ack$", 10000, afterFailure) >= 0, qPrintable(sim.tail(30)));
-    QTRY_VERIFY_WITH_TIMEOUT(w.form()->widget_temp->text() != shownBefore, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.GetForm()->widget_temp->text() != shownBefore, 20000);
     QVERIFY(!QFile::exists(work.filePath("ran")));
 }
 

@@ -46,7 +46,7 @@ private Q_SLOTS:
     void failurePopupShowsProcessErrors();
 
 private:
-    QByteArray feed(const QStringList& items) { return w->messageHandler()->HandleMessage(message(items)); }
+    QByteArray feed(const QStringList& items) { return w->GetMessageHandler()->HandleMessage(message(items)); }
     // Everything the operator can see of the error list.
     void verifyNothingShown();
     QPushButton* processInfo() const { return ui->widget_processErrorInfo->findChild<QPushButton*>(); }
@@ -61,11 +61,11 @@ void TestFailures::init()
 {
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
-    ui = w->form();
+    ui = w->GetForm();
     popup = w->findChild<Popups::PopupFailure*>();
     QVERIFY(popup);
     feed({QStringLiteral("date==20240131"), QStringLiteral("time==1405")});
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 }
 
 void TestFailures::cleanup()
@@ -183,7 +183,7 @@ void TestFailures::clearing()
 {
     feed({QStringLiteral("error==E12,W104")});
     w->Statemachine(P::page_FailureList);
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 
     auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
     QVERIFY(confirm);
@@ -202,7 +202,7 @@ void TestFailures::clearing()
     QVERIFY(ui->textEdit_mainMenu->toPlainText().isEmpty());
     QVERIFY(popup->FailurePopupText().isEmpty());
     verifyNothingShown();
-    QCOMPARE(w->messageHandler()->Requests(), QStringList{QStringLiteral("deletefailurelist")});
+    QCOMPARE(w->GetMessageHandler()->Requests(), QStringList{QStringLiteral("deletefailurelist")});
 
     // The errors of the running firing come back with the next report.
     feed({QStringLiteral("error==I2051")});
@@ -215,7 +215,7 @@ void TestFailures::cancelKeepsEverything()
 {
     feed({QStringLiteral("error==E12")});
     const QString history = ui->textEdit_FailureList->toPlainText();
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
     auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
     QTimer::singleShot(0, confirm, [&] {
         QTest::mouseClick(confirm->findChild<QPushButton*>(QStringLiteral("pushButton_XDel")), Qt::LeftButton);
@@ -225,7 +225,7 @@ void TestFailures::cancelKeepsEverything()
     QVERIFY(confirm->isHidden());
     QCOMPARE(ui->textEdit_FailureList->toPlainText(), history);
     QCOMPARE(ui->textEdit_test->toPlainText(), QStringLiteral("E12\n"));
-    QVERIFY(w->messageHandler()->Requests().isEmpty());
+    QVERIFY(w->GetMessageHandler()->Requests().isEmpty());
 }
 
 void TestFailures::failurePopupShowsProcessErrors()

@@ -75,7 +75,7 @@ void TestFraming::oversizedGarbageIsDropped()
     FrameCollector collector;
     collector.feed("\x02");
     collector.feed(QByteArray(FrameCollector::maxFrameSize + 10, 'x'));
-    QVERIFY(!collector.collecting());
+    QVERIFY(!collector.IsCollecting());
     QCOMPARE(collector.feed(f("ack$$-47")), QList<QByteArray>{"\x02" "ack$$-47"});
 }
 
@@ -85,7 +85,7 @@ void TestFraming::oversizedFrameEndingInTheCrossingChunkIsDropped()
     FrameCollector collector;
     QVERIFY(collector.feed("\x02" + QByteArray(FrameCollector::maxFrameSize - 10, 'x')).isEmpty());
     QVERIFY(collector.feed(QByteArray(20, 'y') + "\x03").isEmpty());
-    QVERIFY(!collector.collecting());
+    QVERIFY(!collector.IsCollecting());
     QCOMPARE(collector.feed(f("ack$$-47")), QList<QByteArray>{"\x02" "ack$$-47"});
     // A frame of exactly the cap still counts.
     const QByteArray full = "\x02" + QByteArray(FrameCollector::maxFrameSize - 1, 'z');

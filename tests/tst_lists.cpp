@@ -83,14 +83,14 @@ private Q_SLOTS:
 private:
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
-    Mainwindow::Ui::MainWindow* ui() const { return w->form(); }
+    Mainwindow::Ui::MainWindow* ui() const { return w->GetForm(); }
     void add(const QString& name, const QString& manufacturer, const QString& material, bool favourite = false)
     {
-        w->programStore()->Slot_AddReceivedProgram(new Program(name, material, {{10, 900, 5}}, manufacturer, favourite));
+        w->GetProgramStore()->Slot_AddReceivedProgram(new Program(name, material, {{10, 900, 5}}, manufacturer, favourite));
     }
     // Checks the filter buttons with these labels (on their filter page).
     void choose(P::en_pages page, QLayout* layout, const QStringList& labels)
@@ -176,7 +176,7 @@ void TestLists::rebuiltOnEveryEntry()
 
     // An empty list gives an empty page; the new-program button is still there.
     for (const char* name : {"A", "B", "C", "D"})
-        w->programStore()->Slot_DeleteProgramFromList(name);
+        w->GetProgramStore()->Slot_DeleteProgramFromList(name);
     w->Statemachine(P::page_MyProgs);
     QVERIFY(namesIn(ui()->verticalLayout_myProgs).isEmpty());
     QVERIFY(!ui()->widget_myProgsNew->isHidden());
@@ -278,7 +278,7 @@ void TestLists::favouritesIgnoreFilters()
 
 void TestLists::starToggling()
 {
-    ProgramHandler::ProgramHandler* store = w->programStore();
+    ProgramHandler::ProgramHandler* store = w->GetProgramStore();
     w->Statemachine(P::page_MyHitlist);
     takeRequests();
     // Unchecking a star on the favourites page: the row stays until the next entry.
@@ -299,7 +299,7 @@ void TestLists::starToggling()
     QCOMPARE(takeRequests(), QStringList{"tofavorite==A,false"});
 
     // The furnace's own favourite message takes the same way.
-    emit w->messageHandler()->SignalSetProgToFav(true, store->GetProgramByName("C"));
+    emit w->GetMessageHandler()->SignalSetProgToFav(true, store->GetProgramByName("C"));
     QCOMPARE(takeRequests(), QStringList{"tofavorite==C,true"});
     w->Statemachine(P::page_MyHitlist);
     QCOMPARE(namesIn(ui()->verticalLayout_hitlist), (QStringList{"F2", "C"}));
@@ -323,13 +323,13 @@ void TestLists::deleteOwnProgram()
 
     answer("pushButton_nokDelete");
     click(ui()->widget_playProgDelete, "pushButton_title");
-    QVERIFY(w->programStore()->GetProgramByName("B"));
+    QVERIFY(w->GetProgramStore()->GetProgramByName("B"));
     QCOMPARE(int(w->CurrentPage()), int(P::page_playProg));
     QVERIFY(takeRequests().isEmpty());
 
     answer("pushButton_okDelete");
     click(ui()->widget_playProgDelete, "pushButton_title");
-    QVERIFY(!w->programStore()->GetProgramByName("B"));
+    QVERIFY(!w->GetProgramStore()->GetProgramByName("B"));
     QCOMPARE(takeRequests(), (QStringList{"hpdelete==B", "guistate==10"}));
     QCOMPARE(int(w->CurrentPage()), int(P::page_MyProgs));
     QCOMPARE(namesIn(ui()->verticalLayout_myProgs), (QStringList{"C", "A"}));
@@ -342,7 +342,7 @@ void TestLists::deleteUnknownName()
     ui()->label_Name->setText("Nowhere");
     w->SlotDeleteProg();
     QCOMPARE(int(w->CurrentPage()), int(P::page_MyProgs));
-    QCOMPARE(w->programStore()->GetProgramList()->size(), 7);
+    QCOMPARE(w->GetProgramStore()->GetProgramList()->size(), 7);
     QCOMPARE(takeRequests(), QStringList{"guistate==10"});
 }
 
@@ -351,9 +351,9 @@ void TestLists::changeOwnProgram()
     w->Statemachine(P::page_MyProgs);
     click(row(ui()->verticalLayout_myProgs, "C"), "pushButton_title");
     takeRequests();
-    QVERIFY(!w->programStore()->IsChangeActive());
+    QVERIFY(!w->GetProgramStore()->IsChangeActive());
     click(ui()->widget_playProgChange, "pushButton_title");
-    QVERIFY(w->programStore()->IsChangeActive());
+    QVERIFY(w->GetProgramStore()->IsChangeActive());
     QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));
     QCOMPARE(ui()->label_Name->text(), QString("C")); // the name, not upper case
     QCOMPARE(takeRequests(), QStringList{"guistate==16"});

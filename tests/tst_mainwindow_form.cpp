@@ -64,7 +64,7 @@ void TestMainwindowForm::pageStackInPageOrder()
 #undef PAGE
     testenv::PanelFixture fixture;
     Mainwindow::MainWindow w;
-    QStackedWidget* stack = w.form()->stackedWidget;
+    QStackedWidget* stack = w.GetForm()->stackedWidget;
     for (const auto& page : pages) {
         QWidget* at = stack->widget(page.first);
         QVERIFY2(at, page.second);

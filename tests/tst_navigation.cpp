@@ -37,8 +37,8 @@ private Q_SLOTS:
 private:
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
     void go(P::en_pages page) { w->Statemachine(page); }
@@ -51,10 +51,10 @@ void TestNavigation::init()
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
     // The store holds one own and one fixed program.
-    auto* store = w->programStore();
+    auto* store = w->GetProgramStore();
     store->Slot_AddReceivedProgram(new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}}, "user", true));
     store->Slot_AddReceivedProgram(new GlobalElements::Program("Fixed", "Zirkon", {{10, 1500, 60}}, "Acme", false));
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 }
 
 void TestNavigation::cleanup()
@@ -112,10 +112,10 @@ void TestNavigation::tables()
     QFETCH(QList<int>, path);
     QFETCH(Action, action);
     QFETCH(int, expected);
-    w->form()->label_Name->setText("Mine"); // the program pages show this stored program
+    w->GetForm()->label_Name->setText("Mine"); // the program pages show this stored program
     for (int p : path)
         go(static_cast<P::en_pages>(p));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), path.last());
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), path.last());
     if (action == Back)
         w->SlotBackButtonClicked();
     else if (action == Fwd)
@@ -123,19 +123,19 @@ void TestNavigation::tables()
     else
         w->SlotExitButtonClicked();
     QCOMPARE(int(w->CurrentPage()), expected);
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), expected);
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), expected);
 }
 
 void TestNavigation::startUpGuard()
 {
-    QCOMPARE(w->form()->stackedWidget_main->currentIndex(), 1); // start-up screen
-    emit w->messageHandler()->SignalOvenConnected(P::page_DeviceData);
-    QCOMPARE(w->form()->stackedWidget_main->currentIndex(), 0);
+    QCOMPARE(w->GetForm()->stackedWidget_main->currentIndex(), 1); // start-up screen
+    emit w->GetMessageHandler()->SignalOvenConnected(P::page_DeviceData);
+    QCOMPARE(w->GetForm()->stackedWidget_main->currentIndex(), 0);
     QCOMPARE(int(w->CurrentPage()), int(P::page_DeviceData));
     QCOMPARE(takeRequests(), QStringList{"guistate==1"});
     go(P::page_Service);
     takeRequests();
-    emit w->messageHandler()->SignalOvenConnected(P::page_DeviceData);
+    emit w->GetMessageHandler()->SignalOvenConnected(P::page_DeviceData);
     QCOMPARE(int(w->CurrentPage()), int(P::page_Service));
     QVERIFY(takeRequests().isEmpty());
     // After start-up "no page" means the main menu.
@@ -149,7 +149,7 @@ void TestNavigation::samePageNotReported()
     QCOMPARE(takeRequests(), QStringList{"guistate==6"});
     go(P::page_Settings);
     QVERIFY(takeRequests().isEmpty());
-    QCOMPARE(w->form()->label_Name->text(), QString("EINSTELLUNGEN"));
+    QCOMPARE(w->GetForm()->label_Name->text(), QString("EINSTELLUNGEN"));
 }
 
 void TestNavigation::unknownPageKeptAndReported_data()
@@ -169,11 +169,11 @@ void TestNavigation::unknownPageKeptAndReported()
     go(P::page_Settings);
     takeRequests();
     // The answer to the command carries the page report.
-    const QByteArray answer = w->messageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + value}));
+    const QByteArray answer = w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + value}));
     QVERIFY2(answer.contains("$$guistate==" + reported.toLatin1() + "$$"), answer.constData());
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_Settings));
-    QCOMPARE(w->form()->stackedWidget_main->currentIndex(), 0);
-    QCOMPARE(w->form()->label_Name->text(), QString());
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_Settings));
+    QCOMPARE(w->GetForm()->stackedWidget_main->currentIndex(), 0);
+    QCOMPARE(w->GetForm()->label_Name->text(), QString());
     w->PulsePreDryTimeout();
     QCOMPARE(takeRequests(), QStringList{"guistate==" + reported});
     // Not an unsigned 32-bit number: the blank start-up page.
@@ -188,11 +188,11 @@ void TestNavigation::unknownPageKeptAndReported()
 void TestNavigation::serviceSelftestRequestedBeforePageReport()
 {
     go(P::page_MainMenu);
-    QTest::mouseClick(w->form()->widget_MainMenuButtonService->GetPushButtonObject(), Qt::LeftButton);
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_Service));
+    QTest::mouseClick(w->GetForm()->widget_MainMenuButtonService->GetPushButtonObject(), Qt::LeftButton);
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_Service));
     takeRequests();
-    QTest::mouseClick(w->form()->widget_ServiceSelftest->GetPushButtonObject(), Qt::LeftButton);
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_Selftest));
+    QTest::mouseClick(w->GetForm()->widget_ServiceSelftest->GetPushButtonObject(), Qt::LeftButton);
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_Selftest));
     QCOMPARE(takeRequests(), (QStringList{"redost", "guistate==2"}));
 }
 
@@ -200,11 +200,11 @@ void TestNavigation::changeProgReportedAsEditor()
 {
     go(P::page_MyProgs);
     takeRequests();
-    w->form()->label_Name->setText("Mine");
+    w->GetForm()->label_Name->setText("Mine");
     go(P::page_ChangeProg);
     QCOMPARE(takeRequests(), QStringList{"guistate==16"});
     QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_NewProg));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_NewProg));
 }
 
 void TestNavigation::setupModeSwallowsOneMainMenu()
@@ -230,22 +230,22 @@ void TestNavigation::setupModeSwallowsOneMainMenu()
 
 void TestNavigation::pageReportOncePerSecondWithoutGrowth()
 {
-    emit w->messageHandler()->SignalOvenConnected(P::page_DeviceData);
+    emit w->GetMessageHandler()->SignalOvenConnected(P::page_DeviceData);
     takeRequests();
     // The furnace is silent: one waiting report, however many seconds pass.
-    QTRY_COMPARE_WITH_TIMEOUT(w->messageHandler()->Requests(), QStringList{"guistate==1"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->GetMessageHandler()->Requests(), QStringList{"guistate==1"}, 3000);
     QTest::qWait(2300);
-    QCOMPARE(w->messageHandler()->Requests(), QStringList{"guistate==1"});
+    QCOMPARE(w->GetMessageHandler()->Requests(), QStringList{"guistate==1"});
     // Other requests are queued as they come, the report stays single.
-    w->messageHandler()->SetRequest("movedoor");
-    w->messageHandler()->SetRequest("movedoor");
+    w->GetMessageHandler()->SetRequest("movedoor");
+    w->GetMessageHandler()->SetRequest("movedoor");
     QTest::qWait(1200);
-    QCOMPARE(w->messageHandler()->Requests(), (QStringList{"guistate==1", "movedoor", "movedoor"}));
+    QCOMPARE(w->GetMessageHandler()->Requests(), (QStringList{"guistate==1", "movedoor", "movedoor"}));
 }
 
 void TestNavigation::runningProgramChangeEndsWhenEditorIsLeft()
 {
-    GlobalElements::Program* fixed = w->programStore()->GetProgramByName("Mine");
+    GlobalElements::Program* fixed = w->GetProgramStore()->GetProgramByName("Mine");
     w->Slot_ShowChoosenProgram(fixed, P::page_processProg);
     QCOMPARE(int(w->CurrentPage()), int(P::page_processProg));
     w->SlotChartClicked();
@@ -253,17 +253,17 @@ void TestNavigation::runningProgramChangeEndsWhenEditorIsLeft()
     takeRequests();
     go(P::page_MainMenu); // any other page leaves the editor at once and ends the change
     QCOMPARE(int(w->CurrentPage()), int(P::page_MainMenu));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_MainMenu));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_MainMenu));
     QCOMPARE(takeRequests(), QStringList{"guistate==3"});
-    QVERIFY(!w->programStore()->IsChangeInProcess());
-    QVERIFY(!w->form()->widget_newProg->IsChangeInProcess());
+    QVERIFY(!w->GetProgramStore()->IsChangeInProcess());
+    QVERIFY(!w->GetForm()->widget_newProg->IsChangeInProcess());
 
     // The main-menu button inside the change editor: one press is enough.
     w->Slot_ShowChoosenProgram(fixed, P::page_processProg);
     w->SlotChartClicked();
     w->SlotExitButtonClicked();
     QCOMPARE(int(w->CurrentPage()), int(P::page_MainMenu));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_MainMenu));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_MainMenu));
 }
 
 void TestNavigation::commandedProgramPageWithoutProgram()
@@ -272,11 +272,11 @@ void TestNavigation::commandedProgramPageWithoutProgram()
     takeRequests();
     w->SlotSetRecvGuiState("17"); // header "EINSTELLUNGEN": no such program
     QCOMPARE(int(w->CurrentPage()), int(P::page_MainMenu));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_MainMenu));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_MainMenu));
 
-    w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName("Fixed"));
+    w->Slot_ShowChoosenProgram(w->GetProgramStore()->GetProgramByName("Fixed"));
     QCOMPARE(int(w->CurrentPage()), int(P::page_playProg));
-    QCOMPARE(w->form()->label_Name->text(), QString("Fixed"));
+    QCOMPARE(w->GetForm()->label_Name->text(), QString("Fixed"));
     QCOMPARE(takeRequests(), (QStringList{"guistate==3", "guistate==17"}));
 }
 

@@ -188,8 +188,8 @@ private Q_SLOTS:
         w.resize(800, 480);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* ui = w.form();
-        w.messageHandler()->HandleMessage(testenv::furnaceMessage({"code==1234", "guistate==8"}));
+        auto* ui = w.GetForm();
+        w.GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"code==1234", "guistate==8"}));
         QCOMPARE(ui->stackedWidget->currentIndex(), int(Pageinterface::page_ServicePIN));
 
         QLabel* caption = ui->label_servicePin;

@@ -100,16 +100,16 @@ private Q_SLOTS:
 private:
     void feed(const QStringList& items)
     {
-        const QByteArray answer = w->messageHandler()->HandleMessage(testenv::furnaceMessage(items));
+        const QByteArray answer = w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage(items));
         QVERIFY2(answer.mid(1, 3) == "ack", answer.constData());
     }
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
-    Mainwindow::Ui::MainWindow* ui() const { return w->form(); }
+    Mainwindow::Ui::MainWindow* ui() const { return w->GetForm(); }
     // The furnace runs a firing of a program; its first report opens the process page.
     void running(const QString& name)
     {
@@ -131,10 +131,10 @@ void TestOperatorView::init()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     feed({"date==20240131", "time==0900", "temp==298"});
     // T = 25 °C, clock 09:00: 87 + 5 + 30 + 120 = 242 minutes, the estimate is 13:02.
-    w->programStore()->Slot_AddReceivedProgram(
+    w->GetProgramStore()->Slot_AddReceivedProgram(
         new Program("Test", "Zirkon", {{10, 900, 5}, {20, 1500, 120}}, "user", false));
     // Up to 1500, down to 900 and held there for 30 minutes.
-    w->programStore()->Slot_AddReceivedProgram(
+    w->GetProgramStore()->Slot_AddReceivedProgram(
         new Program("Down", "Zirkon", {{10, 1500, 10}, {20, 900, 30}}, "Acme", false));
     w->Statemachine(P::page_MainMenu);
     takeRequests();
@@ -326,7 +326,7 @@ void TestOperatorView::noEndTimeAfterTheFiring()
 
 void TestOperatorView::cancelledDelayedStartLeavesNothing()
 {
-    w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName("Test"));
+    w->Slot_ShowChoosenProgram(w->GetProgramStore()->GetProgramByName("Test"));
     takeRequests();
     QVERIFY(onScreen(ui()->widget_playProgChange));
     tap(ui()->widget_timerPlayProg);
@@ -357,7 +357,7 @@ void TestOperatorView::cancelledDelayedStartLeavesNothing()
 
 void TestOperatorView::timerPopupClosedOutsideReleasesTheButton()
 {
-    w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName("Test"));
+    w->Slot_ShowChoosenProgram(w->GetProgramStore()->GetProgramByName("Test"));
     takeRequests();
     tap(ui()->widget_timerPlayProg);
     Popups::TimerPopup* popup = timerPopup();

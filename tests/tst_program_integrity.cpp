@@ -76,7 +76,7 @@ private Q_SLOTS:
     void longTitleIsElided();
 
 private:
-    Mainwindow::Ui::MainWindow* ui() const { return w->form(); }
+    Mainwindow::Ui::MainWindow* ui() const { return w->GetForm(); }
     NewProgram* editor() const { return ui()->widget_newProg; }
     template <typename T> T* in(QObject* parent, const QString& name) const
     {
@@ -88,8 +88,8 @@ private:
     Iconbutton* editorIcon(const QString& name) const { return in<Iconbutton>(editor(), name); }
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
     QStringList programTexts(const QStringList& requests) const
@@ -103,7 +103,7 @@ private:
     void add(const QString& name, const QString& manufacturer, const SegmentMatrix& rows,
              const QString& material = "Zirkon")
     {
-        w->programStore()->Slot_AddReceivedProgram(new Program(name, material, rows, manufacturer, false));
+        w->GetProgramStore()->Slot_AddReceivedProgram(new Program(name, material, rows, manufacturer, false));
     }
     // The operator opens a program from the list of own programs.
     void openOwnProgram(const QString& name)
@@ -186,7 +186,7 @@ private:
     void firing(const QString& name)
     {
         w->Statemachine(P::page_MainMenu);
-        emit w->messageHandler()->SignalHeatfileInfo(name + ";100;1;heat");
+        emit w->GetMessageHandler()->SignalHeatfileInfo(name + ";100;1;heat");
         QCOMPARE(int(w->CurrentPage()), int(P::page_processProg));
         QCOMPARE(ui()->label_Name->text(), name);
     }
@@ -198,8 +198,8 @@ private:
     }
     void expectNoChange()
     {
-        QVERIFY(!w->programStore()->IsChangeActive());
-        QVERIFY(!w->programStore()->IsChangeInProcess());
+        QVERIFY(!w->GetProgramStore()->IsChangeActive());
+        QVERIFY(!w->GetProgramStore()->IsChangeInProcess());
         QVERIFY(!editor()->IsChanging());
         QVERIFY(!editor()->IsChangeInProcess());
     }
@@ -215,7 +215,7 @@ void TestProgramIntegrity::init()
     w = new Mainwindow::MainWindow;
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    emit w->messageHandler()->SignalTime("09:00");
+    emit w->GetMessageHandler()->SignalTime("09:00");
     ui()->widget_showPlayTemp->SetText("25°C");
     add("Test", "user", {{10, 900, 5}, {20, 1500, 120}});
     add("Abc", "user", {{30, 1000, 10}});
@@ -253,7 +253,7 @@ void TestProgramIntegrity::abandonedChangeNeverOverwrites()
     QFETCH(QString, leave);
     QFETCH(QStringList, name);
     QFETCH(QString, protectedName);
-    Program* before = w->programStore()->GetProgramByName(protectedName);
+    Program* before = w->GetProgramStore()->GetProgramByName(protectedName);
 
     openOwnProgram("Test");
     tap(ui()->widget_playProgChange);
@@ -273,8 +273,8 @@ void TestProgramIntegrity::abandonedChangeNeverOverwrites()
     QVERIFY(!answerOverride([this] { enter(); }, true)); // no question: it cannot be replaced at all
 
     QCOMPARE(programTexts(takeRequests()), QStringList{});
-    QCOMPARE(w->programStore()->GetProgramByName(protectedName), before);
-    QVERIFY(w->programStore()->RetiredPrograms().isEmpty());
+    QCOMPARE(w->GetProgramStore()->GetProgramByName(protectedName), before);
+    QVERIFY(w->GetProgramStore()->RetiredPrograms().isEmpty());
     QCOMPARE(ui()->stackedWidget->currentIndex(), int(P::page_NewProg));
     QCOMPARE(editor()->CurrentPage(), int(NewProgram::SavePage));
     QCOMPARE(editor()->GetName(), protectedName);
@@ -312,7 +312,7 @@ void TestProgramIntegrity::takenNameAsksOrRefuses()
     QFETCH(bool, yes);
     QFETCH(bool, sent);
     const QString typed = name.join("").left(1) + name.join("").mid(1).toLower();
-    Program* before = w->programStore()->GetProgramByName(typed);
+    Program* before = w->GetProgramStore()->GetProgramByName(typed);
 
     openOwnProgram("Test");
     tap(ui()->widget_playProgChange);
@@ -328,12 +328,12 @@ void TestProgramIntegrity::takenNameAsksOrRefuses()
         QVERIFY2(texts.first().startsWith("heatfile==[metainfo];name=" + typed + ";manufacturer=user;material=Zirkon;"),
                  qPrintable(texts.first()));
         QVERIFY(texts.first().contains("[1];rate=10;temp=1173;hold=3000;"));
-        QVERIFY(w->programStore()->GetProgramByName(typed) != before);
+        QVERIFY(w->GetProgramStore()->GetProgramByName(typed) != before);
         QCOMPARE(int(w->CurrentPage()), int(P::page_playProg));
         expectNoChange();
     } else {
         QCOMPARE(texts, QStringList{});
-        QCOMPARE(w->programStore()->GetProgramByName(typed), before);
+        QCOMPARE(w->GetProgramStore()->GetProgramByName(typed), before);
         QCOMPARE(ui()->stackedWidget->currentIndex(), int(P::page_NewProg));
         QCOMPARE(editor()->CurrentPage(), int(asked ? NewProgram::ChartPage : NewProgram::SavePage));
         QCOMPARE(editor()->GetName(), typed);
@@ -370,11 +370,11 @@ void TestProgramIntegrity::changeOfRunningFiringEndsOnEveryExit()
     else if (way == "exit")
         tap(editorIcon("widget_exitNewProg"));
     else if (way == "guistate")
-        emit w->messageHandler()->SignalGuiState("3");
+        emit w->GetMessageHandler()->SignalGuiState("3");
     else if (way == "hpsuccess")
-        emit w->messageHandler()->SignalHeatfileProcess("hpsuccess");
+        emit w->GetMessageHandler()->SignalHeatfileProcess("hpsuccess");
     else
-        emit w->messageHandler()->SignalHeatfileInfo("");
+        emit w->GetMessageHandler()->SignalHeatfileInfo("");
 
     // Left at once, with the page the header and the report name.
     QCOMPARE(int(w->CurrentPage()), page);
@@ -429,7 +429,7 @@ void TestProgramIntegrity::longProgramKeepsEverySegment()
     for (quint32 k = 1; k <= 14; ++k)
         rows.append({k, 500 + 50 * k, k});
     add("Lang", "user", rows);
-    const QString original = w->programStore()->ProgramText(w->programStore()->GetProgramByName("Lang"));
+    const QString original = w->GetProgramStore()->ProgramText(w->GetProgramStore()->GetProgramByName("Lang"));
 
     openOwnProgram("Lang");
     tap(ui()->widget_playProgChange);
@@ -451,7 +451,7 @@ void TestProgramIntegrity::longProgramKeepsEverySegment()
 // still gets °C.
 void TestProgramIntegrity::fahrenheitEditor()
 {
-    emit w->messageHandler()->SignalSetUnit("f");
+    emit w->GetMessageHandler()->SignalSetUnit("f");
     newProgram();
     QCOMPARE(field(0, 0)->text(), QString("0"));
     QCOMPARE(field(0, 1)->text(), QString("32"));
@@ -461,7 +461,7 @@ void TestProgramIntegrity::fahrenheitEditor()
     pad("E");
     typeInto(1, 0, "36");   // 20 °C/min
     typeInto(1, 1, "2732"); // 1500 °C
-    emit w->messageHandler()->SignalSetUnit("f"); // the furnace repeats its unit
+    emit w->GetMessageHandler()->SignalSetUnit("f"); // the furnace repeats its unit
     QCOMPARE(editor()->RowCount(), 2);
     QCOMPARE(field(0, 0)->text(), QString("18"));
     QCOMPARE(field(1, 1)->text(), QString("2732"));
@@ -490,8 +490,8 @@ void TestProgramIntegrity::programPageShowsProgramOfItsHeader()
     tap(ui()->widget_backPlayNewProg);
 
     firing("Fix");
-    emit w->messageHandler()->SignalHeatfileProcess("hpsuccess");
-    emit w->messageHandler()->SignalHeatfileInfo("");
+    emit w->GetMessageHandler()->SignalHeatfileProcess("hpsuccess");
+    emit w->GetMessageHandler()->SignalHeatfileInfo("");
     tap(ui()->widget_backProcessProg);
 
     QCOMPARE(int(w->CurrentPage()), int(P::page_playProg));
@@ -533,7 +533,7 @@ void TestProgramIntegrity::longTitleIsElided()
 {
     const QString name = "Sehr langer Programmname Zirkon 1450";
     add(name, "user", {{10, 1450, 60}});
-    w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName(name));
+    w->Slot_ShowChoosenProgram(w->GetProgramStore()->GetProgramByName(name));
     QCOMPARE(ui()->label_Name->text(), name);
     const QString shown = w->ShownTitle();
     QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));

@@ -81,18 +81,18 @@ private Q_SLOTS:
 private:
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
-    Mainwindow::Ui::MainWindow* ui() const { return w->form(); }
+    Mainwindow::Ui::MainWindow* ui() const { return w->GetForm(); }
     Program* add(const QString& name, const QString& manufacturer, const SegmentMatrix& rows,
                  const QString& material = "Zirkon")
     {
-        w->programStore()->Slot_AddReceivedProgram(new Program(name, material, rows, manufacturer, false));
-        return w->programStore()->GetProgramByName(name);
+        w->GetProgramStore()->Slot_AddReceivedProgram(new Program(name, material, rows, manufacturer, false));
+        return w->GetProgramStore()->GetProgramByName(name);
     }
-    void show(const QString& name) { w->Slot_ShowChoosenProgram(w->programStore()->GetProgramByName(name)); }
+    void show(const QString& name) { w->Slot_ShowChoosenProgram(w->GetProgramStore()->GetProgramByName(name)); }
     // The furnace starts a firing of a program: its first report opens the process page.
     void running(const QString& name)
     {
@@ -112,7 +112,7 @@ void TestProgramPages::init()
     w = new Mainwindow::MainWindow;
     w->show();
     // The header clock and the temperature display, as the furnace last set them.
-    emit w->messageHandler()->SignalTime("09:00");
+    emit w->GetMessageHandler()->SignalTime("09:00");
     ui()->widget_showPlayTemp->SetText("25°C");
     add("Test", "user", {{10, 900, 5}, {20, 1500, 120}});
     add("Fixed", "Acme", {{10, 1500, 60}});
@@ -244,7 +244,7 @@ void TestProgramPages::endTime()
     QFETCH(QString, end);
     if (fahrenheit)
         w->SlotSetUnit("f");
-    emit w->messageHandler()->SignalTime(clock);
+    emit w->GetMessageHandler()->SignalTime(clock);
     ui()->widget_showPlayTemp->SetText(temperature);
     add("Estimate", "Acme", rows);
     show("Estimate");
@@ -306,8 +306,8 @@ void TestProgramPages::startAndDoorLockedForOneSecond()
 
 void TestProgramPages::delayedStart()
 {
-    emit w->messageHandler()->SignalDate("31.01.2024");
-    emit w->messageHandler()->SignalTime("07:00");
+    emit w->GetMessageHandler()->SignalDate("31.01.2024");
+    emit w->GetMessageHandler()->SignalTime("07:00");
     show("Test");
     QCOMPARE(shown(ui()->widget_showPlayTime), QString("11:02"));
     takeRequests();
@@ -381,7 +381,7 @@ void TestProgramPages::delayedStartRefusedWithoutClock()
 
 void TestProgramPages::reportOpensProcessPage()
 {
-    emit w->messageHandler()->SignalTime("10:45");
+    emit w->GetMessageHandler()->SignalTime("10:45");
     w->SlotHeatfileInProgress("Fixed;60;1;heat;further;fields");
     QCOMPARE(int(w->CurrentPage()), int(P::page_processProg));
     QCOMPARE(ui()->stackedWidget->currentIndex(), int(P::page_processProg));
@@ -515,7 +515,7 @@ void TestProgramPages::stopAndResult()
     if (action == "stop")
         w->SlotReqStopHeatfile(true);
     else
-        emit w->messageHandler()->SignalHeatfileProcess(action);
+        emit w->GetMessageHandler()->SignalHeatfileProcess(action);
     QCOMPARE(ui()->widget_processError->styleSheet(), after);
     QCOMPARE(takeRequests(), requests);
     QVERIFY(ui()->widget_stopProcessProg->isHidden());
@@ -539,7 +539,7 @@ void TestProgramPages::stopAndResult()
 void TestProgramPages::changeOfRunningProgramBlocksReports()
 {
     running("Test");
-    emit w->messageHandler()->SignalTime("10:45");
+    emit w->GetMessageHandler()->SignalTime("10:45");
     w->SlotHeatfileInProgress("Test;95;1;heat");
     const int points = progressPoints();
     takeRequests();
@@ -547,7 +547,7 @@ void TestProgramPages::changeOfRunningProgramBlocksReports()
     emit ui()->widget_chart_process->SignalChartClicked();
     QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));
     QCOMPARE(ui()->stackedWidget->currentIndex(), int(P::page_NewProg));
-    QVERIFY(w->programStore()->IsChangeInProcess());
+    QVERIFY(w->GetProgramStore()->IsChangeInProcess());
     QCOMPARE(takeRequests(), QStringList{"guistate==16"});
 
     // Reports neither switch the page nor touch the process page.
@@ -558,12 +558,12 @@ void TestProgramPages::changeOfRunningProgramBlocksReports()
     QVERIFY(takeRequests().isEmpty());
 
     // Sending a program that is not the change keeps the block ...
-    emit w->programStore()->SignalSendProgToOVC("heatfile==[metainfo];name=Other;");
+    emit w->GetProgramStore()->SignalSendProgToOVC("heatfile==[metainfo];name=Other;");
     w->SlotHeatfileInProgress("Test;10;2;hold");
     QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));
     takeRequests();
     // ... the changed program sent to the furnace ends it.
-    w->programStore()->ParseProgToString(w->programStore()->GetProgramByName("Test"));
+    w->GetProgramStore()->ParseProgToString(w->GetProgramStore()->GetProgramByName("Test"));
     QVERIFY(takeRequests().first().startsWith("hpchange=="));
     w->SlotHeatfileInProgress("Test;10;2;hold");
     QCOMPARE(int(w->CurrentPage()), int(P::page_processProg));
@@ -577,7 +577,7 @@ void TestProgramPages::changeOfRunningProgramBlocksReports()
     QCOMPARE(shown(ui()->widget_showProcessTime), QString("10:50"));
 
     // Once the firing has ended the curve no longer opens the editor.
-    emit w->messageHandler()->SignalHeatfileProcess("hpsuccess");
+    emit w->GetMessageHandler()->SignalHeatfileProcess("hpsuccess");
     takeRequests();
     emit ui()->widget_chart_process->SignalChartClicked();
     QCOMPARE(int(w->CurrentPage()), int(P::page_processProg));

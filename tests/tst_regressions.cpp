@@ -29,7 +29,7 @@ void TestRegressions::windowTeardownFreesWhatItMade()
 {
     testenv::PanelFixture fixture;
     auto* w = new Mainwindow::MainWindow;
-    auto* store = w->programStore();
+    auto* store = w->GetProgramStore();
     auto* shown = new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}, {5, 1500, 60}}, "user", true);
     store->Slot_AddReceivedProgram(shown);
     store->Slot_SetProgramToFav(shown);
@@ -40,7 +40,7 @@ void TestRegressions::windowTeardownFreesWhatItMade()
     QCOMPARE(w->CurrentPage(), P::page_playProg);
     w->Statemachine(P::page_MyHitlist);
 
-    QPointer<Communication::MessageHandler> handler = w->messageHandler();
+    QPointer<Communication::MessageHandler> handler = w->GetMessageHandler();
     QPointer<ProgramHandler::ProgramHandler> programs = store;
     delete w;
     QVERIFY(handler.isNull());

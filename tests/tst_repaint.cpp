@@ -56,7 +56,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, page);
         QFETCH(QString, pad);
-        w->messageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + page}));
+        w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + page}));
         settle();
         auto* keypad = w->findChild<QWidget*>(pad);
         QVERIFY(keypad && keypad->isVisible());
@@ -73,7 +73,7 @@ private Q_SLOTS:
     // What the screen shows at the middle of the warning image while it blinks.
     void warningImageBlinksOnScreen()
     {
-        auto* h = w->messageHandler();
+        auto* h = w->GetMessageHandler();
         h->HandleMessage(testenv::furnaceMessage({"guistate==3"}));
         h->HandleMessage(testenv::furnaceMessage({"dooropen", "temp==700"}));
         auto* warning = w->findChild<Popups::PopupTempWarning*>();

@@ -61,8 +61,8 @@ private Q_SLOTS:
 private:
     QStringList takeRequests()
     {
-        const QStringList r = w->messageHandler()->Requests();
-        w->messageHandler()->ResetRequest();
+        const QStringList r = w->GetMessageHandler()->Requests();
+        w->GetMessageHandler()->ResetRequest();
         return r;
     }
     QStringList requestsWithout(const QString& prefix)
@@ -75,7 +75,7 @@ private:
     }
     QList<GlobalElements::Button*> langButtons() const
     {
-        auto* f = w->form();
+        auto* f = w->GetForm();
         return {f->widget_Lang1, f->widget_Lang2, f->widget_Lang3,  f->widget_Lang4,
                 f->widget_Lang5, f->widget_Lang6, f->widget_Lang7,  f->widget_Lang8,
                 f->widget_Lang9, f->widget_Lang10, f->widget_Lang11, f->widget_Lang12};
@@ -111,12 +111,12 @@ private:
     }
     void furnaceDateTime(const QString& date, const QString& time)
     {
-        emit w->messageHandler()->SignalDate(date);
-        emit w->messageHandler()->SignalTime(time);
+        emit w->GetMessageHandler()->SignalDate(date);
+        emit w->GetMessageHandler()->SignalTime(time);
     }
     void start()
     {
-        emit w->messageHandler()->SignalOvenConnected(P::page_DeviceData);
+        emit w->GetMessageHandler()->SignalOvenConnected(P::page_DeviceData);
         takeRequests();
     }
 
@@ -183,7 +183,7 @@ void TestSettings::sameLanguageTwiceFromFurnace()
     w->SlotSetLanguage("italienisch");
     QCOMPARE(takeRequests(), QStringList{"lang==italienisch"});
     // The furnace repeats the word it was sent: nothing happens.
-    emit w->messageHandler()->SignalSetLanguage("italienisch");
+    emit w->GetMessageHandler()->SignalSetLanguage("italienisch");
     QVERIFY(takeRequests().isEmpty());
     QCOMPARE(title("Einstellungen"), QString("Impostazioni"));
     // The first German word after the start is applied like any other.
@@ -196,7 +196,7 @@ void TestSettings::sameLanguageTwiceFromFurnace()
 
 void TestSettings::languageButtons()
 {
-    auto* f = w->form();
+    auto* f = w->GetForm();
     // The page offers six languages; all twelve carry their native names.
     w->Statemachine(P::page_LangSelect);
     const QList<int> offered{0, 1, 3, 4, 5, 8};
@@ -234,7 +234,7 @@ void TestSettings::languageButtons()
 
 void TestSettings::missingTranslationFile()
 {
-    auto* f = w->form();
+    auto* f = w->GetForm();
     w->SlotSetLanguage("spanisch");
     takeRequests();
     const QString file = fixture->devicePath("/home/pi/Downloads/translations/translation_it.qm");
@@ -262,8 +262,8 @@ void TestSettings::missingTranslationFile()
 // be adjusted at once.
 void TestSettings::runTimeTextsSurviveLanguageChange()
 {
-    auto* f = w->form();
-    auto* mh = w->messageHandler();
+    auto* f = w->GetForm();
+    auto* mh = w->GetMessageHandler();
     emit mh->SignalSerialNumber("SN-4711");
     emit mh->SignalOperatingHours("1234");
     start();
@@ -327,25 +327,25 @@ void TestSettings::pageOnScreenRelabelled()
     auto* target = w->findChild<GlobalElements::Button*>(button);
     QVERIFY(target);
     start();
-    w->messageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + QString::number(page)}));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), page);
-    const QString germanTitle = w->form()->label_Name->text();
+    w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + QString::number(page)}));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), page);
+    const QString germanTitle = w->GetForm()->label_Name->text();
     const QString germanText = target->text();
 
-    w->messageHandler()->HandleMessage(testenv::furnaceMessage({"lang==japanisch"}));
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), page);
+    w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"lang==japanisch"}));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), page);
     QCOMPARE(target->text().trimmed(), japanese);
-    QVERIFY(w->form()->label_Name->text() != germanTitle);
+    QVERIFY(w->GetForm()->label_Name->text() != germanTitle);
     // Back to German, still on the same page.
-    w->messageHandler()->HandleMessage(testenv::furnaceMessage({"lang==deutsch"}));
+    w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"lang==deutsch"}));
     QCOMPARE(target->text(), germanText);
-    QCOMPARE(w->form()->label_Name->text(), germanTitle);
+    QCOMPARE(w->GetForm()->label_Name->text(), germanTitle);
 }
 
 // "Lizenz" follows the language like the other buttons of the service page.
 void TestSettings::licenseButtonTranslated()
 {
-    auto* f = w->form();
+    auto* f = w->GetForm();
     start();
     w->Statemachine(P::page_MainMenu);
     w->SlotSetLanguage("spanisch");
@@ -369,10 +369,10 @@ void TestSettings::unitFromFurnace()
 {
     QFETCH(QString, value);
     QFETCH(bool, fahrenheit);
-    auto* f = w->form();
+    auto* f = w->GetForm();
     // Start from the opposite unit so that every row shows a change.
     w->SlotSetUnit(fahrenheit ? "c" : "f");
-    emit w->messageHandler()->SignalSetUnit(value);
+    emit w->GetMessageHandler()->SignalSetUnit(value);
     QVERIFY(takeRequests().isEmpty());
     w->Statemachine(P::page_UnitSelect);
     QCOMPARE(f->widget_UnitF->isChecked(), fahrenheit);
@@ -381,7 +381,7 @@ void TestSettings::unitFromFurnace()
 
 void TestSettings::unitButtons()
 {
-    auto* f = w->form();
+    auto* f = w->GetForm();
     QCOMPARE(f->widget_UnitC->text().trimmed(), QString::fromUtf8("°C"));
     QCOMPARE(f->widget_UnitF->text().trimmed(), QString::fromUtf8("°F"));
     QVERIFY(f->widget_UnitC->isChecked());
@@ -398,7 +398,7 @@ void TestSettings::unitButtons()
 
 void TestSettings::dateAndTime()
 {
-    auto* f = w->form();
+    auto* f = w->GetForm();
     auto* popup = timeAdjustPopup();
     QVERIFY(popup);
     start();
@@ -434,7 +434,7 @@ void TestSettings::dateAndTime()
 
 void TestSettings::deviceDataPage()
 {
-    auto* f = w->form();
+    auto* f = w->GetForm();
     start();
     // from the service menu: no way forward, back to the service menu
     w->Statemachine(P::page_Service);
@@ -443,7 +443,7 @@ void TestSettings::deviceDataPage()
     QCOMPARE(f->label_Data12->text(), QString("Typ + Baureihe:"));
     QCOMPARE(f->label_Data52->text(), QString("Betriebsstunden:"));
     // The furnace commanding the page that is shown keeps where it came from.
-    emit w->messageHandler()->SignalGuiState("15");
+    emit w->GetMessageHandler()->SignalGuiState("15");
     QVERIFY(f->widget_fwdDeviceData2->isHidden());
     w->SlotBackButtonClicked();
     QCOMPARE(int(w->CurrentPage()), int(P::page_Service));
@@ -481,8 +481,8 @@ void TestSettings::factoryReset()
     QFETCH(QStringList, ownPrograms);
     QFETCH(QString, languageBefore);
     QFETCH(QStringList, expected);
-    auto* f = w->form();
-    auto* store = w->programStore();
+    auto* f = w->GetForm();
+    auto* store = w->GetProgramStore();
     start();
     store->Slot_AddReceivedProgram(new GlobalElements::Program("Fixed", "Zirkon", {{10, 1500, 60}}, "Acme", true));
     for (const QString& name : ownPrograms)
@@ -510,8 +510,8 @@ void TestSettings::factoryReset()
 
 void TestSettings::factoryResetThroughPopup()
 {
-    auto* f = w->form();
-    auto* store = w->programStore();
+    auto* f = w->GetForm();
+    auto* store = w->GetProgramStore();
     start();
     store->Slot_AddReceivedProgram(new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}}, "user", false));
     w->Statemachine(P::page_Settings);

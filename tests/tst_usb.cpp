@@ -97,7 +97,7 @@ private Q_SLOTS:
 private:
     QList<GlobalElements::Button*> usbButtons() const
     {
-        auto* ui = w->form();
+        auto* ui = w->GetForm();
         return {ui->widget_USBMenuFWUpdate, ui->widget_USBMenuConfigUpdate, ui->widget_USBMenuLoadMyProgs,
                 ui->widget_USBMenuSaveMyProgs, ui->widget_USBMenuBackup};
     }
@@ -107,11 +107,11 @@ private:
         for (auto* b : usbButtons())
             if (!b->isEnabled())
                 return false;
-        return !w->form()->widget_exitUSBMenu->isHidden() && !w->form()->widget_backUSBMenu->isHidden();
+        return !w->GetForm()->widget_exitUSBMenu->isHidden() && !w->GetForm()->widget_backUSBMenu->isHidden();
     }
     void setDeviceData(const QStringList& values)
     {
-        auto* ui = w->form();
+        auto* ui = w->GetForm();
         ui->widget_Data1->SetText(values.value(0));
         ui->widget_Data2->SetText(values.value(1));
         ui->widget_Data3->SetText(values.value(2));
@@ -165,7 +165,7 @@ void TestUsb::init()
     QVERIFY(popup && qrPopup);
     w->Statemachine(P::page_DeviceData);
     w->Statemachine(P::page_MainMenu);
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 }
 
 void TestUsb::cleanup()
@@ -183,14 +183,14 @@ void TestUsb::pluggedOpensMenuAsItWas()
     usbButtons().at(2)->SetChecked(true);
     for (auto* b : usbButtons())
         b->setEnabled(false);
-    w->form()->widget_exitUSBMenu->hide();
-    w->form()->widget_backUSBMenu->hide();
+    w->GetForm()->widget_exitUSBMenu->hide();
+    w->GetForm()->widget_backUSBMenu->hide();
     w->Statemachine(P::page_Settings);
 
     w->SlotCheckUsbStick("plugged");
     QCOMPARE(w->CurrentPage(), P::page_USB);
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_USB));
-    QCOMPARE(w->form()->label_Name->text(), QString("USB STICK ERKANNT"));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_USB));
+    QCOMPARE(w->GetForm()->label_Name->text(), QString("USB STICK ERKANNT"));
     QVERIFY(menuUnlocked());
     const QStringList labels{"  Firmware Aktualisierung", "  Konfiguration aktualisieren", "  Meine Programme laden",
                              "  Meine Programme sichern", "  Daten sichern"};
@@ -221,7 +221,7 @@ void TestUsb::operations()
     // A result that came while no popup was open left the OK button showing.
     w->SlotCheckUsbStick("done");
     QVERIFY(!okButton()->isHidden());
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 
     // What the popup shows while it waits, then after the result.
     struct Seen {
@@ -236,11 +236,11 @@ void TestUsb::operations()
         if (!popup->isVisible())
             return;
         Seen& seen = step == 0 ? waiting : result;
-        seen.requests = w->messageHandler()->Requests();
+        seen.requests = w->GetMessageHandler()->Requests();
         seen.text = popup->USBPopupText();
         seen.okHidden = okButton()->isHidden();
         seen.ticked = usbButtons().at(button)->isChecked();
-        seen.menuLocked = w->form()->widget_exitUSBMenu->isHidden() && w->form()->widget_backUSBMenu->isHidden();
+        seen.menuLocked = w->GetForm()->widget_exitUSBMenu->isHidden() && w->GetForm()->widget_backUSBMenu->isHidden();
         for (auto* b : usbButtons())
             seen.menuLocked = seen.menuLocked && !b->isEnabled();
         seen.menuUnlocked = menuUnlocked();
@@ -272,7 +272,7 @@ void TestUsb::operations()
     QVERIFY(!result.ticked);
     QVERIFY(!popup->isVisible());
     QVERIFY(okButton()->isHidden());
-    QCOMPARE(w->messageHandler()->Requests(), QStringList{request});
+    QCOMPARE(w->GetMessageHandler()->Requests(), QStringList{request});
 }
 
 void TestUsb::results_data()
@@ -333,7 +333,7 @@ void TestUsb::unpackResultReachesPopup()
     QFETCH(QString, text);
     w->SlotCheckUsbStick("plugged");
     qputenv("FAKE_OUTPUT", scriptOutput);
-    QVERIFY(QMetaObject::invokeMethod(w->messageHandler(), "SlotStartUpdate"));
+    QVERIFY(QMetaObject::invokeMethod(w->GetMessageHandler(), "SlotStartUpdate"));
     QCOMPARE(recordedArguments(), (QStringList{fixture->devicePath("/home/pi/Downloads/decode_and_unzip_lin.py"),
                                                fixture->devicePath("/home/pi/update_public_key.pem")}));
     QCOMPARE(popup->USBPopupText(), text);
@@ -368,12 +368,12 @@ void TestUsb::operationEndsWithoutResult()
     QFETCH(QStringList, during);
     QFETCH(QString, text);
     auto usb = [this](const QString& state) {
-        w->messageHandler()->HandleMessage(testenv::furnaceMessage({"usb==" + state}));
+        w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"usb==" + state}));
     };
     usb("plugged");
     for (const QString& state : before)
         usb(state);
-    w->messageHandler()->ResetRequest();
+    w->GetMessageHandler()->ResetRequest();
 
     struct Seen {
         bool shown = false, okVisible = false;
@@ -392,7 +392,7 @@ void TestUsb::operationEndsWithoutResult()
         seen.okVisible = okButton()->isVisible();
         seen.text = popup->USBPopupText();
         seen.page = int(w->CurrentPage());
-        seen.innerPage = w->form()->stackedWidget->currentIndex();
+        seen.innerPage = w->GetForm()->stackedWidget->currentIndex();
         tapped = true;
         if (seen.okVisible)
             QTest::mouseClick(okButton(), Qt::LeftButton);
@@ -416,7 +416,7 @@ void TestUsb::operationEndsWithoutResult()
     // A stick plugged in again finds a free menu.
     usb("plugged");
     QVERIFY(menuUnlocked());
-    QCOMPARE(w->form()->stackedWidget->currentIndex(), int(P::page_USB));
+    QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), int(P::page_USB));
 }
 
 void TestUsb::qrScriptCall_data()

@@ -83,8 +83,8 @@ private Q_SLOTS:
             for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(l)}) {
                 if (framework) {
                     auto* shadow = new QGraphicsDropShadowEffect(w);
-                    shadow->setColor(QColor(0, 0, 0, HouseStyle::shadowAlpha));
-                    shadow->setBlurRadius(HouseStyle::shadowBlurRadius);
+                    shadow->setColor(QColor(0, 0, 0, HouseStyle::kShadowAlpha));
+                    shadow->setBlurRadius(HouseStyle::kShadowBlurRadius);
                     shadow->setOffset(0, 0);
                     w->setGraphicsEffect(shadow);
                 } else {

@@ -8,7 +8,7 @@ namespace GlobalElements {
 
 // Texts of the text widgets are indented by two blanks; callers that compare a
 // shown text with a name strip them again.
-static const QString textPrefix = QStringLiteral("  ");
+static const QString kTextPrefix = QStringLiteral("  ");
 
 Button::Button(QWidget* parent)
     : QWidget(parent)
@@ -21,7 +21,7 @@ Button::Button(QWidget* parent)
 
 Button::~Button() { delete ui; }
 
-void Button::SetText(const QString& text) { ui->pushButton_title->setText(textPrefix + text); }
+void Button::SetText(const QString& text) { ui->pushButton_title->setText(kTextPrefix + text); }
 
 QString Button::text() const { return ui->pushButton_title->text(); }
 

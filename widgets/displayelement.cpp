@@ -12,7 +12,7 @@ DisplayElement::DisplayElement(QWidget* parent)
 {
     ui->setupUi(this);
     ui->label_displayElement->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; background: transparent;}").arg(QLatin1String(HouseStyle::textColour)));
+        QStringLiteral("QLabel{color: %1; background: transparent;}").arg(QLatin1String(HouseStyle::kTextColour)));
 }
 
 DisplayElement::~DisplayElement() { delete ui; }

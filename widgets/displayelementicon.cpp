@@ -17,7 +17,7 @@ DisplayElementIcon::DisplayElementIcon(QWidget* parent)
     // The image is only shown; touching it neither presses nor acts.
     ui->pushButton_displayElementIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui->label_displayElementIcon->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; background: transparent;}").arg(QLatin1String(HouseStyle::textColour)));
+        QStringLiteral("QLabel{color: %1; background: transparent;}").arg(QLatin1String(HouseStyle::kTextColour)));
 }
 
 DisplayElementIcon::~DisplayElementIcon() { delete ui; }

@@ -13,20 +13,20 @@ namespace fenra {
 namespace GlobalElements {
 namespace HouseStyle {
 
-const char* const textColour = "rgb(83, 88, 91)";
-const char* const accentColour = "rgb(248, 167, 0)";
-const char* const checkedBorderColour = "rgba(254, 166, 0, 255)";
-const char* const faceColour = "white";
-const char* const pressedTextFace = "rgb(160, 170, 175)";
-const char* const pressedImageFace = "rgb(202, 202, 202)";
-const char* const pressedPopupFace = "rgb(207, 207, 207)";
+const char* const kTextColour = "rgb(83, 88, 91)";
+const char* const kAccentColour = "rgb(248, 167, 0)";
+const char* const kCheckedBorderColour = "rgba(254, 166, 0, 255)";
+const char* const kFaceColour = "white";
+const char* const kPressedTextFace = "rgb(160, 170, 175)";
+const char* const kPressedImageFace = "rgb(202, 202, 202)";
+const char* const kPressedPopupFace = "rgb(207, 207, 207)";
 
-const char* const fontMontserrat = "Montserrat";
-const char* const fontMontserratMedium = "Montserrat Medium";
-const char* const fontRobotoCondensed = "Roboto Condensed";
-const char* const fontSourceSans = "Source Sans Pro";
-const char* const fontSourceSansSemibold = "Source Sans Pro Semibold";
-const char* const fontSourceSansLight = "Source Sans Pro Light";
+const char* const kFontMontserrat = "Montserrat";
+const char* const kFontMontserratMedium = "Montserrat Medium";
+const char* const kFontRobotoCondensed = "Roboto Condensed";
+const char* const kFontSourceSans = "Source Sans Pro";
+const char* const kFontSourceSansSemibold = "Source Sans Pro Semibold";
+const char* const kFontSourceSansLight = "Source Sans Pro Light";
 
 QColor textQColor() { return QColor(83, 88, 91); }
 QColor accentQColor() { return QColor(248, 167, 0); }
@@ -38,12 +38,12 @@ static QFont makeFont(const char* family, int pointSize, bool bold)
     return font;
 }
 
-QFont buttonFont() { return makeFont(fontMontserrat, 14, false); }
-QFont keyFont() { return makeFont(fontMontserratMedium, 16, false); }
-QFont baseFont() { return makeFont(fontRobotoCondensed, 18, true); }
-QFont displayFont() { return makeFont(fontSourceSansSemibold, 14, true); }
-QFont listRowFont() { return makeFont(fontSourceSansLight, 16, false); }
-QFont testNameFont() { return makeFont(fontSourceSans, 16, false); }
+QFont buttonFont() { return makeFont(kFontMontserrat, 14, false); }
+QFont keyFont() { return makeFont(kFontMontserratMedium, 16, false); }
+QFont baseFont() { return makeFont(kFontRobotoCondensed, 18, true); }
+QFont displayFont() { return makeFont(kFontSourceSansSemibold, 14, true); }
+QFont listRowFont() { return makeFont(kFontSourceSansLight, 16, false); }
+QFont testNameFont() { return makeFont(kFontSourceSans, 16, false); }
 
 namespace {
 
@@ -75,7 +75,7 @@ protected:
             makeShadow(source, alpha);
         const QTransform restore = painter->worldTransform();
         painter->setWorldTransform(QTransform());
-        painter->drawImage(pos, m_shadow);
+        painter->drawImage(pos, cachedShadow);
         painter->drawPixmap(pos, source);
         painter->setWorldTransform(restore);
     }
@@ -105,8 +105,8 @@ private:
     bool shadowFits(const QPixmap& source, QByteArray* alpha)
     {
         *alpha = alphaOf(source);
-        return !m_shadow.isNull() && source.size() == m_size && source.devicePixelRatioF() == m_ratio
-               && color() == m_color && blurRadius() == m_radius && offset() == m_offset && *alpha == m_alpha;
+        return !cachedShadow.isNull() && source.size() == cachedSize && source.devicePixelRatioF() == cachedRatio
+               && color() == cachedColor && blurRadius() == cachedRadius && offset() == cachedOffset && *alpha == cachedAlpha;
     }
 
     // As the framework's drop-shadow filter: the picture moved by the offset,
@@ -133,22 +133,22 @@ private:
         tmpPainter.fillRect(blurred.rect(), color());
         tmpPainter.end();
 
-        m_shadow = blurred;
-        m_alpha = alpha;
-        m_size = source.size();
-        m_ratio = source.devicePixelRatioF();
-        m_color = color();
-        m_radius = blurRadius();
-        m_offset = offset();
+        cachedShadow = blurred;
+        cachedAlpha = alpha;
+        cachedSize = source.size();
+        cachedRatio = source.devicePixelRatioF();
+        cachedColor = color();
+        cachedRadius = blurRadius();
+        cachedOffset = offset();
     }
 
-    QImage m_shadow;
-    QByteArray m_alpha;
-    QSize m_size;
-    qreal m_ratio = 1;
-    QColor m_color;
-    qreal m_radius = -1;
-    QPointF m_offset;
+    QImage cachedShadow;
+    QByteArray cachedAlpha;
+    QSize cachedSize;
+    qreal cachedRatio = 1;
+    QColor cachedColor;
+    qreal cachedRadius = -1;
+    QPointF cachedOffset;
 };
 
 } // namespace
@@ -156,8 +156,8 @@ private:
 QGraphicsDropShadowEffect* makeStandardShadow(QObject* parent)
 {
     auto* shadow = new StandardShadowEffect(parent);
-    shadow->setColor(QColor(0, 0, 0, shadowAlpha));
-    shadow->setBlurRadius(shadowBlurRadius);
+    shadow->setColor(QColor(0, 0, 0, kShadowAlpha));
+    shadow->setBlurRadius(kShadowBlurRadius);
     shadow->setOffset(0, 0);
     return shadow;
 }
@@ -200,8 +200,8 @@ QString textButtonStyle()
                           " padding: 0px 8px;}\n"
                           "QPushButton:pressed{background-color: %4;}\n"
                           "QPushButton:checked{border: 2px solid %5;}")
-        .arg(QLatin1String(textColour), QLatin1String(faceColour), QString::number(cornerRadius),
-             QLatin1String(pressedTextFace), QLatin1String(checkedBorderColour));
+        .arg(QLatin1String(kTextColour), QLatin1String(kFaceColour), QString::number(kCornerRadius),
+             QLatin1String(kPressedTextFace), QLatin1String(kCheckedBorderColour));
 }
 
 QString imageButtonStyle()
@@ -209,43 +209,43 @@ QString imageButtonStyle()
     return QStringLiteral("QPushButton{background-color: %1; border: none; border-radius: %2px;}\n"
                           "QPushButton:pressed{background-color: %3;}\n"
                           "QPushButton:checked{border: 2px solid %4;}")
-        .arg(QLatin1String(faceColour), QString::number(cornerRadius), QLatin1String(pressedImageFace),
-             QLatin1String(accentColour));
+        .arg(QLatin1String(kFaceColour), QString::number(kCornerRadius), QLatin1String(kPressedImageFace),
+             QLatin1String(kAccentColour));
 }
 
 QString keyboardKeyStyle()
 {
     return QStringLiteral("QPushButton{color: %1; background-color: %2; border: none; border-radius: %3px;}\n"
                           "QPushButton:pressed{background-color: %4;}")
-        .arg(QLatin1String(textColour), QLatin1String(faceColour), QString::number(cornerRadius),
-             QLatin1String(pressedTextFace));
+        .arg(QLatin1String(kTextColour), QLatin1String(kFaceColour), QString::number(kCornerRadius),
+             QLatin1String(kPressedTextFace));
 }
 
 QString keyboardShiftStyle()
 {
     return keyboardKeyStyle()
-        + QStringLiteral("\nQPushButton:checked{background-color: %1; border: none;}").arg(QLatin1String(accentColour));
+        + QStringLiteral("\nQPushButton:checked{background-color: %1; border: none;}").arg(QLatin1String(kAccentColour));
 }
 
 QString pinKeyStyle(int roundedCorners)
 {
     auto radius = [roundedCorners](Corner corner) {
-        return QString::number((roundedCorners & corner) ? cornerRadius : 0);
+        return QString::number((roundedCorners & corner) ? kCornerRadius : 0);
     };
     return QStringLiteral("QPushButton{color: %1; background-color: %2; border: none;"
                           " border-top-left-radius: %3px; border-top-right-radius: %4px;"
                           " border-bottom-left-radius: %5px; border-bottom-right-radius: %6px;}\n"
                           "QPushButton:pressed{background-color: %7;}")
-        .arg(QLatin1String(textColour), QLatin1String(faceColour), radius(TopLeft), radius(TopRight),
-             radius(BottomLeft), radius(BottomRight), QLatin1String(pressedImageFace));
+        .arg(QLatin1String(kTextColour), QLatin1String(kFaceColour), radius(TopLeft), radius(TopRight),
+             radius(BottomLeft), radius(BottomRight), QLatin1String(kPressedImageFace));
 }
 
 QString popupButtonStyle()
 {
     return QStringLiteral("QPushButton{color: %1; background-color: %2; border: none; border-radius: %3px;}\n"
                           "QPushButton:pressed{background-color: %4;}")
-        .arg(QLatin1String(textColour), QLatin1String(faceColour), QString::number(popupCornerRadius),
-             QLatin1String(pressedPopupFace));
+        .arg(QLatin1String(kTextColour), QLatin1String(kFaceColour), QString::number(kPopupCornerRadius),
+             QLatin1String(kPressedPopupFace));
 }
 
 QString flatImageStyle()

@@ -17,36 +17,36 @@ namespace GlobalElements {
 namespace HouseStyle {
 
 // Colours as style-sheet texts.
-extern const char* const textColour;          // rgb(83, 88, 91)
-extern const char* const accentColour;        // rgb(248, 167, 0)
-extern const char* const checkedBorderColour; // rgba(254, 166, 0, 255), checked border of a text button
-extern const char* const faceColour;          // white
-extern const char* const pressedTextFace;     // rgb(160, 170, 175), text buttons and keyboard keys
-extern const char* const pressedImageFace;    // rgb(202, 202, 202), image buttons and PIN keys
-extern const char* const pressedPopupFace;    // rgb(207, 207, 207), popup buttons
+extern const char* const kTextColour;          // rgb(83, 88, 91)
+extern const char* const kAccentColour;        // rgb(248, 167, 0)
+extern const char* const kCheckedBorderColour; // rgba(254, 166, 0, 255), checked border of a text button
+extern const char* const kFaceColour;          // white
+extern const char* const kPressedTextFace;     // rgb(160, 170, 175), text buttons and keyboard keys
+extern const char* const kPressedImageFace;    // rgb(202, 202, 202), image buttons and PIN keys
+extern const char* const kPressedPopupFace;    // rgb(207, 207, 207), popup buttons
 
 // The same colours for painting.
 QColor textQColor();
 QColor accentQColor();
 
-constexpr int cornerRadius = 8;      // px
-constexpr int popupCornerRadius = 5; // px
+constexpr int kCornerRadius = 8;      // px
+constexpr int kPopupCornerRadius = 5; // px
 
 // Standard shadow: black with alpha 64, blur radius 15, no offset.
-constexpr int shadowAlpha = 64;
-constexpr qreal shadowBlurRadius = 15.0;
+constexpr int kShadowAlpha = 64;
+constexpr qreal kShadowBlurRadius = 15.0;
 
 // Touch targets.
-constexpr int minKeyWidth = 58;
-constexpr int minKeyHeight = 44;
+constexpr int kMinKeyWidth = 58;
+constexpr int kMinKeyHeight = 44;
 
 // Font families, requested by name.
-extern const char* const fontMontserrat;         // labels of text buttons
-extern const char* const fontMontserratMedium;   // keys of keyboard and PIN pad
-extern const char* const fontRobotoCondensed;    // base font of the widgets
-extern const char* const fontSourceSans;         // self-test names
-extern const char* const fontSourceSansSemibold; // display lines
-extern const char* const fontSourceSansLight;    // program list rows
+extern const char* const kFontMontserrat;         // labels of text buttons
+extern const char* const kFontMontserratMedium;   // keys of keyboard and PIN pad
+extern const char* const kFontRobotoCondensed;    // base font of the widgets
+extern const char* const kFontSourceSans;         // self-test names
+extern const char* const kFontSourceSansSemibold; // display lines
+extern const char* const kFontSourceSansLight;    // program list rows
 
 QFont buttonFont();      // Montserrat 14 normal
 QFont keyFont();         // Montserrat Medium 16 normal

@@ -9,7 +9,7 @@
 namespace fenra {
 namespace GlobalElements {
 
-static const QString textPrefix = QStringLiteral("  ");
+static const QString kTextPrefix = QStringLiteral("  ");
 
 ProgramButton::ProgramButton(QWidget* parent)
     : QWidget(parent)
@@ -18,14 +18,14 @@ ProgramButton::ProgramButton(QWidget* parent)
     ui->setupUi(this);
     using namespace HouseStyle;
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background: transparent; border: none; border-radius: %1px;}")
-                                 .arg(cornerRadius));
+                                 .arg(kCornerRadius));
     ui->pushButton_title->setStyleSheet(
         QStringLiteral("QPushButton{color: %1; background: transparent; border: none; border-radius: 0px;"
                        " text-align: left;}\n"
                        "QPushButton:pressed{border: 2px solid rgba(248, 167, 0, 255); border-radius: %2px;}\n"
                        "QPushButton:checked{border: 1px solid transparent;}")
-            .arg(QLatin1String(textColour))
-            .arg(cornerRadius));
+            .arg(QLatin1String(kTextColour))
+            .arg(kCornerRadius));
     ui->pushButton_fav->setStyleSheet(flatImageStyle());
     QIcon star;
     star.addFile(QStringLiteral(":/Favoriten/fav_inactive.png"), QSize(), QIcon::Normal, QIcon::Off);
@@ -38,7 +38,7 @@ ProgramButton::ProgramButton(QWidget* parent)
 
 ProgramButton::~ProgramButton() { delete ui; }
 
-void ProgramButton::SetText(const QString& text) { ui->pushButton_title->setText(textPrefix + text); }
+void ProgramButton::SetText(const QString& text) { ui->pushButton_title->setText(kTextPrefix + text); }
 
 QString ProgramButton::text() const { return ui->pushButton_title->text(); }
 

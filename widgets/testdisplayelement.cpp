@@ -14,7 +14,7 @@ TestDisplayElement::TestDisplayElement(QWidget* parent)
 {
     ui->setupUi(this);
     ui->label_testName->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; background: transparent;}").arg(QLatin1String(HouseStyle::textColour)));
+        QStringLiteral("QLabel{color: %1; background: transparent;}").arg(QLatin1String(HouseStyle::kTextColour)));
     ui->pushButton_testResult->setStyleSheet(HouseStyle::flatImageStyle());
     ui->pushButton_testResult->setAttribute(Qt::WA_TransparentForMouseEvents);
     showResultIcon(QLatin1String(neutralIcon));

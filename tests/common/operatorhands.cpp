@@ -59,7 +59,7 @@ QWidget* OperatorHands::row(const QString& programName) const
 {
     if (!m_window)
         return nullptr;
-    QWidget* page = m_window->form()->stackedWidget->currentWidget();
+    QWidget* page = m_window->GetForm()->stackedWidget->currentWidget();
     for (ProgramButton* b : page->findChildren<ProgramButton*>())
         if (b->isVisibleTo(page) && b->text().trimmed() == programName)
             return b;
@@ -184,12 +184,12 @@ QString OperatorHands::shownPage() const
 {
     if (!m_window)
         return QString();
-    auto* ui = m_window->form();
+    auto* ui = m_window->GetForm();
     if (ui->stackedWidget_main->currentIndex() != 0)
         return ui->stackedWidget_main->currentWidget()->objectName();
     return ui->stackedWidget->currentWidget()->objectName();
 }
 
-QString OperatorHands::title() const { return m_window ? m_window->form()->label_Name->text() : QString(); }
+QString OperatorHands::title() const { return m_window ? m_window->GetForm()->label_Name->text() : QString(); }
 
 } // namespace testenv

@@ -79,11 +79,11 @@ int main(int argc, char** argv)
     }
 
     Mainwindow::MainWindow w;
-    Mainwindow::Ui::MainWindow* ui = w.form();
-    Communication::MessageHandler* furnace = w.messageHandler();
+    Mainwindow::Ui::MainWindow* ui = w.GetForm();
+    Communication::MessageHandler* furnace = w.GetMessageHandler();
     w.resize(800, 480);
     w.show();
-    AddPrograms(w.programStore());
+    AddPrograms(w.GetProgramStore());
     auto feed = [&](const QStringList& items) {
         furnace->HandleMessage(shotkit::frame(items));
         furnace->ResetRequest();
@@ -138,17 +138,17 @@ int main(int argc, char** argv)
             b->click();
 
     // The program page: an own program, then a fixed argon program with pre-drying.
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName(QStringLiteral("Test")));
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName(QStringLiteral("Test")));
     save(QStringLiteral("program_own.png"));
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName(QStringLiteral("Argon 1350")));
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName(QStringLiteral("Argon 1350")));
     press(ui->widget_timerPreDry);
     press(ui->widget_timerPreDry);
     save(QStringLiteral("program_fixed_predrying30.png"));
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName(QStringLiteral("Zehn Segmente")));
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName(QStringLiteral("Zehn Segmente")));
     save(QStringLiteral("program_ten_segments.png"));
 
     // Delayed start at 07:30 the next day.
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName(QStringLiteral("Test")));
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName(QStringLiteral("Test")));
     press(ui->widget_timerPlayProg);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* popup = qobject_cast<Popups::TimerPopup*>(top);
@@ -166,7 +166,7 @@ int main(int argc, char** argv)
     save(QStringLiteral("program_delayed_start.png"));
 
     // A firing of the own program with 15 minutes of pre-drying.
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName(QStringLiteral("Test")));
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName(QStringLiteral("Test")));
     press(ui->widget_timerPreDry);
     press(ui->widget_playNewProg);
     furnace->ResetRequest();

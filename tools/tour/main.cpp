@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     Mainwindow::MainWindow w;
     w.resize(800, 480);
     w.show();
-    auto* handler = w.messageHandler();
+    auto* handler = w.GetMessageHandler();
     auto shoot = [&](const QString& name) {
         QApplication::processEvents();
         QTest::qWait(30);
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     for (int page = 0; page <= int(P::page_USB); ++page) {
         const auto p = static_cast<P::en_pages>(page);
         if (p == P::page_playProg || p == P::page_processProg) {
-            w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), p);
+            w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName("Test"), p);
             if (p == P::page_processProg) {
                 handler->HandleMessage(frame({"doorclosed", "temp==1173"}));
                 handler->HandleMessage(frame({"hpinfo==Test;96;2;heat"}));
@@ -157,9 +157,9 @@ int main(int argc, char** argv)
 
     // The failures reported above, as the main menu shows them when the operator
     // leaves the self-test page, and as a firing shows them.
-    QTest::mouseClick(w.form()->widget_exitSelftest->findChild<QPushButton*>(), Qt::LeftButton);
+    QTest::mouseClick(w.GetForm()->widget_exitSelftest->findChild<QPushButton*>(), Qt::LeftButton);
     shoot(QStringLiteral("03_MainMenu_failures"));
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Speed 1500"), P::page_processProg);
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName("Speed 1500"), P::page_processProg);
     handler->HandleMessage(frame({"hpinfo==Speed 1500;40;2;hold", "error==2204"}));
     shoot(QStringLiteral("18_processProg_failure"));
 
@@ -175,13 +175,13 @@ int main(int argc, char** argv)
 
     // An outline chart drawn where a segment chart was.
     handler->HandleMessage(frame({"hpsuccess", "hpinfo=="}));
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), P::page_playProg);
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Standard 1450"), P::page_playProg);
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName("Test"), P::page_playProg);
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName("Standard 1450"), P::page_playProg);
     shoot(QStringLiteral("17_playProg_outline_after_segments"));
 
     // The program page after a firing of another program shows the program of
     // its header: curve, material and end time.
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Argon Brand"), P::page_playProg);
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName("Argon Brand"), P::page_playProg);
     w.Statemachine(P::page_MainMenu);
     handler->HandleMessage(frame({"hpinfo==Kronen 1480;20;3;hold"}));
     handler->HandleMessage(frame({"hpsuccess", "hpinfo=="}));
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
 
     // The editor in °F: rates in °F per minute, temperatures in °F.
     handler->HandleMessage(frame({"unit==f"}));
-    w.Slot_ShowChoosenProgram(w.programStore()->GetProgramByName("Test"), P::page_playProg);
+    w.Slot_ShowChoosenProgram(w.GetProgramStore()->GetProgramByName("Test"), P::page_playProg);
     w.Statemachine(P::page_ChangeProg);
     shoot(QStringLiteral("16_NewProg_fahrenheit"));
     w.SlotExitButtonClicked();
@@ -199,7 +199,7 @@ int main(int argc, char** argv)
     // The PIN page as the furnace opens it, three digits typed on its pad.
     handler->HandleMessage(frame({"guistate==8"}));
     for (const char* digit : {"4", "7", "1"})
-        QTest::mouseClick(w.form()->widget_numpad->findChild<QPushButton*>(QStringLiteral("pushButton_pin_")
+        QTest::mouseClick(w.GetForm()->widget_numpad->findChild<QPushButton*>(QStringLiteral("pushButton_pin_")
                                                                             + QLatin1String(digit)),
                           Qt::LeftButton);
     shoot(QStringLiteral("08_ServicePIN_entry"));
@@ -217,13 +217,13 @@ int main(int argc, char** argv)
             QTest::mouseClick(ok, Qt::LeftButton);
         popup->close(); // never left waiting
     });
-    QTest::mouseClick(w.form()->widget_USBMenuSaveMyProgs->GetPushButtonObject(), Qt::LeftButton);
+    QTest::mouseClick(w.GetForm()->widget_USBMenuSaveMyProgs->GetPushButtonObject(), Qt::LeftButton);
 
-    w.form()->stackedWidget_main->setCurrentIndex(2);
-    w.form()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
+    w.GetForm()->stackedWidget_main->setCurrentIndex(2);
+    w.GetForm()->page_MatChange->setStyleSheet("background: url(:/Material/Argon.jpg);");
     shoot("outer_2_MatChange");
-    w.form()->stackedWidget_main->setCurrentIndex(3);
-    w.form()->page_DoorIso->setStyleSheet("background: url(:/Tuerisolation/TuerisoZirkon.jpg);");
+    w.GetForm()->stackedWidget_main->setCurrentIndex(3);
+    w.GetForm()->page_DoorIso->setStyleSheet("background: url(:/Tuerisolation/TuerisoZirkon.jpg);");
     shoot("outer_3_DoorIso");
     std::printf("tour: %d pictures in %s\n", int(QDir(out).entryList({"*.png"}).size()), qPrintable(out));
     return 0;
