@@ -178,6 +178,7 @@ private Q_SLOTS:
     void startupAndRequests();
     void badAnswersAreReported();
     void lateConnectionKeepsAnswersAligned();
+    void unreadLineCountsAsMissingAnswers();
     void firingAtSpeed();
     void selftestDoorAndDevice();
     void programMemoryPersists();
@@ -546,6 +547,21 @@ void TstOvcsim::lateConnectionKeepsAnswersAligned()
     QCOMPARE(s.value(QStringLiteral("wrongstatus")), 0);
     QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
     QCOMPARE(s.value(QStringLiteral("late")), 0);
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TstOvcsim::unreadLineCountsAsMissingAnswers()
+{
+    // Nobody reads the line and the furnace has more to send than it holds:
+    // its writes stall, yet the messages stuck behind them still go unanswered.
+    OvcSimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--poll-ms"), QStringLiteral("20"), QStringLiteral("--answer-ms"),
+                       QStringLiteral("500"), QStringLiteral("--no-wait"), QStringLiteral("--quiet"),
+                       QStringLiteral("SEND")}));
+    const QString text(200, QLatin1Char('x'));
+    for (int i = 0; i < 300; ++i)
+        sim.command(QStringLiteral("send note%1==%2").arg(i).arg(text));
+    QVERIFY2(sim.waitForLine(QStringLiteral("^DISCONNECTED"), 10000) >= 0, qPrintable(sim.tail()));
     QCOMPARE(sim.stop(), 0);
 }
 

@@ -246,13 +246,21 @@ void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bo
 void Furnace::transmit(const QByteArray& bytes, const QList<Poll>& polls, int chunkSize)
 {
     // Each message waits for its answer from the moment its last byte is out.
+    // Until then it already waits from the moment it was queued: bytes nobody
+    // reads may never get out, and a panel that went away must still show up
+    // as missing answers.
+    const qint64 now = m_real.elapsed();
     QList<Link::Mark> marks;
-    for (const Poll& p : polls)
-        marks.append({p.endOffset, [this, p] {
-                          Poll q = p;
-                          q.sentAt = m_real.elapsed();
-                          m_outstanding.append(q);
+    for (Poll p : polls) {
+        p.sentAt = now;
+        m_outstanding.append(p);
+        const qint64 seq = p.seq;
+        marks.append({p.endOffset, [this, seq] {
+                          for (Poll& q : m_outstanding)
+                              if (q.seq == seq)
+                                  q.sentAt = m_real.elapsed();
                       }});
+    }
     m_link->send(bytes, chunkSize, m_cfg.chunkDelayMs, marks);
 }
 

@@ -102,8 +102,13 @@ bool Link::openDevice(const QString& path, QString* error)
 
 void Link::discardUnread()
 {
-    if (m_peerFd >= 0)
+    if (m_peerFd >= 0) {
         ::tcflush(m_peerFd, TCIFLUSH);
+        // What could not be written yet goes too, or a new panel would get
+        // messages nobody waits for any more.
+        m_queue.clear();
+        m_pumpTimer->stop();
+    }
 }
 
 void Link::send(const QByteArray& bytes, int chunkSize, int chunkDelayMs, const QList<Mark>& marks)
