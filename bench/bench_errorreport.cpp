@@ -13,6 +13,7 @@
 // Median, fastest and slowest run, and the ratio of the median 1,000-code answer
 // to the median 300-code answer (3.3 for a cost that grows with the codes).
 // Runs headless (QT_QPA_PLATFORM=offscreen) on a temporary device tree.
+#include "benchcommon.h"
 #include "devicesettings.h"
 #include "mainwindow.h"
 #include "message_handler.h"
@@ -29,15 +30,6 @@ using namespace fenra;
 using P = GlobalElements::Pageinterface;
 
 namespace {
-QString frame(const QStringList& items)
-{
-    quint32 sum = 0;
-    for (const QString& item : items)
-        for (QChar c : item)
-            sum += c.unicode() <= 255 ? c.unicode() : 0;
-    return QChar(0x02) + items.join(QStringLiteral("$$")) + QStringLiteral("$$") + QString::number(-int(sum % 256));
-}
-
 QString report(int codes, int offset)
 {
     QStringList list;
@@ -82,10 +74,10 @@ void measure(int codes, int before, Figures* f)
     w.Statemachine(P::page_MainMenu);
     QApplication::processEvents();
     for (int i = 0; i < before; ++i) {
-        w.GetMessageHandler()->HandleMessage(frame({report(codes, i * codes)}));
+        w.GetMessageHandler()->HandleMessage(bench::message({report(codes, i * codes)}));
         QApplication::processEvents();
     }
-    const QString message = frame({report(codes, before * codes)});
+    const QString message = bench::message({report(codes, before * codes)});
     QElapsedTimer t;
     t.start();
     const QByteArray answer = w.GetMessageHandler()->HandleMessage(message);

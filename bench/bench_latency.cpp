@@ -58,7 +58,7 @@
 namespace {
 
 using bench::findProgram;
-using bench::freePort;
+using bench::frame;
 using bench::loadAverage;
 
 qint64 nowNs()
@@ -79,20 +79,6 @@ qint64 cpuNs(qint64 pid)
             total += f.readAll().split(' ').first().toLongLong();
     }
     return total;
-}
-
-QByteArray frame(const QList<QByteArray>& items)
-{
-    quint32 sum = 0;
-    for (const QByteArray& item : items)
-        for (const char c : item)
-            sum += static_cast<unsigned char>(c);
-    const int crc = -int(sum % 256);
-    QByteArray f = "\x02";
-    for (const QByteArray& item : items)
-        f += item + "$$";
-    f += QByteArray::number(crc) + "\x03";
-    return f;
 }
 
 // The furnace end of the line.
@@ -223,23 +209,13 @@ Run runOnce(int polls, int gapMs)
                              ? qEnvironmentVariableIntValue("BENCH_LATENCY_ANSWER_MS")
                              : 1000;
     QTemporaryDir root;
-    const QString workDir = root.path() + QStringLiteral("/home/pi/Downloads/build");
-    QDir().mkpath(workDir);
     Line line;
     if (!line.open()) {
         std::printf("bench_latency: no pseudo-terminal\n");
         return r;
     }
     QProcess panel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    panel.setProcessEnvironment(env);
-    panel.setWorkingDirectory(workDir);
-    panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    panel.setStandardOutputFile(QProcess::nullDevice());
-    panel.start(findProgram(QStringLiteral("furnacepanel")),
-                {QStringLiteral("--serial-port"), line.name(), QStringLiteral("--root"), root.path(),
-                 QStringLiteral("--button-port"), QString::number(freePort())});
+    bench::startPanel(panel, line.name(), root.path());
     if (!panel.waitForStarted(10000))
         return r;
 

@@ -1,5 +1,6 @@
 // Time to handle one typical furnace message, from the framed bytes to the answer
 // bytes, against the time the message takes on the line at 115200 baud.
+#include "benchcommon.h"
 #include "framecollector.h"
 #include "message_handler.h"
 
@@ -18,12 +19,7 @@ int main(int argc, char** argv)
     const QStringList items{"temp==1273", "time==0930", "date==20230517", "esttime==01:12",
                             "hpinfo==Zirkon Speed;72;3;hold", "stage==3", "ack", "guistate==18",
                             "country==DE", "name==F100"};
-    quint32 sum = 0;
-    for (const QString& item : items)
-        for (QChar c : item)
-            sum += c.unicode();
-    const QByteArray body = (items.join("$$") + "$$" + QString::number(-int(sum % 256))).toLatin1();
-    const QByteArray frame = "\x02" + body + "\x03";
+    const QByteArray frame = bench::message(items).toLatin1() + "\x03";
 
     MessageHandler handler;
     FrameCollector collector;

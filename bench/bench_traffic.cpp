@@ -15,7 +15,6 @@
 #include "benchcommon.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -29,7 +28,6 @@
 #endif
 
 using bench::findProgram;
-using bench::freePort;
 using bench::residentKb;
 using bench::Sim;
 
@@ -46,8 +44,6 @@ int main(int argc, char** argv)
     const double speed = 3600.0 * messages / 18000.0 / seconds; // the furnace clock runs the same hour
 
     QTemporaryDir root;
-    const QString workDir = root.path() + QStringLiteral("/home/pi/Downloads/build");
-    QDir().mkpath(workDir);
     Sim sim;
     sim.setLineLimit(20000); // only the recent lines matter here
     if (!sim.start({QStringLiteral("--poll-ms"), QString::number(pollMs), QStringLiteral("--answer-ms"),
@@ -57,15 +53,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QProcess panel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    panel.setProcessEnvironment(env);
-    panel.setWorkingDirectory(workDir);
-    panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    panel.setStandardOutputFile(QProcess::nullDevice());
-    panel.start(findProgram(QStringLiteral("furnacepanel")),
-                {QStringLiteral("--serial-port"), sim.pty(), QStringLiteral("--root"), root.path(),
-                 QStringLiteral("--button-port"), QString::number(freePort())});
+    bench::startPanel(panel, sim.pty(), root.path());
     if (!panel.waitForStarted(10000) || sim.waitFor(QStringLiteral("^REQ hfresend$|^CONNECTED$"), 30000) < 0) {
         std::printf("bench_traffic: the panel did not come up\n");
         return 1;

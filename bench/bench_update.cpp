@@ -1,5 +1,6 @@
 // Reception of a panel update: blocks decoded, checked and written per second,
 // against the rate at which the serial line at 115200 baud can deliver them.
+#include "benchcommon.h"
 #include "devicesettings.h"
 #include "message_handler.h"
 
@@ -19,15 +20,6 @@ QString blockMessage(int n, const QByteArray& data)
 {
     return QChar(0x02) + QString::asprintf("%06d%03d", n, int(data.size())) + QString::fromLatin1(data.toBase64())
            + QLatin1Char('&') + QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
-}
-
-QString updateItem(int count)
-{
-    const QString item = QStringLiteral("update==%1").arg(count);
-    quint32 sum = 0;
-    for (QChar c : item)
-        sum += c.unicode();
-    return QChar(0x02) + item + QStringLiteral("$$") + QString::number(-int(sum % 256));
 }
 
 struct Result {
@@ -59,7 +51,7 @@ Result run(int blockSize, int blocks, int rounds, bool swapped)
     QElapsedTimer timer;
     qint64 elapsed = 0;
     for (int r = 0; r < rounds; ++r) {
-        handler.HandleMessage(updateItem(blocks));
+        handler.HandleMessage(bench::message({QStringLiteral("update==%1").arg(blocks)}));
         timer.start();
         for (const QString& m : qAsConst(messages))
             handler.HandleMessage(m);

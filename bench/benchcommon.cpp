@@ -42,6 +42,42 @@ qint64 residentKb(qint64 pid)
     return -1;
 }
 
+void startPanel(QProcess& panel, const QString& serialPort, const QString& root)
+{
+    QDir().mkpath(root + QStringLiteral("/home/pi/Downloads/build"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    panel.setProcessEnvironment(env);
+    panel.setWorkingDirectory(root + QStringLiteral("/home/pi/Downloads/build"));
+    panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    panel.setStandardOutputFile(QProcess::nullDevice());
+    panel.start(findProgram(QStringLiteral("furnacepanel")),
+                {QStringLiteral("--serial-port"), serialPort, QStringLiteral("--root"), root,
+                 QStringLiteral("--button-port"), QString::number(freePort())});
+}
+
+QByteArray frame(const QList<QByteArray>& items)
+{
+    quint32 sum = 0;
+    for (const QByteArray& item : items)
+        for (const char c : item)
+            sum += static_cast<unsigned char>(c);
+    const int crc = -int(sum % 256);
+    QByteArray f = "\x02";
+    for (const QByteArray& item : items)
+        f += item + "$$";
+    f += QByteArray::number(crc) + "\x03";
+    return f;
+}
+
+QString message(const QStringList& items)
+{
+    QList<QByteArray> bytes;
+    for (const QString& item : items)
+        bytes << item.toLatin1();
+    return QString::fromLatin1(frame(bytes).chopped(1));
+}
+
 bool Sim::start(const QStringList& args)
 {
     m_proc.setReadChannel(QProcess::StandardOutput);

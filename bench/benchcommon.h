@@ -2,8 +2,10 @@
 
 // What the benchmarks that run the real panel against the simulator share:
 // finding the built programs, a free port, the resident memory of a process,
-// and the simulator with its output lines.
+// starting the panel, the furnace's frames, and the simulator with its output
+// lines.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
@@ -21,6 +23,19 @@ quint16 freePort();
 qint64 residentKb(qint64 pid);
 // The machine's load average over the last minute, -1 when unknown.
 double loadAverage();
+
+// Starts the real panel (furnacepanel) headless on the serial line `serialPort`,
+// with the device tree below `root` and its working folder where the device has
+// it; its output is discarded, its diagnostics go to stderr. The caller waits for
+// it to start.
+void startPanel(QProcess& panel, const QString& serialPort, const QString& root);
+
+// One furnace message as it crosses the line: STX, each item followed by "$$",
+// the checksum (the byte sum of the items, negated, modulo 256), ETX.
+QByteArray frame(const QList<QByteArray>& items);
+// One furnace message of at least one item as the frame collector hands it on:
+// the frame without its ETX.
+QString message(const QStringList& items);
 
 // The simulator (ovcsim) with its output lines, each stamped with the time it
 // was read on `clock` (when started).

@@ -58,6 +58,11 @@ class MainWindow;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // One section per concern, in the order of the files that implement them;
+    // each section holds its slots, helpers and state, under its own access
+    // specifiers.
+
+    // ---- Construction, components and wiring (mainwindow.cpp)
 public:
     using en_pages = GlobalElements::Pageinterface::en_pages;
     using Program = GlobalElements::Program;
@@ -73,187 +78,16 @@ public:
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.
     QString ShownTitle() const;
-    QString GetFileMD5Hash(const QString& path) const;
-
-public Q_SLOTS:
-    // Navigation
-    void Statemachine(fenra::GlobalElements::Pageinterface::en_pages page);
-    void SlotExitButtonClicked();
-    void SlotBackButtonClicked();
-    void SlotFwdButtonClicked();
-    void SlotSetRecvGuiState(const QString& value);
-    void PulsePreDryTimeout();
-    void EnablePlay();
-
-    // Program page and start
-    void Slot_ShowChoosenProgram(fenra::GlobalElements::Program* program,
-                                 fenra::GlobalElements::Pageinterface::en_pages page =
-                                     fenra::GlobalElements::Pageinterface::page_playProg);
-    void Slot_MaterialSelected(QString material);
-    void SlotIncPreDryTime();
-    void Slot_ShowTimerPopup();
-    void UpdateProcessTime();
-    void SlotGenerateProgRequest();
-    void CheckChangeInProcess(const QString& text);
-
-    // Process page
-    void SlotHeatfileInProgress(const QString& info);
-    void SlotReqStopHeatfile(bool stop);
-    void SlotSetHeatProcessResult(const QString& result);
-    void SlotChartClicked();
-
-    // Device events
-    void SlotTempReceived(const QString& value);
-    void SlotMoveDoor();
-    void SlotDoor(const QString& state);
-    void SlotUserInteractionRequest();
-    void SlotMaterialChanged(const QString& material);
-    void SlotMaterialChangedReaction();
-    void SlotInsulationMissing();
-    void SlotDoorIsolationInsert();
-    void SlotRequestDoorClose();
-    void SlotSetArgonOven(const QString& value);
-    void SlotArgonPressureFailure(const QString& value);
-    void Slot_SetTouchEnable(bool enable);
-
-    // Lists, favourites, program count
-    void SlotSetProgToFav(bool favourite, fenra::GlobalElements::Program* program);
-    void SlotChangeProg();
-    void SlotDeleteProg();
-    void SlotCheckHeatfileCount(int count);
-
-    // Failures
-    void SlotErrorHandling(const QString& value);
-    void SlotResetError(const QString& value);
-    void ErrorHandling();
-    void SlotDeleteFailure();
-
-    // Service and self-test
-    void Slot_StartSelftest();
-    void SlotServiceSelftest();
-    void SlotIncreaseSelftestProgress(const QString& value);
-    void SlotSelftestResult(const QString& result);
-    void SlotShowLicense();
-
-    // Settings
-    void SlotLanguageChange();
-    void SlotSetLanguage(const QString& word);
-    void SlotUnitChanged();
-    void SlotSetUnit(const QString& unit);
-    void SlotSetInitialStartup();
-    void Slot_ShowTimeAdjustPopup();
-    void SlotAddTimeToRequest(const QString& time);
-    void SlotAddDateToRequest(const QString& date);
-    void SlotResetDeviceSettings(bool reset);
-
-    // USB and QR code
-    void SlotCheckUsbStick(const QString& state);
-    void SlotUSBInProgress();
-    void GenerateQRCode();
 
 protected:
-    virtual void PreparePageMyHitlist();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Construction
     void CreateComponents();
     void SetupIcons();
     void MakeConnections();
-    void RewriteExternalScripts();
-
-    // Navigation helpers
-    friend struct PageTable; // the page table (mainwindow_navigation.cpp)
-    void RunEntryActions(en_pages page);
-    void EnterPlayProg();
-    void EnterProcessProg();
-    void SetTitle(const QString& sourceText);
-    QString TitleSource(en_pages page) const;
-    void RemoveTimerInfo();
-    void SendGuiState(en_pages page);
-    // Ends a change of a program on every way out of the editor.
-    void EndProgramChange();
-
-    // Program page helpers
-    void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
-    void BuildTimerInfo();
-    void DisplayRemainingTime(const QString& minutes);
-    void EndChangeOfEndedFiring();
-
-    // Process page helpers
-    void DisplayFiringProgress(const QStringList& fields);
-    void ShowFiringEnded();
-
-    // Lists
-    void PreparePageMyPrograms();
-    void PreparePageFixPrograms();
-    void PreparePageServicePrograms();
-    void CheckForFilterOption(QList<GlobalElements::Program*>* list);
-    void PreparePageDisplayOptions();
-    void PreparePageDisplayManufacturer();
-    void PreparePageDisplayMaterial();
-    void PreparePageChangeProgram(QString& name);
-    void FillProgramList(QList<GlobalElements::ProgramButton*>& buttons, QLayout* layout,
-                         QList<GlobalElements::Program*>* programs, bool starsAlwaysOn);
-
-    // Service, settings, USB
-    void PreparePageSelftest();
-    void SetSelftestTexts();
-    void PreparePageUnitSelect();
-    void PreparePageLanguageSelect();
-    void PreparePageDeviceData();
-    void PreparePageUSBMenu();
-    void ApplyLanguage(const QString& word, bool sendToFurnace);
 
     Ui::MainWindow* ui = nullptr;
-
-    bool startupShown = false;
-    bool initialSetup = false;
-    bool changeInProcess = false;
-    // The program the program page's curve, material and end time belong to.
-    const GlobalElements::Program* playPageProgram = nullptr;
-    en_pages currentPage = GlobalElements::Pageinterface::page_None;
-    en_pages programReturnPage = GlobalElements::Pageinterface::page_None;
-    en_pages editorReturnPage = GlobalElements::Pageinterface::page_None;
-    en_pages selftestOrigin = GlobalElements::Pageinterface::page_None;
-    en_pages filterReturnPage = GlobalElements::Pageinterface::page_None;
-    en_pages hitlistReturnPage = GlobalElements::Pageinterface::page_None;
-    en_pages deviceDataOrigin = GlobalElements::Pageinterface::page_None;
-    QTimer* guistateTimer = nullptr;
-    QTimer* selftestStartTimer = nullptr;
-    QTimer* enablePlayTimer = nullptr;
-    bool argonOven = false;
-    bool unitFahrenheit = false;
-    bool userInteractionPending = false;
-    bool timerInfoShown = false;
-    QWidget* timerInfoWidget = nullptr;
-    bool doorClosed = false;
-    bool selftestDoorDone = false;
-    bool selftestHeaterDone = false;
-    bool selftestCoolingDone = false;
-    bool usbFailed = false;
-    bool preDryActive = false;
-    int doorTempLimit = 300;
-    int lastTemperature = 0;
-    QString selftestPassWord = QStringLiteral("pass");
-    int preDryMinutes = 0;
-    int holdSegment = -1;
-    long long holdStartRemaining = 0;
-    qint8 worstErrorLevel = 10;
-    qint8 levelInfo = 5;
-    qint8 levelMedium = 4;
-    qint8 levelSevere = 3;
-    quint8 hfResendCount = 0;
-    QString currentLanguage;
-    QTranslator translator;
-    QList<GlobalElements::TestDisplayElement*> selftestElements;
-    QList<GlobalElements::ProgramButton*> myProgButtons;
-    QList<GlobalElements::ProgramButton*> fixProgButtons;
-    QList<GlobalElements::ProgramButton*> serviceProgButtons;
-    QList<GlobalElements::ProgramButton*> hitlistButtons;
-    QList<GlobalElements::Button*> manufacturerButtons;
-    QList<GlobalElements::Button*> materialButtons;
-    QStringList scriptPaths;
 
     // Components created by the constructor.
     GlobalElements::ErrorHandler* errorHandler = nullptr;
@@ -275,18 +109,148 @@ private:
     Communication::MessageHandler* msgHandler = nullptr;
     Communication::Communicator* communicator = nullptr;
     Communication::InternalCommunicator* internalCommunicator = nullptr;
-    QProcess* qrProcess = nullptr;
-    QProcess* scriptProcess = nullptr;
-    QButtonGroup* languageGroup = nullptr;
-    QButtonGroup* unitGroup = nullptr;
 
-    // Device events and failures
+    // ---- Navigation (mainwindow_navigation.cpp)
+public Q_SLOTS:
+    void Statemachine(fenra::GlobalElements::Pageinterface::en_pages page);
+    void SlotExitButtonClicked();
+    void SlotBackButtonClicked();
+    void SlotFwdButtonClicked();
+    void SlotSetRecvGuiState(const QString& value);
+    void PulsePreDryTimeout();
+    void EnablePlay();
+
+private:
+    friend struct PageTable; // the page table (mainwindow_navigation.cpp)
+    void RunEntryActions(en_pages page);
+    void EnterPlayProg();
+    void EnterProcessProg();
+    void SetTitle(const QString& sourceText);
+    QString TitleSource(en_pages page) const;
+    void RemoveTimerInfo();
+    void SendGuiState(en_pages page);
+    // Ends a change of a program on every way out of the editor.
+    void EndProgramChange();
+
+    bool startupShown = false;
+    bool initialSetup = false;
+    en_pages currentPage = GlobalElements::Pageinterface::page_None;
+    en_pages programReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages editorReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages selftestOrigin = GlobalElements::Pageinterface::page_None;
+    en_pages filterReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages hitlistReturnPage = GlobalElements::Pageinterface::page_None;
+    en_pages deviceDataOrigin = GlobalElements::Pageinterface::page_None;
+    QTimer* guistateTimer = nullptr;
+    QTimer* enablePlayTimer = nullptr;
+
+    // ---- Program page and start (mainwindow_programpages.cpp)
+public Q_SLOTS:
+    void Slot_ShowChoosenProgram(fenra::GlobalElements::Program* program,
+                                 fenra::GlobalElements::Pageinterface::en_pages page =
+                                     fenra::GlobalElements::Pageinterface::page_playProg);
+    void Slot_MaterialSelected(QString material);
+    void SlotIncPreDryTime();
+    void Slot_ShowTimerPopup();
+    void UpdateProcessTime();
+    void SlotGenerateProgRequest();
+    void CheckChangeInProcess(const QString& text);
+
+private:
+    void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
+    void BuildTimerInfo();
+    // Part of eventFilter: a start-timer popup closed without a time.
+    void WatchTimerPopup(QObject* watched, QEvent* event);
+
+    // The program the program page's curve, material and end time belong to.
+    const GlobalElements::Program* playPageProgram = nullptr;
+    bool timerInfoShown = false;
+    QWidget* timerInfoWidget = nullptr;
+    int preDryMinutes = 0;
+
+    // ---- Process page (mainwindow_process.cpp)
+public Q_SLOTS:
+    void SlotHeatfileInProgress(const QString& info);
+    void SlotReqStopHeatfile(bool stop);
+    void SlotSetHeatProcessResult(const QString& result);
+    void SlotChartClicked();
+
+private:
+    void DisplayFiringProgress(const QStringList& fields);
+    void ShowFiringEnded();
+    void DisplayRemainingTime(const QString& minutes);
+    void EndChangeOfEndedFiring();
+
+    bool changeInProcess = false;
+    bool preDryActive = false;
+    int holdSegment = -1;
+    long long holdStartRemaining = 0;
+
+    // ---- Device events (mainwindow_device.cpp)
+public Q_SLOTS:
+    void SlotTempReceived(const QString& value);
+    void SlotMoveDoor();
+    void SlotDoor(const QString& state);
+    void SlotUserInteractionRequest();
+    void SlotMaterialChanged(const QString& material);
+    void SlotMaterialChangedReaction();
+    void SlotInsulationMissing();
+    void SlotDoorIsolationInsert();
+    void SlotRequestDoorClose();
+    void SlotSetArgonOven(const QString& value);
+    void SlotArgonPressureFailure(const QString& value);
+    void Slot_SetTouchEnable(bool enable);
+
+private:
     // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
     void CheckTempDoor();
     // Keeps the stop button of a running firing free of the over-temperature warning.
     void KeepStopReachable();
-    // Part of eventFilter: a start-timer popup closed without a time.
-    void WatchTimerPopup(QObject* watched, QEvent* event);
+
+    bool argonOven = false;
+    bool userInteractionPending = false;
+    bool doorClosed = false;
+    int doorTempLimit = 300;
+    int lastTemperature = 0;
+
+    // ---- Lists, favourites, program count (mainwindow_lists.cpp)
+public Q_SLOTS:
+    void SlotSetProgToFav(bool favourite, fenra::GlobalElements::Program* program);
+    void SlotChangeProg();
+    void SlotDeleteProg();
+    void SlotCheckHeatfileCount(int count);
+
+protected:
+    virtual void PreparePageMyHitlist();
+
+private:
+    void PreparePageMyPrograms();
+    void PreparePageFixPrograms();
+    void PreparePageServicePrograms();
+    void CheckForFilterOption(QList<GlobalElements::Program*>* list);
+    void PreparePageDisplayOptions();
+    void PreparePageDisplayManufacturer();
+    void PreparePageDisplayMaterial();
+    void PreparePageChangeProgram(QString& name);
+    void FillProgramList(QList<GlobalElements::ProgramButton*>& buttons, QLayout* layout,
+                         QList<GlobalElements::Program*>* programs, bool starsAlwaysOn);
+
+    quint8 hfResendCount = 0;
+    QList<GlobalElements::ProgramButton*> myProgButtons;
+    QList<GlobalElements::ProgramButton*> fixProgButtons;
+    QList<GlobalElements::ProgramButton*> serviceProgButtons;
+    QList<GlobalElements::ProgramButton*> hitlistButtons;
+    QList<GlobalElements::Button*> manufacturerButtons;
+    QList<GlobalElements::Button*> materialButtons;
+
+    // ---- Failures (mainwindow_failures.cpp)
+public Q_SLOTS:
+    void SlotErrorHandling(const QString& value);
+    void SlotResetError(const QString& value);
+    void ErrorHandling();
+    void SlotDeleteFailure();
+
+private:
     // Puts one dated line per code on top of the failure history, the last code
     // first, and keeps the newest lines of the history.
     void AddFailureHistoryLines(const QStringList& codes);
@@ -294,12 +258,80 @@ private:
     // Shows the error list again where a page had put it away.
     void ShowActiveErrors();
 
-    // Settings
+    qint8 worstErrorLevel = 10;
+    qint8 levelInfo = 5;
+    qint8 levelMedium = 4;
+    qint8 levelSevere = 3;
+
+    // ---- Service and self-test (mainwindow_service.cpp)
+public Q_SLOTS:
+    void Slot_StartSelftest();
+    void SlotServiceSelftest();
+    void SlotIncreaseSelftestProgress(const QString& value);
+    void SlotSelftestResult(const QString& result);
+    void SlotShowLicense();
+
+private:
+    void PreparePageSelftest();
+    void SetSelftestTexts();
+
+    QTimer* selftestStartTimer = nullptr;
+    bool selftestDoorDone = false;
+    bool selftestHeaterDone = false;
+    bool selftestCoolingDone = false;
+    QString selftestPassWord = QStringLiteral("pass");
+    QList<GlobalElements::TestDisplayElement*> selftestElements;
+
+    // ---- Settings: language, unit, date and time, device data (mainwindow_settings.cpp)
+public Q_SLOTS:
+    void SlotLanguageChange();
+    void SlotSetLanguage(const QString& word);
+    void SlotUnitChanged();
+    void SlotSetUnit(const QString& unit);
+    void SlotSetInitialStartup();
+    void Slot_ShowTimeAdjustPopup();
+    void SlotAddTimeToRequest(const QString& time);
+    void SlotAddDateToRequest(const QString& date);
+    void SlotResetDeviceSettings(bool reset);
+
+private:
+    void PreparePageUnitSelect();
+    void PreparePageLanguageSelect();
+    void PreparePageDeviceData();
+    void ApplyLanguage(const QString& word, bool sendToFurnace);
     QList<GlobalElements::Button*> LanguageButtons() const;
     void RetextPopups();
     void RetranslateForm();
     void SetDeviceDataCaptions();
     void RetextCurrentPage();
+
+    bool unitFahrenheit = false;
+    QString currentLanguage;
+    QTranslator translator;
+    QButtonGroup* languageGroup = nullptr;
+    QButtonGroup* unitGroup = nullptr;
+
+    // ---- USB and QR code (mainwindow_usb.cpp)
+public Q_SLOTS:
+    void SlotCheckUsbStick(const QString& state);
+    void SlotUSBInProgress();
+    void GenerateQRCode();
+
+private:
+    void PreparePageUSBMenu();
+
+    bool usbFailed = false;
+    QProcess* qrProcess = nullptr;
+
+    // ---- External scripts (mainwindow_scripts.cpp)
+public:
+    QString GetFileMD5Hash(const QString& path) const;
+
+private:
+    void RewriteExternalScripts();
+
+    QStringList scriptPaths;
+    QProcess* scriptProcess = nullptr;
 };
 
 } // namespace Mainwindow

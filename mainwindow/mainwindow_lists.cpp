@@ -34,6 +34,27 @@ void appendToList(QLayout* layout, QWidget* widget)
 }
 
 QString label(const GlobalElements::Button* button) { return button->text().mid(2); }
+
+// Adds a checkable button to a filter list for each value of `field` among the
+// programs that no button of the list shows yet.
+void addFilterButtons(const QList<Program*>& programs, QString (Program::*field)() const,
+                      QList<GlobalElements::Button*>& buttons, QLayout* layout)
+{
+    for (const Program* p : programs) {
+        const QString value = (p->*field)();
+        bool known = false;
+        for (const GlobalElements::Button* b : qAsConst(buttons))
+            known = known || label(b) == value;
+        if (known)
+            continue;
+        auto* button = new GlobalElements::Button();
+        button->SetText(value);
+        button->SetCheckable(true);
+        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        appendToList(layout, button);
+        buttons.append(button);
+    }
+}
 } // namespace
 
 void MainWindow::FillProgramList(QList<ProgramButton*>& buttons, QLayout* layout, QList<Program*>* programs,
@@ -129,19 +150,8 @@ void MainWindow::PreparePageDisplayManufacturer()
         if (!manufacturerButtons.at(i)->isChecked())
             delete manufacturerButtons.takeAt(i);
     }
-    for (const Program* p : qAsConst(*progHandler->GetProgramList())) {
-        bool known = false;
-        for (const GlobalElements::Button* b : qAsConst(manufacturerButtons))
-            known = known || label(b) == p->GetManufacturer();
-        if (known)
-            continue;
-        auto* button = new GlobalElements::Button();
-        button->SetText(p->GetManufacturer());
-        button->SetCheckable(true);
-        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-        appendToList(ui->verticalLayout_displayManufacturer, button);
-        manufacturerButtons.append(button);
-    }
+    addFilterButtons(*progHandler->GetProgramList(), &Program::GetManufacturer, manufacturerButtons,
+                     ui->verticalLayout_displayManufacturer);
 }
 
 void MainWindow::PreparePageDisplayMaterial()
@@ -149,19 +159,8 @@ void MainWindow::PreparePageDisplayMaterial()
     for (int i = materialButtons.size() - 1; i >= 0; --i)
         delete materialButtons.at(i);
     materialButtons.clear();
-    for (const Program* p : qAsConst(*progHandler->GetProgramList())) {
-        bool known = false;
-        for (const GlobalElements::Button* b : qAsConst(materialButtons))
-            known = known || label(b) == p->GetMaterial();
-        if (known)
-            continue;
-        auto* button = new GlobalElements::Button();
-        button->SetText(p->GetMaterial());
-        button->SetCheckable(true);
-        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-        appendToList(ui->verticalLayout_displayMaterial, button);
-        materialButtons.append(button);
-    }
+    addFilterButtons(*progHandler->GetProgramList(), &Program::GetMaterial, materialButtons,
+                     ui->verticalLayout_displayMaterial);
 }
 
 void MainWindow::SlotSetProgToFav(bool favourite, Program* program)

@@ -30,15 +30,7 @@ using namespace fenra;
 using P = GlobalElements::Pageinterface;
 
 namespace {
-// One furnace message with its checksum, framed like on the line.
-QString frame(const QStringList& items)
-{
-    quint32 sum = 0;
-    for (const QString& item : items)
-        for (QChar c : item)
-            sum += c.unicode() <= 255 ? c.unicode() : 0;
-    return QChar(0x02) + items.join(QStringLiteral("$$")) + QStringLiteral("$$") + QString::number(-int(sum % 256));
-}
+using shotkit::frame;
 
 QString program(const QString& name, const QString& manufacturer, const QString& material, bool favourite,
                 const QList<QList<int>>& rows)
