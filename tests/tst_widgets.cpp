@@ -4,6 +4,7 @@
 #include "housestyle.h"
 #include "displayelement.h"
 #include "displayelementicon.h"
+#include "framelimiter.h"
 #include "iconbutton.h"
 #include "program.h"
 #include "program_button.h"
@@ -222,6 +223,46 @@ private Q_SLOTS:
         ref.popupText->setStyleSheet(QStringLiteral("background: transparent;"));
         ref.popup->setStyleSheet(QStringLiteral("QFrame#popup{background: transparent;}"));
         QCOMPARE(own.shown(), ref.shown());
+    }
+
+    // Readings faster than the frame rate: the first change after a quiet
+    // spell is painted at once, the ones that follow inside the interval are
+    // painted together when it ends, and the screen shows the latest one.
+    void frameLimiterGathersFastChanges()
+    {
+        QWidget window;
+        window.resize(200, 60);
+        auto* reading = new QLabel(QStringLiteral("20°C"), &window);
+        reading->setGeometry(10, 10, 150, 40);
+        new FrameLimiter(&window, 1); // one picture a second: wide enough for a loaded machine
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1100);
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        reading->installEventFilter(&counter);
+        auto shown = [&window] { return window.screen()->grabWindow(window.winId()).toImage(); };
+        auto expected = [&window] { return window.grab().toImage(); };
+
+        reading->setText(QStringLiteral("21°C"));
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(shown(), expected()); // the expected picture is painted afresh
+        counter.paints = 0;
+        for (const QString& text : {QStringLiteral("22°C"), QStringLiteral("23°C"), QStringLiteral("1234°C")}) {
+            reading->setText(text);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(counter.paints, 0);
+        QTRY_COMPARE(counter.paints, 1);
+        QCOMPARE(shown(), expected());
     }
 
     // Every text widget but the self-test line shows two blanks in front, and

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 // The blur of the framework's own drop-shadow filter (exported by QtWidgets).
 void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly, int transposed);
 
@@ -158,17 +160,28 @@ protected:
         const QPoint shadowPixelOrigin = (QPointF(effectRect.topLeft()) * ratio).toPoint();
 
         const QTransform restore = transform;
-        if (!clip.isEmpty() && !shadow.picture.isNull() && effectRect.size() * ratio == shadow.picture.size()
-            && ratio == shadow.picture.devicePixelRatioF() && shadowMatchesSettings()
-            && clip.translated(-shadowPixelOrigin).subtracted(shadow.opaque).subtracted(outsideWidget(effectRect, sourceRect, ratio)).isEmpty()) {
-            // Painted are only the shadow's reach (a neighbour changed) and
-            // parts of the widget that are fully opaque (a text or picture on
-            // its face changed): the outline, and with it the shadow, is what
-            // it was. The widget paints itself where it needs to.
+        const bool shadowKept = !clip.isEmpty() && !shadow.picture.isNull()
+                                && effectRect.size() * ratio == shadow.picture.size()
+                                && ratio == shadow.picture.devicePixelRatioF() && shadowMatchesSettings();
+        const QRegion widgetPart =
+            shadowKept ? clip.translated(-shadowPixelOrigin).subtracted(outsideWidget(effectRect, sourceRect, ratio))
+                       : QRegion();
+        // Painted is only the shadow's reach (a neighbour changed): the
+        // widget's picture, and with it its outline, is what it was.
+        const bool onlyReach = shadowKept && widgetPart.isEmpty();
+        // Painted are parts of the widget that are fully opaque (a text or
+        // picture on its face changed): the outline cannot have changed. The
+        // widget paints those parts itself, straight onto the screen; a widget
+        // holding shadowed widgets is rendered whole instead, as the framework
+        // does, because they cannot paint onto a screen it is painting on.
+        const bool onlyFace = shadowKept && !onlyReach && widgetPart.subtracted(shadow.opaque).isEmpty()
+                              && !holdsShadowedWidgets();
+        if (onlyReach || onlyFace) {
             painter->setWorldTransform(QTransform());
             painter->drawImage(effectRect.topLeft(), shadow.picture);
             painter->setWorldTransform(restore);
-            drawSource(painter);
+            if (onlyFace)
+                drawSource(painter);
             return;
         }
 
@@ -197,6 +210,12 @@ private:
             QRectF((sourceRect.topLeft() - QPointF(effectRect.topLeft())) * ratio, sourceRect.size() * ratio)
                 .toAlignedRect();
         return QRegion(all).subtracted(widgetPixels);
+    }
+
+    bool holdsShadowedWidgets() const
+    {
+        const QList<QWidget*> inner = widget->findChildren<QWidget*>();
+        return std::any_of(inner.begin(), inner.end(), [](const QWidget* w) { return w->graphicsEffect() != nullptr; });
     }
 
     bool shadowMatchesSettings() const
