@@ -1,4 +1,5 @@
 #include "devicesettings.h"
+#include "framelimiter.h"
 #include "logutils.h"
 #include "mainwindow.h"
 
@@ -20,6 +21,10 @@ int main(int argc, char* argv[])
     fenra::GlobalElements::initLogging();
 
     fenra::Mainwindow::MainWindow window;
+    // Thirty pictures a second are more than the eye takes from a furnace's
+    // readings; a furnace that sends faster than that no longer costs a paint
+    // for every message.
+    new fenra::GlobalElements::FrameLimiter(&window, 30);
     window.show();
     return app.exec();
 }

@@ -233,11 +233,13 @@ Run runOnce(int polls, int gapMs)
         std::printf("bench_latency: the panel did not answer\n");
         return r;
     }
-    // Device data: the panel leaves its start-up screen; then no programs.
+    // Device data: the panel leaves its start-up screen; then no programs. The
+    // door is reported closed, as in a firing: a hot chamber behind an open
+    // door would put the over-temperature warning over the main menu.
     const QList<QList<QByteArray>> startup{
         {"name==F100", "serialno==123456", "hwver==2.1", "swver==4.0.2"},
         {"date==20230517", "time==0930", "temp==298", "maxrate==60"},
-        {"lang==deutsch", "unit==c", "ophours==120"},
+        {"lang==deutsch", "unit==c", "ophours==120", "doorclosed"},
         {"hfcount==0"}};
     bool selftest = false;
     for (const auto& items : startup) {

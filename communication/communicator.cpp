@@ -49,7 +49,9 @@ void Communicator::SlotHandleMessage()
         watchdog->setInterval(kWatchdogInterval);
         watchdog->start();
     }
-    HandleChunk(port->readAll());
+    // Exactly what has arrived: readAll() on a serial port starts from a 16 KiB
+    // buffer and shrinks it again, which cost more than handling the message.
+    HandleChunk(port->read(port->bytesAvailable()));
 }
 
 void Communicator::HandleChunk(const QByteArray& chunk)

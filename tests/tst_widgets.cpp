@@ -4,6 +4,7 @@
 #include "housestyle.h"
 #include "displayelement.h"
 #include "displayelementicon.h"
+#include "framelimiter.h"
 #include "iconbutton.h"
 #include "program.h"
 #include "program_button.h"
@@ -11,9 +12,12 @@
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +118,151 @@ private Q_SLOTS:
             const QImage b = ref->grab().toImage();
             QVERIFY2(a == b, qPrintable(QStringLiteral("step %1").arg(i)));
         }
+    }
+
+    // A neighbour inside a button's shadow changes (the temperature next to a
+    // menu button): only the neighbour is painted again, not the button. A text
+    // on a popup's face changes: only the text is painted again. Either way the
+    // screen shows what the framework's own drop shadow shows, also when the
+    // button or the popup's outline change afterwards.
+    void shadowKeptWhenANeighbourChanges()
+    {
+        struct Scene
+        {
+            QWidget page;
+            Button* button;
+            QLabel* label;
+            QFrame* popup;
+            QLabel* popupText;
+            explicit Scene(bool framework)
+            {
+                page.resize(400, 300);
+                page.setStyleSheet(QStringLiteral("QWidget#page{background: rgb(230, 230, 230);}"));
+                page.setObjectName(QStringLiteral("page"));
+                button = new Button(&page);
+                button->setGeometry(30, 30, 200, 52);
+                button->SetText(QStringLiteral("Zirkon"));
+                // Inside the shadow's reach, right of the button, without a shadow of its own.
+                label = new QLabel(QStringLiteral("1200°C"), &page);
+                label->setGeometry(236, 36, 120, 40);
+                popup = new QFrame(&page);
+                popup->setObjectName(QStringLiteral("popup"));
+                popup->setStyleSheet(QStringLiteral("QFrame#popup{background: white; border-radius: 5px;}"));
+                popup->setGeometry(40, 120, 300, 150);
+                popupText = new QLabel(QStringLiteral("Ofen zu heiß"), popup);
+                popupText->setGeometry(20, 20, 200, 40);
+                for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(popup)}) {
+                    if (framework) {
+                        auto* shadow = new QGraphicsDropShadowEffect(w);
+                        shadow->setColor(QColor(0, 0, 0, HouseStyle::kShadowAlpha));
+                        shadow->setBlurRadius(HouseStyle::kShadowBlurRadius);
+                        shadow->setOffset(0, 0);
+                        w->setGraphicsEffect(shadow);
+                    } else {
+                        HouseStyle::applyStandardShadow(w);
+                    }
+                }
+                page.show();
+            }
+            QImage shown()
+            {
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::processEvents();
+                    QTest::qWait(10);
+                }
+                return page.screen()->grabWindow(page.winId()).toImage();
+            }
+        };
+        Scene own(false), ref(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&own.page));
+        QVERIFY(QTest::qWaitForWindowExposed(&ref.page));
+        QCOMPARE(own.shown(), ref.shown());
+
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) {
+                    ++paints;
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                }
+                return false;
+            }
+        } counter, popupCounter;
+        inner(own.button, "pushButton_title")->installEventFilter(&counter);
+        own.popup->installEventFilter(&popupCounter);
+        for (const QString& text : {QStringLiteral("85°C"), QStringLiteral("1530°C"), QStringLiteral("7°C")}) {
+            own.label->setText(text);
+            ref.label->setText(text);
+            QCOMPARE(own.shown(), ref.shown());
+        }
+        QCOMPARE(counter.paints, 0);
+        for (const QString& text : {QStringLiteral("Tür offen"), QStringLiteral("Ofen zu heiß!")}) {
+            own.popupText->setText(text);
+            ref.popupText->setText(text);
+            QCOMPARE(own.shown(), ref.shown());
+        }
+        // The face under the text is painted, the rest of the popup is not.
+        QVERIFY(popupCounter.paints > 0);
+        QVERIFY(own.popupText->geometry().contains(popupCounter.painted.boundingRect()));
+
+        own.button->SetText(QStringLiteral("Zirkon Speed 1530"));
+        ref.button->SetText(QStringLiteral("Zirkon Speed 1530"));
+        QCOMPARE(own.shown(), ref.shown());
+        QVERIFY(counter.paints > 0);
+        own.button->resize(150, 60);
+        ref.button->resize(150, 60);
+        QCOMPARE(own.shown(), ref.shown());
+        own.popup->setStyleSheet(QStringLiteral("QFrame#popup{background: white; border-radius: 20px;}"));
+        ref.popup->setStyleSheet(QStringLiteral("QFrame#popup{background: white; border-radius: 20px;}"));
+        QCOMPARE(own.shown(), ref.shown());
+        own.popupText->setStyleSheet(QStringLiteral("background: transparent;"));
+        own.popup->setStyleSheet(QStringLiteral("QFrame#popup{background: transparent;}"));
+        ref.popupText->setStyleSheet(QStringLiteral("background: transparent;"));
+        ref.popup->setStyleSheet(QStringLiteral("QFrame#popup{background: transparent;}"));
+        QCOMPARE(own.shown(), ref.shown());
+    }
+
+    // Readings faster than the frame rate: the first change after a quiet
+    // spell is painted at once, the ones that follow inside the interval are
+    // painted together when it ends, and the screen shows the latest one.
+    void frameLimiterGathersFastChanges()
+    {
+        QWidget window;
+        window.resize(200, 60);
+        auto* reading = new QLabel(QStringLiteral("20°C"), &window);
+        reading->setGeometry(10, 10, 150, 40);
+        new FrameLimiter(&window, 1); // one picture a second: wide enough for a loaded machine
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1100);
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        reading->installEventFilter(&counter);
+        auto shown = [&window] { return window.screen()->grabWindow(window.winId()).toImage(); };
+        auto expected = [&window] { return window.grab().toImage(); };
+
+        reading->setText(QStringLiteral("21°C"));
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(shown(), expected()); // the expected picture is painted afresh
+        counter.paints = 0;
+        for (const QString& text : {QStringLiteral("22°C"), QStringLiteral("23°C"), QStringLiteral("1234°C")}) {
+            reading->setText(text);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(counter.paints, 0);
+        QTRY_COMPARE(counter.paints, 1);
+        QCOMPARE(shown(), expected());
     }
 
     // Every text widget but the self-test line shows two blanks in front, and

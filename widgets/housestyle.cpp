@@ -3,8 +3,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QIcon>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 // The blur of the framework's own drop-shadow filter (exported by QtWidgets).
 void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly, int transposed);
@@ -47,49 +51,181 @@ QFont testNameFont() { return makeFont(kFontSourceSans, 16, false); }
 
 namespace {
 
+// The blurred shadows in use, shared between widgets whose pictures have the
+// same outline (the keys of a keyboard, the buttons of a menu): one picture
+// each, whatever the number of widgets. A shadow no widget holds any more is
+// dropped the next time a shadow is added, so the cache never outgrows what
+// is on the screens.
+struct ShadowKey
+{
+    QByteArray alpha; // alpha channel of the widget's picture, one byte a pixel
+    QSize size;
+    qreal ratio;
+    QRgb color;
+    qreal radius;
+    QPointF offset;
+    bool operator==(const ShadowKey& other) const
+    {
+        return size == other.size && ratio == other.ratio && color == other.color && radius == other.radius
+               && offset == other.offset && alpha == other.alpha;
+    }
+};
+
+uint qHash(const ShadowKey& key, uint seed = 0)
+{
+    return qHash(key.alpha, seed) ^ uint(key.size.width() * 73856093) ^ uint(key.size.height() * 19349663) ^ key.color;
+}
+
+struct Shadow
+{
+    QImage picture;
+    // Where the widget's picture is fully opaque (device pixels, from the top
+    // left of the shadow): painting there cannot change the outline.
+    QRegion opaque;
+};
+
+QHash<ShadowKey, Shadow>& sharedShadows()
+{
+    static QHash<ShadowKey, Shadow> shadows;
+    return shadows;
+}
+
+// The fully opaque part of a picture, from its alpha channel (one byte a
+// pixel): rows with the same opaque runs become one band.
+QRegion opaqueRegion(const QByteArray& alpha, int width, int height)
+{
+    QRegion region;
+    QVector<QPair<int, int>> runs, bandRuns;
+    int bandTop = 0;
+    auto closeBand = [&](int bottom) {
+        for (const auto& run : bandRuns)
+            region += QRect(run.first, bandTop, run.second - run.first, bottom - bandTop);
+    };
+    const auto* bytes = reinterpret_cast<const uchar*>(alpha.constData());
+    for (int y = 0; y < height; ++y) {
+        runs.clear();
+        const uchar* line = bytes + qsizetype(y) * width;
+        for (int x = 0; x < width;) {
+            while (x < width && line[x] != 255)
+                ++x;
+            const int start = x;
+            while (x < width && line[x] == 255)
+                ++x;
+            if (x > start)
+                runs.append({start, x});
+        }
+        if (y == 0 || runs != bandRuns) {
+            closeBand(y);
+            bandRuns = runs;
+            bandTop = y;
+        }
+    }
+    closeBand(height);
+    return region;
+}
+
 // The standard drop shadow, drawn exactly as the framework draws it, but with
-// the blurred shadow kept from one paint to the next. The framework blurs the
-// widget's outline again on every repaint, even when only a neighbour changed
-// (a temperature next to it, a clock): that blur was most of the panel's work
-// for a furnace message. The shadow depends only on the alpha channel of the
-// widget's picture, so it is made again only when that changes.
+// the blurred shadow kept from one paint to the next and the widget painted
+// only where it needs painting. The framework renders the whole widget into a
+// picture and blurs its outline again whenever anything inside the shadow's
+// reach is painted, even when only a neighbour changed (a temperature next to
+// it, a clock): that was most of the panel's work for a furnace message, and
+// every such picture was filed in the pixmap cache for nothing. Here a paint
+// that does not touch the widget itself draws the kept shadow and nothing
+// else; a paint of the widget renders it once, checks its outline and blurs
+// again only when the outline has changed.
 class StandardShadowEffect : public QGraphicsDropShadowEffect
 {
 public:
-    using QGraphicsDropShadowEffect::QGraphicsDropShadowEffect;
+    explicit StandardShadowEffect(QWidget* widget)
+        : QGraphicsDropShadowEffect(widget)
+        , widget(widget)
+    {
+    }
 
 protected:
     void draw(QPainter* painter) override
     {
-        if (blurRadius() <= 0 && offset().isNull()) {
+        if (!widget || (blurRadius() <= 0 && offset().isNull())) {
             drawSource(painter);
             return;
         }
-        // In device coordinates, to avoid scaling the picture.
-        QPoint pos;
-        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &pos, PadToEffectiveBoundingRect);
-        if (source.isNull())
+        const QTransform& transform = painter->worldTransform();
+        // The widget's rectangle and the shadow's reach in device coordinates,
+        // as the framework's own drop shadow places them.
+        const QRectF sourceRect = transform.mapRect(QRectF(widget->rect()));
+        const QRect effectRect = boundingRectFor(sourceRect).toAlignedRect();
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QRegion clip = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
+        const QPoint shadowPixelOrigin = (QPointF(effectRect.topLeft()) * ratio).toPoint();
+
+        const QTransform restore = transform;
+        const bool shadowKept = !clip.isEmpty() && !shadow.picture.isNull()
+                                && effectRect.size() * ratio == shadow.picture.size()
+                                && ratio == shadow.picture.devicePixelRatioF() && shadowMatchesSettings();
+        const QRegion widgetPart =
+            shadowKept ? clip.translated(-shadowPixelOrigin).subtracted(outsideWidget(effectRect, sourceRect, ratio))
+                       : QRegion();
+        // Painted is only the shadow's reach (a neighbour changed): the
+        // widget's picture, and with it its outline, is what it was.
+        const bool onlyReach = shadowKept && widgetPart.isEmpty();
+        // Painted are parts of the widget that are fully opaque (a text or
+        // picture on its face changed): the outline cannot have changed. The
+        // widget paints those parts itself, straight onto the screen; a widget
+        // holding shadowed widgets is rendered whole instead, as the framework
+        // does, because they cannot paint onto a screen it is painting on.
+        const bool onlyFace = shadowKept && !onlyReach && widgetPart.subtracted(shadow.opaque).isEmpty()
+                              && !holdsShadowedWidgets();
+        if (onlyReach || onlyFace) {
+            painter->setWorldTransform(QTransform());
+            painter->drawImage(effectRect.topLeft(), shadow.picture);
+            painter->setWorldTransform(restore);
+            if (onlyFace)
+                drawSource(painter);
             return;
-        QByteArray alpha;
-        if (!shadowFits(source, &alpha))
-            makeShadow(source, alpha);
-        const QTransform restore = painter->worldTransform();
+        }
+
+        // The widget's picture, as the framework renders it for its effects.
+        QImage source(effectRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        source.setDevicePixelRatio(ratio);
+        source.fill(0);
+        widget->render(&source, transform.map(QPoint()) - effectRect.topLeft(), QRegion(), QWidget::DrawChildren);
+
+        ShadowKey key{alphaOf(source), source.size(), ratio, color().rgba(), blurRadius(), offset()};
+        if (shadow.picture.isNull() || !(key == shadowKey))
+            takeShadow(std::move(key), source);
         painter->setWorldTransform(QTransform());
-        painter->drawImage(pos, cachedShadow);
-        painter->drawPixmap(pos, source);
+        painter->drawImage(effectRect.topLeft(), shadow.picture);
+        painter->drawImage(effectRect.topLeft(), source);
         painter->setWorldTransform(restore);
     }
 
 private:
-    // The alpha channel of the picture, one byte a pixel; empty for a picture
-    // without alpha (its shadow depends on its size alone).
-    static QByteArray alphaOf(const QPixmap& source)
+    // The shadow's reach outside the widget's rectangle, in device pixels from
+    // the top left of the shadow.
+    static QRegion outsideWidget(const QRect& effectRect, const QRectF& sourceRect, qreal ratio)
     {
-        QImage image = source.toImage();
-        if (!image.hasAlphaChannel())
-            return QByteArray();
-        if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRect all(QPoint(), effectRect.size() * ratio);
+        const QRect widgetPixels =
+            QRectF((sourceRect.topLeft() - QPointF(effectRect.topLeft())) * ratio, sourceRect.size() * ratio)
+                .toAlignedRect();
+        return QRegion(all).subtracted(widgetPixels);
+    }
+
+    bool holdsShadowedWidgets() const
+    {
+        const QList<QWidget*> inner = widget->findChildren<QWidget*>();
+        return std::any_of(inner.begin(), inner.end(), [](const QWidget* w) { return w->graphicsEffect() != nullptr; });
+    }
+
+    bool shadowMatchesSettings() const
+    {
+        return shadowKey.color == color().rgba() && shadowKey.radius == blurRadius() && shadowKey.offset == offset();
+    }
+
+    // The alpha channel of the picture, one byte a pixel.
+    static QByteArray alphaOf(const QImage& image)
+    {
         const int w = image.width();
         const int h = image.height();
         QByteArray alpha(w * h, Qt::Uninitialized);
@@ -102,23 +238,34 @@ private:
         return alpha;
     }
 
-    bool shadowFits(const QPixmap& source, QByteArray* alpha)
+    // The shadow of this outline: the shared one if another widget has made
+    // it, otherwise made here and shared.
+    void takeShadow(ShadowKey&& key, const QImage& source)
     {
-        *alpha = alphaOf(source);
-        return !cachedShadow.isNull() && source.size() == cachedSize && source.devicePixelRatioF() == cachedRatio
-               && color() == cachedColor && blurRadius() == cachedRadius && offset() == cachedOffset && *alpha == cachedAlpha;
+        QHash<ShadowKey, Shadow>& shadows = sharedShadows();
+        // Let go of the old one first, so that it can be dropped below.
+        shadow = Shadow();
+        shadowKey = ShadowKey();
+        auto it = shadows.find(key);
+        if (it == shadows.end()) {
+            for (auto old = shadows.begin(); old != shadows.end();)
+                old = old.value().picture.isDetached() ? shadows.erase(old) : std::next(old);
+            it = shadows.insert(key, Shadow{makeShadow(source), opaqueRegion(key.alpha, source.width(), source.height())});
+        }
+        shadowKey = it.key(); // shares the outline bytes with the cache
+        shadow = it.value();
     }
 
     // As the framework's drop-shadow filter: the picture moved by the offset,
     // its alpha blurred, filled with the shadow colour.
-    void makeShadow(const QPixmap& source, const QByteArray& alpha)
+    QImage makeShadow(const QImage& source) const
     {
         QImage tmp(source.size(), QImage::Format_ARGB32_Premultiplied);
         tmp.setDevicePixelRatio(source.devicePixelRatioF());
         tmp.fill(0);
         QPainter tmpPainter(&tmp);
         tmpPainter.setCompositionMode(QPainter::CompositionMode_Source);
-        tmpPainter.drawPixmap(offset(), source);
+        tmpPainter.drawImage(offset(), source);
         tmpPainter.end();
 
         QImage blurred(tmp.size(), QImage::Format_ARGB32_Premultiplied);
@@ -132,30 +279,19 @@ private:
         tmpPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tmpPainter.fillRect(blurred.rect(), color());
         tmpPainter.end();
-
-        cachedShadow = blurred;
-        cachedAlpha = alpha;
-        cachedSize = source.size();
-        cachedRatio = source.devicePixelRatioF();
-        cachedColor = color();
-        cachedRadius = blurRadius();
-        cachedOffset = offset();
+        return blurred;
     }
 
-    QImage cachedShadow;
-    QByteArray cachedAlpha;
-    QSize cachedSize;
-    qreal cachedRatio = 1;
-    QColor cachedColor;
-    qreal cachedRadius = -1;
-    QPointF cachedOffset;
+    QPointer<QWidget> widget;
+    Shadow shadow;
+    ShadowKey shadowKey{};
 };
 
 } // namespace
 
-QGraphicsDropShadowEffect* makeStandardShadow(QObject* parent)
+QGraphicsDropShadowEffect* makeStandardShadow(QWidget* widget)
 {
-    auto* shadow = new StandardShadowEffect(parent);
+    auto* shadow = new StandardShadowEffect(widget);
     shadow->setColor(QColor(0, 0, 0, kShadowAlpha));
     shadow->setBlurRadius(kShadowBlurRadius);
     shadow->setOffset(0, 0);

@@ -55,8 +55,9 @@ QFont displayFont();     // Source Sans Pro Semibold 14 bold
 QFont listRowFont();     // Source Sans Pro Light 16 normal
 QFont testNameFont();    // Source Sans Pro 16 normal
 
-// A new standard shadow effect (owned by whoever installs it).
-QGraphicsDropShadowEffect* makeStandardShadow(QObject* parent = nullptr);
+// A new standard shadow effect for the widget, owned by it until it is installed
+// (on that widget: the effect paints the widget it was made for).
+QGraphicsDropShadowEffect* makeStandardShadow(QWidget* widget);
 // Gives the widget the standard shadow; an existing effect of the widget is replaced.
 void applyStandardShadow(QWidget* widget);
 // The icon of a picture of the built-in artwork (a ":/" path), decoded once and
