@@ -37,6 +37,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScroller>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace fenra {
@@ -279,11 +280,13 @@ void MainWindow::MakeConnections()
     connect(ui->widget_acceptMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
     connect(ui->widget_rejectMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
     connect(ui->widget_doorIsolation_accept, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotDoorIsolationInsert);
+    connect(ui->stackedWidget_main, &QStackedWidget::currentChanged, this, &MainWindow::ReleaseQuestionBackgrounds);
     connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
     connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
             &MainWindow::Slot_SetTouchEnable);
     connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, progHandler,
             &ProgramHandler::ProgramHandler::Slot_AddProgramToList);
+    connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, this, &MainWindow::ReleaseRetiredPrograms);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, msgHandler, &MessageHandler::SetRequest);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, this, &MainWindow::CheckChangeInProcess);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalAddToRequest, msgHandler, &MessageHandler::SetRequest);
@@ -322,6 +325,8 @@ void MainWindow::MakeConnections()
     connect(msgHandler, &MessageHandler::SignalResetFailure, this, &MainWindow::SlotResetError);
     connect(msgHandler, &MessageHandler::SignalMaxRate, newProgram, &GlobalElements::NewProgram::SetMaxHeatRate);
     connect(msgHandler, &MessageHandler::SignalHeatfileReceived, progHandler, &ProgramHandler::ProgramHandler::Slot_AddReceivedProgram);
+    // After the store: a resend of the furnace's programs replaces every one of them.
+    connect(msgHandler, &MessageHandler::SignalHeatfileReceived, this, &MainWindow::ReleaseRetiredPrograms);
     connect(msgHandler, &MessageHandler::SignalSetProgToFav, this, &MainWindow::SlotSetProgToFav);
     connect(msgHandler, &MessageHandler::SignalHeatfileCount, this, &MainWindow::SlotCheckHeatfileCount);
     connect(msgHandler, &MessageHandler::SignalServicePin, ui->widget_numpad, &GlobalElements::NumPad::SetCode);

@@ -195,6 +195,10 @@ private:
     void PreparePageChangeProgram(QString& name);
     void FillProgramList(QList<GlobalElements::ProgramButton*>& buttons, QLayout* layout,
                          QList<GlobalElements::Program*>* programs, bool starsAlwaysOn);
+    // Frees the replaced programs that no list row and no program page still points at.
+    void ReleaseRetiredPrograms();
+    // Drops the picture of the material change or door insulation page once it is not shown.
+    void ReleaseQuestionBackgrounds(int shownIndex);
 
     // Service, settings, USB
     void PreparePageSelftest();

@@ -315,6 +315,13 @@ void TestDevice::materialChange()
     QCOMPARE(takeRequests(), requests);
     QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
     QCOMPARE(ui->widget_playNewProg->IsChecked(), accept);
+    // The full-screen picture is held only while the question is shown.
+    QCOMPARE(ui->page_MatChange->styleSheet(), QString());
+    feed({QStringLiteral("matchanged==") + material});
+    QCOMPARE(ui->page_MatChange->styleSheet(), QStringLiteral("background: ") + image);
+    w->Statemachine(P::page_MainMenu);
+    QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
+    QCOMPARE(ui->page_MatChange->styleSheet(), QString());
 }
 
 void TestDevice::doorInsulation_data()
@@ -352,6 +359,7 @@ void TestDevice::doorInsulation()
     tap(ui->widget_doorIsolation_accept);
     QCOMPARE(takeRequests(), QStringList{QStringLiteral("insulationinsert")});
     QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
+    QCOMPARE(ui->page_DoorIso->styleSheet(), QString());
     // On a first start the self-test follows the insulation.
     QCOMPARE(selftestTimerRunning(), setup);
 }
