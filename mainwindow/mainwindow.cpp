@@ -8,6 +8,7 @@
 #include "displayelement.h"
 #include "displayelementicon.h"
 #include "errorhandler.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "internalCommunicator.h"
 #include "message_handler.h"
@@ -185,6 +186,12 @@ void MainWindow::SetupIcons()
     both(ui->widget_acceptMaterialChanged, QStringLiteral(":/Icons/check.png"));
     both(ui->widget_doorIsolation_accept, QStringLiteral(":/Icons/check.png"));
     both(ui->widget_rejectMaterialChanged, QStringLiteral(":/Icons/abbrechen.png"));
+    // The picture of the two question pages is the page's background, not the
+    // buttons': without this they would show its top-left corner as their face,
+    // pressed or not.
+    for (Iconbutton* b : {ui->widget_acceptMaterialChanged, ui->widget_rejectMaterialChanged, ui->widget_doorIsolation_accept})
+        // (the shorthand in front resets the inherited image, the house rules then set the face)
+        b->SetStyleSheet(QStringLiteral("QPushButton{background: transparent;}\n") + GlobalElements::HouseStyle::imageButtonStyle());
     ui->widget_showPlayMaterial->SetupIconbutton(QStringLiteral(":/Play/Gas.png"));
     ui->widget_showProcessMaterial->SetupIconbutton(QStringLiteral(":/Play/Gas.png"));
     ui->widget_showPlayTemp->SetupIconbutton(QStringLiteral(":/Play/temp.png"));
