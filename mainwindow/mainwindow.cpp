@@ -131,7 +131,7 @@ void MainWindow::CreateComponents()
     popupSettings = new Popups::PopupSettings(this);
     popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
     timerPopup = new Popups::TimerPopup();
-    popupLicense = new Popups::PopupLicense();
+    // The licence notice (a long rich text) is built when it is first asked for.
     popupTimeAdjust = new Popups::PopupTimeAdjust();
     popupFailure = new Popups::PopupFailure(errorHandler, this);
     popupStop = new Popups::PopupStop(this);
