@@ -23,10 +23,11 @@ public:
     static constexpr int levelInfo = 5;
     // Worst level when no listed code has a level.
     static constexpr int noLevel = 10;
-    // Each list holds at most this many codes. A furnace that keeps reporting a
-    // code it never withdraws would otherwise grow them for the whole run; the
-    // oldest repeats go first, so every distinct code stays listed.
-    static constexpr int kMaxCodes = 100;
+    // Each list holds at most this many codes, as many as the failure history
+    // keeps lines. A furnace that keeps reporting a code it never withdraws would
+    // otherwise grow them for the whole run; the oldest repeats go first, so
+    // every distinct code stays listed.
+    static constexpr int kMaxCodes = 1000;
 
     explicit ErrorHandler(QWidget* parent = nullptr);
     ~ErrorHandler() override;
