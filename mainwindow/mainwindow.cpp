@@ -8,6 +8,7 @@
 #include "displayelement.h"
 #include "displayelementicon.h"
 #include "errorhandler.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "internalCommunicator.h"
 #include "message_handler.h"
@@ -37,6 +38,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScroller>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace fenra {
@@ -129,7 +131,7 @@ void MainWindow::CreateComponents()
     popupSettings = new Popups::PopupSettings(this);
     popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
     timerPopup = new Popups::TimerPopup();
-    popupLicense = new Popups::PopupLicense();
+    // The licence notice (a long rich text) is built when it is first asked for.
     popupTimeAdjust = new Popups::PopupTimeAdjust();
     popupFailure = new Popups::PopupFailure(errorHandler, this);
     popupStop = new Popups::PopupStop(this);
@@ -184,6 +186,12 @@ void MainWindow::SetupIcons()
     both(ui->widget_acceptMaterialChanged, QStringLiteral(":/Icons/check.png"));
     both(ui->widget_doorIsolation_accept, QStringLiteral(":/Icons/check.png"));
     both(ui->widget_rejectMaterialChanged, QStringLiteral(":/Icons/abbrechen.png"));
+    // The picture of the two question pages is the page's background, not the
+    // buttons': without this they would show its top-left corner as their face,
+    // pressed or not.
+    for (Iconbutton* b : {ui->widget_acceptMaterialChanged, ui->widget_rejectMaterialChanged, ui->widget_doorIsolation_accept})
+        // (the shorthand in front resets the inherited image, the house rules then set the face)
+        b->SetStyleSheet(QStringLiteral("QPushButton{background: transparent;}\n") + GlobalElements::HouseStyle::imageButtonStyle());
     ui->widget_showPlayMaterial->SetupIconbutton(QStringLiteral(":/Play/Gas.png"));
     ui->widget_showProcessMaterial->SetupIconbutton(QStringLiteral(":/Play/Gas.png"));
     ui->widget_showPlayTemp->SetupIconbutton(QStringLiteral(":/Play/temp.png"));
@@ -279,11 +287,13 @@ void MainWindow::MakeConnections()
     connect(ui->widget_acceptMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
     connect(ui->widget_rejectMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
     connect(ui->widget_doorIsolation_accept, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotDoorIsolationInsert);
+    connect(ui->stackedWidget_main, &QStackedWidget::currentChanged, this, &MainWindow::ReleaseQuestionBackgrounds);
     connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
     connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
             &MainWindow::Slot_SetTouchEnable);
     connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, progHandler,
             &ProgramHandler::ProgramHandler::Slot_AddProgramToList);
+    connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, this, &MainWindow::ReleaseRetiredPrograms);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, msgHandler, &MessageHandler::SetRequest);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, this, &MainWindow::CheckChangeInProcess);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalAddToRequest, msgHandler, &MessageHandler::SetRequest);
@@ -322,6 +332,8 @@ void MainWindow::MakeConnections()
     connect(msgHandler, &MessageHandler::SignalResetFailure, this, &MainWindow::SlotResetError);
     connect(msgHandler, &MessageHandler::SignalMaxRate, newProgram, &GlobalElements::NewProgram::SetMaxHeatRate);
     connect(msgHandler, &MessageHandler::SignalHeatfileReceived, progHandler, &ProgramHandler::ProgramHandler::Slot_AddReceivedProgram);
+    // After the store: a resend of the furnace's programs replaces every one of them.
+    connect(msgHandler, &MessageHandler::SignalHeatfileReceived, this, &MainWindow::ReleaseRetiredPrograms);
     connect(msgHandler, &MessageHandler::SignalSetProgToFav, this, &MainWindow::SlotSetProgToFav);
     connect(msgHandler, &MessageHandler::SignalHeatfileCount, this, &MainWindow::SlotCheckHeatfileCount);
     connect(msgHandler, &MessageHandler::SignalServicePin, ui->widget_numpad, &GlobalElements::NumPad::SetCode);

@@ -202,6 +202,8 @@ public Q_SLOTS:
     void Slot_SetTouchEnable(bool enable);
 
 private:
+    // Drops the picture of the material change or door insulation page once it is not shown.
+    void ReleaseQuestionBackgrounds(int shownIndex);
     // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
     void CheckTempDoor();
     // Keeps the stop button of a running firing free of the over-temperature warning.
@@ -234,6 +236,8 @@ private:
     void PreparePageChangeProgram(QString& name);
     void FillProgramList(QList<GlobalElements::ProgramButton*>& buttons, QLayout* layout,
                          QList<GlobalElements::Program*>* programs, bool starsAlwaysOn);
+    // Frees the replaced programs that no list row and no program page still points at.
+    void ReleaseRetiredPrograms();
 
     quint8 hfResendCount = 0;
     QList<GlobalElements::ProgramButton*> myProgButtons;

@@ -140,6 +140,17 @@ void MainWindow::SlotMaterialChanged(const QString& material)
     ui->stackedWidget_main->setCurrentIndex(kOuterMaterialChange);
 }
 
+// The two question pages cover the whole window with a picture. The picture is
+// held only while its page is shown: a page that is left gives its picture up,
+// and shows it again the next time the furnace asks.
+void MainWindow::ReleaseQuestionBackgrounds(int shownIndex)
+{
+    if (shownIndex != kOuterMaterialChange && !ui->page_MatChange->styleSheet().isEmpty())
+        ui->page_MatChange->setStyleSheet(QString());
+    if (shownIndex != kOuterDoorInsulation && !ui->page_DoorIso->styleSheet().isEmpty())
+        ui->page_DoorIso->setStyleSheet(QString());
+}
+
 void MainWindow::SlotMaterialChangedReaction()
 {
     QObject* button = sender();

@@ -82,6 +82,23 @@ void MainWindow::FillProgramList(QList<ProgramButton*>& buttons, QLayout* layout
         connect(button, &ProgramButton::SignalSetProgToFav, this, &MainWindow::SlotSetProgToFav);
         buttons.append(button);
     }
+    // The rows just removed may have been the last to point at replaced programs.
+    ReleaseRetiredPrograms();
+}
+
+void MainWindow::ReleaseRetiredPrograms()
+{
+    progHandler->ReleaseRetired([this](const Program* program) {
+        // The program page compares its program by identity: a freed one whose
+        // address came back would keep the old curve on screen.
+        if (program == playPageProgram)
+            return true;
+        for (const QList<ProgramButton*>* rows : {&myProgButtons, &fixProgButtons, &serviceProgButtons, &hitlistButtons})
+            for (const ProgramButton* row : *rows)
+                if (row->GetButtonProgram() == program)
+                    return true;
+        return false;
+    });
 }
 
 void MainWindow::PreparePageMyHitlist()

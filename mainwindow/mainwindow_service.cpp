@@ -92,6 +92,8 @@ void MainWindow::SlotSelftestResult(const QString& result)
 
 void MainWindow::SlotShowLicense()
 {
+    if (!popupLicense)
+        popupLicense = new Popups::PopupLicense();
     popupLicense->show();
 }
 

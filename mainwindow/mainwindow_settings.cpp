@@ -118,7 +118,9 @@ void MainWindow::PreparePageLanguageSelect()
         button->SetCheckable(true);
         if (i == 0)
             button->SetChecked(true);
-        else
+        else if (button->isHidden())
+            // A button that is not hidden is shown with its page; showing it
+            // here would lay it out (and load the fonts of its script) now.
             button->setVisible(true);
         languageGroup->addButton(button->GetPushButtonObject());
     }

@@ -134,8 +134,16 @@ void ProgramHandler::ReplaceAt(int position, Program* program)
             favoriteIndex.removeAt(i);
     }
 
-    // Pages may still hold the replaced program; keep it alive for the run.
+    // Pages may still hold the replaced program; keep it alive until they let go.
     retiredList.append(old);
+}
+
+void ProgramHandler::ReleaseRetired(const std::function<bool(const Program*)>& stillHeld)
+{
+    for (int i = retiredList.size() - 1; i >= 0; --i) {
+        if (!stillHeld(retiredList.at(i)))
+            delete retiredList.takeAt(i);
+    }
 }
 
 void ProgramHandler::Slot_AddProgramToList(Program* program)

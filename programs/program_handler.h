@@ -22,8 +22,9 @@ namespace ProgramHandler {
 // Ownership: a program handed to Slot_AddProgramToList or Slot_AddReceivedProgram
 // belongs to the store once it is inserted (a refused program stays the caller's).
 // A program replaced by a newer one of the same name leaves the program list but
-// stays alive in the retired list until the store is destroyed, so pages that still
-// point at it never dangle. Slot_DeleteProgramFromList deletes the program object.
+// stays alive in the retired list, so pages that still point at it never dangle,
+// until ReleaseRetired finds no page holding it (or the store is destroyed).
+// Slot_DeleteProgramFromList deletes the program object.
 // The destructor frees the retired programs only; the programs of the live list are
 // not deleted. The lists returned by the Get...List queries are new heap objects
 // owned by the caller (the list, never the programs in it).
@@ -64,6 +65,11 @@ public:
     // Bookkeeping views, for inspection.
     const QList<Program*>& FavoriteIndex() const { return favoriteIndex; }
     const QList<Program*>& RetiredPrograms() const { return retiredList; }
+
+    // Deletes the retired programs for which stillHeld is false: the furnace
+    // resends its programs after every reconnection, and each resend retires the
+    // whole set again.
+    void ReleaseRetired(const std::function<bool(const Program*)>& stillHeld);
 
 Q_SIGNALS:
     void SignalSendProgToOVC(const QString& text);
@@ -106,7 +112,8 @@ private:
     bool changeActive = false;
     bool changeInProcess = false;
 
-    // Programs replaced by a newer one of the same name; owned, freed at destruction.
+    // Programs replaced by a newer one of the same name; owned, freed by
+    // ReleaseRetired or at destruction.
     QList<Program*> retiredList;
 };
 

@@ -37,6 +37,19 @@ QPushButton* inner(QWidget* w) { return w->findChild<QPushButton*>(); }
 
 void tap(QWidget* button) { QTest::mouseClick(inner(button), Qt::LeftButton); }
 
+// The face of an image button as drawn, at its left edge beside the image:
+// released and while the finger is down.
+QPair<QColor, QColor> faces(QWidget* button)
+{
+    QPushButton* b = inner(button);
+    const QPoint at(6, b->height() / 2);
+    const QColor released = b->grab().toImage().pixelColor(at);
+    QTest::mousePress(b, Qt::LeftButton);
+    const QColor pressed = b->grab().toImage().pixelColor(at);
+    b->setDown(false); // lifted elsewhere: nothing is sent
+    return {released, pressed};
+}
+
 bool showsImage(QWidget* button, const QString& path)
 {
     const QSize size(32, 32);
@@ -310,11 +323,21 @@ void TestDevice::materialChange()
     feed({QStringLiteral("matchanged==") + material});
     QCOMPARE(ui->stackedWidget_main->currentIndex(), 2);
     QCOMPARE(ui->page_MatChange->styleSheet(), QStringLiteral("background: ") + image);
+    // The picture is the page's: the buttons keep their own face and show a press.
+    for (QWidget* b : {ui->widget_acceptMaterialChanged, ui->widget_rejectMaterialChanged})
+        QCOMPARE(faces(b), qMakePair(QColor(Qt::white), QColor(202, 202, 202)));
     takeRequests();
     tap(accept ? ui->widget_acceptMaterialChanged : ui->widget_rejectMaterialChanged);
     QCOMPARE(takeRequests(), requests);
     QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
     QCOMPARE(ui->widget_playNewProg->IsChecked(), accept);
+    // The full-screen picture is held only while the question is shown.
+    QCOMPARE(ui->page_MatChange->styleSheet(), QString());
+    feed({QStringLiteral("matchanged==") + material});
+    QCOMPARE(ui->page_MatChange->styleSheet(), QStringLiteral("background: ") + image);
+    w->Statemachine(P::page_MainMenu);
+    QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
+    QCOMPARE(ui->page_MatChange->styleSheet(), QString());
 }
 
 void TestDevice::doorInsulation_data()
@@ -348,10 +371,12 @@ void TestDevice::doorInsulation()
     feed(items);
     QCOMPARE(ui->stackedWidget_main->currentIndex(), 3);
     QCOMPARE(ui->page_DoorIso->styleSheet(), style);
+    QCOMPARE(faces(ui->widget_doorIsolation_accept), qMakePair(QColor(Qt::white), QColor(202, 202, 202)));
     QVERIFY(!selftestTimerRunning());
     tap(ui->widget_doorIsolation_accept);
     QCOMPARE(takeRequests(), QStringList{QStringLiteral("insulationinsert")});
     QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
+    QCOMPARE(ui->page_DoorIso->styleSheet(), QString());
     // On a first start the self-test follows the insulation.
     QCOMPARE(selftestTimerRunning(), setup);
 }

@@ -58,6 +58,36 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 3);
     }
 
+    // A furnace that keeps reporting codes it never withdraws: the lists stay
+    // bounded, the repeats go first and every distinct code stays listed.
+    void listsStayBounded()
+    {
+        ErrorHandler holder;
+        holder.AddError(QStringLiteral("E12"));
+        for (int i = 0; i < 1500; ++i)
+            holder.AddError(QStringLiteral("I2051"));
+        QStringList report;
+        for (int i = 0; i < 600; ++i)
+            report << QStringLiteral("W104");
+        holder.AddErrors(report);
+        for (const QStringList& codes : {holder.ErrorCodes(), holder.ProcessErrorCodes()}) {
+            QCOMPARE(codes.size(), ErrorHandler::kMaxCodes);
+            QCOMPARE(codes.count(QStringLiteral("W104")), 600);
+            QCOMPARE(codes.count(QStringLiteral("I2051")), ErrorHandler::kMaxCodes - 601);
+            QCOMPARE(codes.first(), QStringLiteral("W104"));
+            QCOMPARE(codes.last(), QStringLiteral("E12"));
+        }
+        QCOMPARE(holder.WorstErrorLevel(), ErrorHandler::levelSevere);
+
+        // Nothing but distinct codes: the oldest go.
+        ErrorHandler distinct;
+        for (int i = 0; i < ErrorHandler::kMaxCodes + 50; ++i)
+            distinct.AddError(QStringLiteral("C%1").arg(i));
+        QCOMPARE(distinct.ErrorCodes().size(), ErrorHandler::kMaxCodes);
+        QCOMPARE(distinct.ErrorCodes().first(), QStringLiteral("C%1").arg(ErrorHandler::kMaxCodes + 49));
+        QCOMPARE(distinct.ErrorCodes().last(), QStringLiteral("C50"));
+    }
+
     void severityByLength_data()
     {
         QTest::addColumn<QString>("code");

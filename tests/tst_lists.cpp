@@ -10,6 +10,7 @@
 #include "program.h"
 #include "program_button.h"
 #include "program_handler.h"
+#include "testfiles.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void deleteOwnProgram();
     void deleteUnknownName();
     void changeOwnProgram();
+    void resentProgramsFreedOnceNoPageHoldsThem();
 
 private:
     QStringList takeRequests()
@@ -359,6 +361,41 @@ void TestLists::changeOwnProgram()
     QCOMPARE(takeRequests(), QStringList{"guistate==16"});
     w->SlotBackButtonClicked();
     QCOMPARE(int(w->CurrentPage()), int(P::page_playProg));
+}
+
+// The furnace resends its programs after every reconnection, and each resend
+// replaces every stored program: the replaced ones live only as long as a list
+// row or the program page still points at them.
+void TestLists::resentProgramsFreedOnceNoPageHoldsThem()
+{
+    w->Statemachine(P::page_MyProgs);
+    click(row(ui()->verticalLayout_myProgs, "C"), "pushButton_title");
+    QCOMPARE(int(w->CurrentPage()), int(P::page_playProg));
+    const auto* store = w->GetProgramStore();
+    Program* shown = store->GetProgramByName("C");
+    auto resend = [this] {
+        for (const char* name : {"A", "B", "C", "F1", "F2", "F3", "S1"})
+            w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage(
+                {QStringLiteral("heatfile==[metainfo];name=%1;manufacturer=user;material=Zirkon;favorite=false;"
+                                "[1];rate=10;temp=1173;hold=300;").arg(QLatin1String(name))}));
+    };
+    for (int i = 0; i < 20; ++i)
+        resend();
+    // Held: the three rows of the list and the program page's program.
+    QCOMPARE(store->RetiredPrograms().size(), 3);
+    QVERIFY(store->RetiredPrograms().contains(shown));
+    QCOMPARE(row(ui()->verticalLayout_myProgs, "C")->GetButtonProgram(), shown);
+    QCOMPARE(shown->GetName(), QStringLiteral("C"));
+
+    // The list rebuilt from the store lets go of the rows' programs, the program
+    // page of its own when it shows another one.
+    w->Statemachine(P::page_MyProgs);
+    QCOMPARE(store->RetiredPrograms(), QList<Program*>{shown});
+    click(row(ui()->verticalLayout_myProgs, "A"), "pushButton_title");
+    resend();
+    // The rows of the rebuilt list now hold all seven (every resent program is an own one).
+    QCOMPARE(store->RetiredPrograms().size(), 7);
+    QVERIFY(!store->RetiredPrograms().contains(shown));
 }
 
 QTEST_MAIN(TestLists)

@@ -254,12 +254,21 @@ void TestOperatorView::longReportsRefreshOnceAndHistoryIsBounded()
     QCOMPARE(after.first(), QString("31.01.2024, 09:00: D1199"));
     QCOMPARE(after.last(), QString("31.01.2024, 09:00: D0200"));
 
+    // The lists keep their newest 1,000 codes (the repeats went first): the
+    // last report's D0200 .. D1199.
+    listed = ui()->textEdit_mainMenu->toPlainText().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(listed.size(), 1000);
+    QCOMPARE(listed.first(), QString("D1199"));
+    QCOMPARE(listed.last(), QString("D0200"));
+
     // Withdrawal of many codes: one refresh, and only those codes go.
     refreshed.clear();
-    feed({"reseterror==" + many.join(',') + "," + codes.join(',')});
+    feed({"reseterror==" + many.mid(0, 600).join(',') + "," + codes.join(',')});
     QCOMPARE(refreshed.count(), 1);
     listed = ui()->textEdit_mainMenu->toPlainText().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(listed.size(), 700); // the first two reports stay listed once each
+    QCOMPARE(listed.size(), 600);
+    QCOMPARE(listed.first(), QString("D1199"));
+    QCOMPARE(listed.last(), QString("D0600"));
 }
 
 void TestOperatorView::emptyReportShowsTheWayOut()

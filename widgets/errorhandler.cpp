@@ -2,6 +2,9 @@
 
 #include "ui_errorhandler.h"
 
+#include <QHash>
+#include <QVector>
+
 namespace fenra {
 namespace GlobalElements {
 
@@ -18,6 +21,8 @@ void ErrorHandler::AddError(const QString& code)
 {
     errorList.prepend(code);
     processErrorList.prepend(code);
+    Bound(errorList);
+    Bound(processErrorList);
     Q_EMIT SignalErrorListChanged();
 }
 
@@ -31,6 +36,8 @@ void ErrorHandler::AddErrors(const QStringList& codes)
         added.append(*it);
     errorList = added + errorList;
     processErrorList = added + processErrorList;
+    Bound(errorList);
+    Bound(processErrorList);
     Q_EMIT SignalErrorListChanged();
 }
 
@@ -60,6 +67,34 @@ void ErrorHandler::DeleteErrorListByService()
 {
     errorList.clear();
     Q_EMIT SignalErrorListChanged();
+}
+
+void ErrorHandler::Bound(QStringList& codes)
+{
+    int excess = codes.size() - kMaxCodes;
+    if (excess <= 0)
+        return;
+    QHash<QString, int> count;
+    for (const QString& code : qAsConst(codes))
+        ++count[code];
+    // From the oldest end: a code that is listed again further up goes.
+    QVector<bool> drop(codes.size(), false);
+    for (int i = codes.size() - 1; i >= 0 && excess > 0; --i) {
+        int& n = count[codes.at(i)];
+        if (n > 1) {
+            --n;
+            drop[i] = true;
+            --excess;
+        }
+    }
+    QStringList kept;
+    kept.reserve(kMaxCodes);
+    for (int i = 0; i < codes.size() && kept.size() < kMaxCodes; ++i) {
+        if (!drop.at(i))
+            kept.append(codes.at(i));
+    }
+    // Whatever is still too much are the oldest distinct codes, cut off above.
+    codes = kept;
 }
 
 QString ErrorHandler::joinLines(const QStringList& codes)

@@ -23,11 +23,16 @@ public:
     static constexpr int levelInfo = 5;
     // Worst level when no listed code has a level.
     static constexpr int noLevel = 10;
+    // Each list holds at most this many codes, as many as the failure history
+    // keeps lines. A furnace that keeps reporting a code it never withdraws would
+    // otherwise grow them for the whole run; the oldest repeats go first, so
+    // every distinct code stays listed.
+    static constexpr int kMaxCodes = 1000;
 
     explicit ErrorHandler(QWidget* parent = nullptr);
     ~ErrorHandler() override;
 
-    // Puts the code first in both lists.
+    // Puts the code first in both lists (a code already listed is listed once more).
     void AddError(const QString& code);
     // Puts the codes first in both lists, one after the other, so that the last
     // one ends up first; the lists change once for the whole report.
@@ -61,6 +66,9 @@ Q_SIGNALS:
 
 private:
     static QString joinLines(const QStringList& codes);
+    // Brings a list down to kMaxCodes: the oldest repeated codes go first, then,
+    // only if still too long, the oldest codes.
+    static void Bound(QStringList& codes);
 
     Ui::ErrorHandler* ui;
     QStringList errorList;

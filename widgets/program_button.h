@@ -29,6 +29,7 @@ public:
 
     void SetNextPageIndex(fenra::GlobalElements::Pageinterface::en_pages page);
     void SetButtonProgram(fenra::GlobalElements::Program* program);
+    Program* GetButtonProgram() const { return program; }
 
     void SetCheckable(bool checkable);
     void SetChecked(bool checked);
