@@ -5,9 +5,20 @@
 
 #include <QApplication>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // Pictures (a page's background, a shadow, a widget rendered for its
+    // shadow) are large blocks that come and go. The C library would raise
+    // its threshold for giving such blocks back to the system after the
+    // first one is freed and keep the later ones in its heap, where the
+    // panel's memory grows over a day of pages coming and going.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication app(argc, argv);
 
     QString error;

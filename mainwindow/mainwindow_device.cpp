@@ -10,6 +10,7 @@
 #include "program.h"
 #include "requests.h"
 
+#include <QPixmapCache>
 #include <QDebug>
 #include <QIcon>
 #include <QTimer>
@@ -145,10 +146,19 @@ void MainWindow::SlotMaterialChanged(const QString& material)
 // and shows it again the next time the furnace asks.
 void MainWindow::ReleaseQuestionBackgrounds(int shownIndex)
 {
-    if (shownIndex != kOuterMaterialChange && !ui->page_MatChange->styleSheet().isEmpty())
+    bool released = false;
+    if (shownIndex != kOuterMaterialChange && !ui->page_MatChange->styleSheet().isEmpty()) {
         ui->page_MatChange->setStyleSheet(QString());
-    if (shownIndex != kOuterDoorInsulation && !ui->page_DoorIso->styleSheet().isEmpty())
+        released = true;
+    }
+    if (shownIndex != kOuterDoorInsulation && !ui->page_DoorIso->styleSheet().isEmpty()) {
         ui->page_DoorIso->setStyleSheet(QString());
+        released = true;
+    }
+    // The style engine files the decoded picture (1.5 MB) in the pixmap cache,
+    // where it would stay until other pictures push it out.
+    if (released)
+        QPixmapCache::clear();
 }
 
 void MainWindow::SlotMaterialChangedReaction()

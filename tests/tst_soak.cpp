@@ -154,6 +154,14 @@ void TstSoak::randomTrafficAndFaults()
     // the panel elsewhere draws a self-test request, as intended.
     const QStringList problems = trouble.filter(QRegularExpression(QStringLiteral("^PROBLEM (?!self-test requested during a firing)")));
     QVERIFY2(problems.isEmpty(), qPrintable(info));
+    // Memory: the long run (scripts/soak) holds the panel below 60 MiB and flat
+    // over its second half; these seconds have seen every page, image and
+    // popup the traffic brings, so the ceiling already applies here. Whether
+    // it stays flat needs the long run. A sanitizer build keeps its own shadow
+    // memory and is not held to it.
+    if (!qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        QVERIFY2(rssEnd > 0 && rssEnd < 60 * 1024,
+                 qPrintable(QStringLiteral("VmRSS at the end %1 kB, not below 61440 kB").arg(rssEnd)));
     sim.stop();
 }
 
