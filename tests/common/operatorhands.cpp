@@ -3,7 +3,6 @@
 #include "fingertap.h"
 #include "mainwindow.h"
 #include "program_button.h"
-#include "testenv.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -154,7 +153,6 @@ bool OperatorHands::typePin(const QString& digits)
 void OperatorHands::answerPopup(const QString& buttonName, int timeoutMs, std::function<void(QWidget*)> look)
 {
     m_answered = false;
-    timeoutMs = testenv::scaled(timeoutMs);
     auto* poll = new QTimer;
     auto* clock = new QElapsedTimer;
     clock->start();
