@@ -125,8 +125,8 @@ void TestE2eFirstStart::firstStart()
     popup->findChild<QPushButton*>("pushButton_ok")->click();
     QVERIFY2(sim.waitForRequest("^date==20250102$", 5000, mark) >= 0, qPrintable(sim.tail()));
     QVERIFY2(sim.waitForRequest("^time==0809$", 5000, mark) >= 0, qPrintable(sim.tail()));
-    QTRY_COMPARE_WITH_TIMEOUT(f->label_Date->text(), QString("02.01.2025"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(f->label_Time->text().startsWith("08:"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f->label_Date->text(), QString("02.01.2025"), testenv::scaled(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(f->label_Time->text().startsWith("08:"), testenv::scaled(5000));
 
     // Device data, forward to the settings menu.
     press(f->widget_fwdDateTime);

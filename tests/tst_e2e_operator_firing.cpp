@@ -3,6 +3,7 @@
 // and finger taps on the widgets the operator sees. Each case checks what reached
 // the furnace, in order, and that the simulator found no fault with the panel.
 #include "livepanel.h"
+#include "testenv.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -105,7 +106,7 @@ void TestE2eOperatorFiring::stopFiring(const QString& program)
     QVERIFY2(sim().waitForLine("^EVENT firing '" + QRegularExpression::escape(program) + "' stopped", 5000, from) >= 0,
              qPrintable(log(from)));
     // The process page offers the ways out again.
-    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_exitProcessProg"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_exitProcessProg"), testenv::scaled(5000));
     QVERIFY(!hands().find("widget_stopProcessProg"));
 }
 
@@ -155,7 +156,7 @@ void TestE2eOperatorFiring::startFromEachList()
     QCOMPARE(hands().title(), program);
     QVERIFY(!hands().find("widget_exitProcessProg"));
     if (preDryTaps > 0) // the pre-drying symbol shows while the furnace pre-dries
-        QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_processPreDryInfo"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_processPreDryInfo"), testenv::scaled(5000));
 
     stopFiring(program);
     QCOMPARE(panel.actions(from), (QStringList{start, "hpstop"}));
@@ -210,7 +211,7 @@ void TestE2eOperatorFiring::delayedStartAndCancel()
     QVERIFY(hands().tap("widget_playNewProg"));
     QVERIFY2(sim().waitForLine("^EVENT start of 'Speed 1550' cancelled", 5000, from) >= 0, qPrintable(log(from)));
     QVERIFY2(sim().waitForRequest("^timer==$", 5000, from) >= 0, qPrintable(log(from)));
-    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_backPlayNewProg"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_backPlayNewProg"), testenv::scaled(3000));
     QCOMPARE(panel.actions(from), (QStringList{"timer==20261213," + later + "30,Speed 1550,0", "hpstop", "timer=="}));
     QVERIFY(sim().waitForLine("^EVENT firing", 0, from) < 0);
 }

@@ -4,6 +4,7 @@
 // pseudo-terminal, finger taps on the widgets the operator sees. Each case checks
 // what reached the furnace, in order, and that the simulator found no fault.
 #include "livepanel.h"
+#include "testenv.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -101,10 +102,10 @@ void TestE2eOperatorMenus::writeAndSaveProgram()
         QCOMPARE(field->text(), f.second);
     }
     QVERIFY(hands().tap("widget_fwdNewProg"));
-    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_saveProgButton"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_saveProgButton"), testenv::scaled(2000));
     QVERIFY(hands().find("widget_chart"));
     QVERIFY(hands().tap("widget_saveProgButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_keyboard"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(hands().find("widget_keyboard"), testenv::scaled(2000));
     QVERIFY(hands().typeName("Mein1"));
     QCOMPARE(hands().find("lineEdit_saveName")->property("text").toString(), QString("Mein1"));
     QVERIFY(hands().tap(hands().find("widget_keyboard")->findChild<QWidget*>("pushButton_enter")));

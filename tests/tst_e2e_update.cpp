@@ -308,7 +308,7 @@ void TestE2eUpdate::abandonedTransferEnds()
     const QString shownBefore = w.GetForm()->widget_temp->text();
     sim.command("temp 432");
     QVERIFY2(sim.waitForLine("^ANSWER ack$", 10000, afterFailure) >= 0, qPrintable(sim.tail(30)));
-    QTRY_VERIFY_WITH_TIMEOUT(w.GetForm()->widget_temp->text() != shownBefore, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.GetForm()->widget_temp->text() != shownBefore, testenv::scaled(20000));
     QVERIFY(!QFile::exists(work.filePath("ran")));
 }
 

@@ -55,6 +55,7 @@ bool LivePanel::start(const QStringList& extraSimArgs)
 
 bool LivePanel::waitForPage(const QString& page, int timeoutMs)
 {
+    timeoutMs = testenv::scaled(timeoutMs);
     QElapsedTimer t;
     t.start();
     while (m_hands->shownPage() != page) {
