@@ -46,6 +46,36 @@ for folder, _, files in sorted(os.walk(source)):
 archive.close()
 )";
 
+// The operator chooses the firmware update on the USB menu; the popup is
+// watched until it shows a result, which (with the progress it shows then) is
+// noted before its OK button closes it. A popup that shows no result within
+// two minutes is closed. Returns the result text.
+QString chooseFirmwareUpdate(Mainwindow::MainWindow& w, Popups::PopupUSB* popup, QPushButton* ok,
+                             QString* progress = nullptr)
+{
+    QString result;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!popup->isVisible())
+            return;
+        if (!ok->isHidden()) {
+            result = popup->USBPopupText();
+            if (progress)
+                *progress = popup->ProgressText();
+            ok->click();
+        } else if (clock.elapsed() > 120000) {
+            popup->close();
+        }
+    });
+    watcher.start();
+    w.GetForm()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
+    watcher.stop();
+    return result;
+}
+
 } // namespace
 
 class TestE2eUpdate : public QObject
@@ -153,24 +183,7 @@ void TestE2eUpdate::updateWithEveryBlockFault()
     // The operator chooses the firmware update; the popup is watched until it
     // shows a result, whose OK button then closes it.
     QSignalSpy progressSpy(w.GetMessageHandler(), &Communication::MessageHandler::SignalUpdateProgress);
-    QString result;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer watcher;
-    watcher.setInterval(10);
-    connect(&watcher, &QTimer::timeout, [&] {
-        if (!popup->isVisible())
-            return;
-        if (!ok->isHidden()) {
-            result = popup->USBPopupText();
-            ok->click();
-        } else if (clock.elapsed() > 120000) {
-            popup->close();
-        }
-    });
-    watcher.start();
-    w.GetForm()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
-    watcher.stop();
+    const QString result = chooseFirmwareUpdate(w, popup, ok);
     sim.pump(200);
     const QString info = sim.tail(60);
     const QStringList& log = testenv::PanelFixture::log();
@@ -263,36 +276,12 @@ void TestE2eUpdate::abandonedTransferEnds()
     sim.command("usb plugged");
     QVERIFY2(sim.waitForRequest("^guistate==24$", 10000) >= 0, qPrintable(sim.tail()));
 
-    // The operator chooses the update; what the popup shows is noted until its
-    // result appears, then its OK button closes it.
-    auto chooseUpdate = [&](QString* progress) {
-        QString result;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer watcher;
-        watcher.setInterval(10);
-        connect(&watcher, &QTimer::timeout, [&] {
-            if (!popup->isVisible())
-                return;
-            if (!ok->isHidden()) {
-                result = popup->USBPopupText();
-                *progress = popup->ProgressText();
-                ok->click();
-            } else if (clock.elapsed() > 120000) {
-                popup->close();
-            }
-        });
-        watcher.start();
-        w.GetForm()->widget_USBMenuFWUpdate->GetPushButtonObject()->click(); // returns when the popup is closed
-        watcher.stop();
-        return result;
-    };
 
     const int start = sim.mark();
     QElapsedTimer waited;
     waited.start();
     QString progress;
-    const QString first = chooseUpdate(&progress);
+    const QString first = chooseFirmwareUpdate(w, popup, ok, &progress);
     const qint64 firstMs = waited.elapsed();
     sim.pump(200);
     QVERIFY2(sim.waitForLine("^EVENT update abandoned after 8 blocks", 0, start) >= 0, qPrintable(sim.tail(60)));

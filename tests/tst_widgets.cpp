@@ -42,6 +42,35 @@ private:
         return button;
     }
 
+    // The standard shadow, or (framework) the framework's own drop shadow with
+    // the same colour, blur and offset.
+    static void giveShadow(QWidget* widget, bool framework)
+    {
+        if (!framework) {
+            HouseStyle::applyStandardShadow(widget);
+            return;
+        }
+        auto* shadow = new QGraphicsDropShadowEffect(widget);
+        shadow->setColor(QColor(0, 0, 0, HouseStyle::kShadowAlpha));
+        shadow->setBlurRadius(HouseStyle::kShadowBlurRadius);
+        shadow->setOffset(0, 0);
+        widget->setGraphicsEffect(shadow);
+    }
+    // Counts the paints a widget receives and where they fell.
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                painted += static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    };
+
 private Q_SLOTS:
     // The artwork lives in the app library, which this test links only in part.
     void initTestCase() { Q_INIT_RESOURCE(images); }
@@ -85,15 +114,7 @@ private Q_SLOTS:
             l->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
             l->setGeometry(250, 100, 120, 50);
             for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(l)}) {
-                if (framework) {
-                    auto* shadow = new QGraphicsDropShadowEffect(w);
-                    shadow->setColor(QColor(0, 0, 0, HouseStyle::kShadowAlpha));
-                    shadow->setBlurRadius(HouseStyle::kShadowBlurRadius);
-                    shadow->setOffset(0, 0);
-                    w->setGraphicsEffect(shadow);
-                } else {
-                    HouseStyle::applyStandardShadow(w);
-                }
+                giveShadow(w, framework);
             }
             *button = b;
             *label = l;
@@ -152,15 +173,7 @@ private Q_SLOTS:
                 popupText = new QLabel(QStringLiteral("Ofen zu heiß"), popup);
                 popupText->setGeometry(20, 20, 200, 40);
                 for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(popup)}) {
-                    if (framework) {
-                        auto* shadow = new QGraphicsDropShadowEffect(w);
-                        shadow->setColor(QColor(0, 0, 0, HouseStyle::kShadowAlpha));
-                        shadow->setBlurRadius(HouseStyle::kShadowBlurRadius);
-                        shadow->setOffset(0, 0);
-                        w->setGraphicsEffect(shadow);
-                    } else {
-                        HouseStyle::applyStandardShadow(w);
-                    }
+                    giveShadow(w, framework);
                 }
                 page.show();
             }
@@ -178,19 +191,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&ref.page));
         QCOMPARE(own.shown(), ref.shown());
 
-        struct PaintCounter : QObject
-        {
-            int paints = 0;
-            QRegion painted;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Paint) {
-                    ++paints;
-                    painted += static_cast<QPaintEvent*>(event)->region();
-                }
-                return false;
-            }
-        } counter, popupCounter;
+        PaintCounter counter, popupCounter;
         inner(own.button, "pushButton_title")->installEventFilter(&counter);
         own.popup->installEventFilter(&popupCounter);
         for (const QString& text : {QStringLiteral("85°C"), QStringLiteral("1530°C"), QStringLiteral("7°C")}) {
@@ -238,15 +239,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(1100);
-        struct PaintCounter : QObject
-        {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter;
+        PaintCounter counter;
         reading->installEventFilter(&counter);
         auto shown = [&window] { return window.screen()->grabWindow(window.winId()).toImage(); };
         auto expected = [&window] { return window.grab().toImage(); };
