@@ -19,6 +19,13 @@ int main(int argc, char* argv[])
     // panel's memory grows over a day of pages coming and going.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    // Qt's own event loop rather than GLib's: every furnace message wakes the
+    // loop, and GLib's wakes it again (an extra poll, write and read) whenever
+    // the serial port's write watch is switched on or off, which doubled the
+    // processor time the panel spends on a message. Nothing in the panel uses
+    // GLib sources. A value set from outside is kept.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
 
     QString error;

@@ -21,6 +21,9 @@
 //   their number; it includes the panel's own periodic work between polls.
 // * the load average of the machine when the run ended (the machine may be
 //   shared; figures from a loaded machine have a long tail).
+// * the floor: right after each run, the same polls answered by a plain echo
+//   (poll, read, write; no event loop, no log) on a fresh line. Its CPU per
+//   poll and tail are what any program pays on this machine at that moment.
 // Instruction counts: put a script named furnacepanel that runs the real one
 // under valgrind --tool=callgrind into a folder, point FURNACE_BINARY_DIR at it
 // and set BENCH_LATENCY_CALLGRIND=1 (and BENCH_LATENCY_ANSWER_MS=20000): the
@@ -47,7 +50,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <csignal>
+#include <cstring>
 #include <poll.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -111,6 +117,7 @@ public:
         return true;
     }
     QString name() const { return m_name; }
+    int slave() const { return m_slave; }
     bool write(const QByteArray& bytes)
     {
         const char* p = bytes.constData();
@@ -201,6 +208,83 @@ struct Run {
     double load = -1;
 };
 
+// Sends the polls and stamps their answers; fills the latencies, the CPU per
+// poll of process `pid`, the frame size and the load. False when the line fails
+// or an answer is missing or wrong.
+bool measurePolls(Line& line, qint64 pid, int polls, int gapMs, int answerMs, Run& r)
+{
+    // BENCH_LATENCY_STILL: the temperature stays the same, so that the polls
+    // change nothing on screen (the cost of a message without its repaint).
+    const bool still = qEnvironmentVariableIsSet("BENCH_LATENCY_STILL");
+    const qint64 cpu0 = cpuNs(pid);
+    r.latencyUs.reserve(polls);
+    for (int i = 0; i < polls; ++i) {
+        const int celsius = still ? 900 : 800 + (i % 700);
+        const int minutes = 90 - (i / 60) % 90;
+        const QByteArray msg = frame({"temp==" + QByteArray::number(celsius + 273),
+                                      "date==20230517",
+                                      "time==" + QByteArray::number(1000 + (i / 60) % 60),
+                                      "esttime==" + QByteArray::number(10 + minutes / 60) + ":"
+                                          + QByteArray::number(10 + minutes % 50)});
+        r.frameBytes = qMax(r.frameBytes, msg.size());
+        // Stamped before the write: a benchmark descheduled right after writing
+        // would otherwise report too short a time.
+        const qint64 sent = nowNs();
+        if (!line.write(msg))
+            return false;
+        QByteArray answer;
+        const qint64 got = line.readAnswer(answerMs, &answer);
+        if (got < 0) {
+            std::printf("bench_latency: poll %d: no answer within %d ms\n", i + 1, answerMs);
+            return false;
+        }
+        if (!answer.startsWith("\x02" "ack")) {
+            std::printf("bench_latency: poll %d: answer %s\n", i + 1, answer.constData());
+            return false;
+        }
+        r.latencyUs << (got - sent) / 1000.0;
+        if (gapMs > 0)
+            usleep(useconds_t(gapMs) * 1000);
+    }
+    r.cpuPerPollUs = (cpuNs(pid) - cpu0) / 1000.0 / polls;
+    r.polls = polls;
+    r.load = loadAverage();
+    return true;
+}
+
+// The same polls answered by the least a program can do on this machine: a
+// child process that waits for the line (poll), reads it and writes the
+// panel's answer, one system call each, no event loop, no log. Its figures are
+// the machine's floor at the time of the run (system calls on a virtual
+// machine, the scheduler of a loaded one), against which the panel's are read.
+Run runFloor(int polls, int gapMs)
+{
+    Run r;
+    Line line;
+    if (!line.open())
+        return r;
+    const pid_t child = fork();
+    if (child < 0)
+        return r;
+    if (child == 0) {
+        const int fd = line.slave();
+        const QByteArray ack = frame({"ack"});
+        char buf[4096];
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, -1) <= 0)
+                continue;
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n > 0 && memchr(buf, '\x03', size_t(n)) && ::write(fd, ack.constData(), size_t(ack.size())) < 0)
+                _exit(1);
+        }
+    }
+    r.ok = measurePolls(line, child, polls, gapMs, 1000, r);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return r;
+}
+
 Run runOnce(int polls, int gapMs)
 {
     Run r;
@@ -282,42 +366,11 @@ Run runOnce(int polls, int gapMs)
     const bool callgrind = qEnvironmentVariableIsSet("BENCH_LATENCY_CALLGRIND");
     if (callgrind)
         QProcess::execute(QStringLiteral("callgrind_control"), {QStringLiteral("-z"), QString::number(pid)});
-    const qint64 cpu0 = cpuNs(pid);
-    r.latencyUs.reserve(polls);
-    for (int i = 0; i < polls; ++i) {
-        const int celsius = 800 + (i % 700);
-        const int minutes = 90 - (i / 60) % 90;
-        const QByteArray msg = frame({"temp==" + QByteArray::number(celsius + 273),
-                                      "date==20230517",
-                                      "time==" + QByteArray::number(1000 + (i / 60) % 60),
-                                      "esttime==" + QByteArray::number(10 + minutes / 60) + ":"
-                                          + QByteArray::number(10 + minutes % 50)});
-        r.frameBytes = qMax(r.frameBytes, msg.size());
-        // Stamped before the write: a benchmark descheduled right after writing
-        // would otherwise report too short a time.
-        const qint64 sent = nowNs();
-        if (!line.write(msg))
-            return r;
-        QByteArray answer;
-        const qint64 got = line.readAnswer(answerMs, &answer);
-        if (got < 0) {
-            std::printf("bench_latency: poll %d: no answer within %d ms\n", i + 1, answerMs);
-            return r;
-        }
-        if (!answer.startsWith("\x02" "ack")) {
-            std::printf("bench_latency: poll %d: answer %s\n", i + 1, answer.constData());
-            return r;
-        }
-        r.latencyUs << (got - sent) / 1000.0;
-        if (gapMs > 0)
-            usleep(useconds_t(gapMs) * 1000);
-    }
-    const qint64 cpu1 = cpuNs(pid);
+    const bool measured = measurePolls(line, pid, polls, gapMs, answerMs, r);
     if (callgrind)
         QProcess::execute(QStringLiteral("callgrind_control"), {QStringLiteral("-d"), QString::number(pid)});
-    r.cpuPerPollUs = (cpu1 - cpu0) / 1000.0 / polls;
-    r.polls = polls;
-    r.load = loadAverage();
+    if (!measured)
+        return r;
     r.ok = true;
     panel.terminate();
     if (!panel.waitForFinished(3000)) {
@@ -361,7 +414,7 @@ int main(int argc, char** argv)
     }
     std::printf("answer latency on a pty, %d runs of %d four-item polls, %d ms apart (load before: %.2f)\n", runs,
                 polls, gapMs, loadAverage());
-    QVector<double> meds, p99s, maxs, cpus, loads;
+    QVector<double> meds, p99s, maxs, cpus, loads, floorP99s, floorCpus;
     double lineUs = 0;
     for (int i = 0; i < runs; ++i) {
         const Run r = runOnce(polls, gapMs);
@@ -380,6 +433,13 @@ int main(int argc, char** argv)
         std::printf("  ratio to the line time: median %.3f, p99 %.3f, max %.3f\n", med / lineUs, p99 / lineUs,
                     mx / lineUs);
         std::printf("  CPU per poll: %.1f us\n", r.cpuPerPollUs);
+        const Run f = runFloor(polls, gapMs);
+        if (f.ok) {
+            std::printf("  floor, a plain echo on the same line: median %.1f us, p99 %.1f us, CPU per poll %.1f us\n",
+                        quantile(f.latencyUs, 0.5), quantile(f.latencyUs, 0.99), f.cpuPerPollUs);
+            floorP99s << quantile(f.latencyUs, 0.99);
+            floorCpus << f.cpuPerPollUs;
+        }
         meds << med;
         p99s << p99;
         maxs << mx;
@@ -391,6 +451,10 @@ int main(int argc, char** argv)
     spread("latency p99", p99s, "us", lineUs);
     spread("latency max", maxs, "us", lineUs);
     spread("CPU per poll", cpus, "us");
+    if (!floorCpus.isEmpty()) {
+        spread("floor p99 (plain echo)", floorP99s, "us", lineUs);
+        spread("floor CPU (plain echo)", floorCpus, "us");
+    }
     spread("load average", loads, "  ");
     std::printf("goals: CPU per poll < 50 us, p99 < 40 %% of the line time\n");
     return 0;

@@ -7,6 +7,9 @@
 #include <QMetaEnum>
 #include <QTimer>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace fenra {
 namespace Communication {
 
@@ -71,11 +74,45 @@ void Communicator::answer(const QByteArray& frame)
         return;
     const QByteArray reply = handler->HandleMessage(text);
     if (!reply.isEmpty()) {
-        port->write(reply);
-        // Hand the answer to the line now rather than on a later pass of the
-        // event loop, after the repaint this message caused.
-        port->flush();
+        send(reply);
         qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
+    }
+}
+
+// The answer goes to the line now rather than on a later pass of the event
+// loop, after the repaint this message caused. With nothing else waiting to be
+// sent it is written straight to the line: handed to the port, it would switch
+// the port's write watch on and off again, a further turn of the event loop for
+// every message.
+// A full line (a furnace that does not read for a while, or a burst of short
+// polls whose answers are longer) is not a lost device: what does not fit
+// waits in the port, which sends it as the line takes it, and later answers
+// queue behind it. Pushing it out at once would fail with "Resource
+// temporarily unavailable", and that error closes the port until the watchdog
+// reopens it. A line that fails otherwise is flushed now, so that the port
+// reports the failure.
+void Communicator::send(const QByteArray& bytes)
+{
+    if (port->bytesToWrite() > kMaxWaitingAnswerBytes) {
+        qDebug().noquote() << "answer dropped, line full: " + QString::fromLatin1(bytes);
+        return;
+    }
+    qint64 done = 0;
+    bool full = port->bytesToWrite() > 0;
+    const int fd = port->isOpen() && !full ? port->handle() : -1;
+    while (fd >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+        } else if (!(n < 0 && errno == EINTR)) {
+            full = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            break;
+        }
+    }
+    if (done < bytes.size()) {
+        port->write(bytes.constData() + done, bytes.size() - done);
+        if (!full)
+            port->flush();
     }
 }
 

@@ -22,6 +22,9 @@ class Communicator : public QObject
 public:
     static constexpr int kWatchdogInterval = 20000;
     static constexpr qint32 baudRate = 115200;
+    // Answers waiting for a full line (a furnace that has not read for some
+    // seconds): beyond this, later answers are dropped rather than held.
+    static constexpr qint64 kMaxWaitingAnswerBytes = 64 * 1024;
 
     explicit Communicator(MessageHandler* handler, QObject* parent = nullptr);
     // For tests: the same, on a given device instead of the configured one.
@@ -43,6 +46,7 @@ private Q_SLOTS:
 private:
     void init(const QString& device);
     void answer(const QByteArray& frame);
+    void send(const QByteArray& bytes);
 
     QSerialPort* port = nullptr;
     MessageHandler* handler = nullptr;

@@ -61,6 +61,7 @@ private Q_SLOTS:
     }
     void cleanup() { qInstallMessageHandler(nullptr); }
     void answersEveryFrameOnce();
+    void answersWholeWhenTheLineBacksUp();
     void watchdogReopens();
     void portMissing();
     void vanishedDeviceIsClosed();
@@ -87,6 +88,71 @@ void TestCommunicator::answersEveryFrameOnce()
     QCOMPARE(out, QByteArray("\x02" "ack$$-47\x03" "\x02" "ack$$-47\x03" "\x02" "nack$$-157\x03"));
     QVERIFY(g_log.contains(QString("received data: \x02" "ack$$-47")));
     QVERIFY(g_log.contains(QString("Pis Answer: \x02" "ack$$-47\x03")));
+}
+
+void TestCommunicator::answersWholeWhenTheLineBacksUp()
+{
+    // A furnace that stops reading for a while: the line fills up, and the
+    // answers that do not fit wait. When it reads again, every answer arrives
+    // whole and in order, none lost, torn or doubled. One that never reads
+    // again does not make the waiting answers grow without end.
+    Pty pty;
+    MessageHandler handler;
+    Communicator link(&handler, pty.slave, nullptr);
+    QVERIFY(link.GetPort()->isOpen());
+    const QByteArray ack = "\x02" "ack$$-47\x03";
+    const QByteArray nack = "\x02" "nack$$-157\x03";
+    qint64 mostWaiting = 0;
+    // Sends batches of 100 polls, every seventh with a wrong checksum, and lets
+    // the panel read and answer them without reading the answers.
+    const auto feed = [&](int batches) {
+        QByteArray expected;
+        for (int batch = 0; batch < batches; ++batch) {
+            QByteArray polls;
+            for (int i = 0; i < 100; ++i) {
+                const bool wrong = i % 7 == 3;
+                polls += wrong ? QByteArray("\x02" "ack$$-48\x03") : ack;
+                expected += wrong ? nack : ack;
+            }
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 20 || (!polls.isEmpty() && t.elapsed() < 5000)) {
+                const ssize_t n = polls.isEmpty() ? 0 : ::write(pty.master, polls.constData(), size_t(polls.size()));
+                if (n > 0)
+                    polls.remove(0, int(n));
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            if (!polls.isEmpty())
+                return QByteArray("the panel stopped reading the line: ") + g_log.join(" / ").right(300).toLatin1();
+            mostWaiting = qMax(mostWaiting, link.GetPort()->bytesToWrite());
+        }
+        return expected;
+    };
+    const auto readAll = [&] {
+        QByteArray out;
+        for (int quiet = 0; quiet < 5;) {
+            const QByteArray more = pty.readFor(20);
+            quiet = more.isEmpty() ? quiet + 1 : 0;
+            out += more;
+        }
+        return out;
+    };
+
+    QByteArray expected = feed(50);
+    QVERIFY2(mostWaiting > 0, "the line never filled up: the test shows nothing");
+    QCOMPARE(readAll(), expected);
+    QVERIFY(link.GetPort()->isOpen());
+
+    // Never read: what waits stays bounded, and what arrives in the end is
+    // whole answers only.
+    expected = feed(200);
+    QVERIFY2(expected.startsWith(ack), expected.constData());
+    QVERIFY(mostWaiting <= Communicator::kMaxWaitingAnswerBytes + nack.size());
+    const QByteArray out = readAll();
+    QVERIFY(out.size() < expected.size());
+    QVERIFY(!out.isEmpty());
+    QVERIFY(QString::fromLatin1(out).remove(QString::fromLatin1(ack)).remove(QString::fromLatin1(nack)).isEmpty());
+    QVERIFY(link.GetPort()->isOpen());
 }
 
 void TestCommunicator::watchdogReopens()
