@@ -28,6 +28,9 @@
 // under valgrind --tool=callgrind into a folder, point FURNACE_BINARY_DIR at it
 // and set BENCH_LATENCY_CALLGRIND=1 (and BENCH_LATENCY_ANSWER_MS=20000): the
 // counters are zeroed before the polls and dumped after them.
+// BENCH_LATENCY_STILL=1 keeps the temperature the same in every poll: nothing
+// changes on screen, so the CPU per poll is the message alone, without the
+// repaint a new reading costs.
 // With several runs, each run starts a fresh panel; the last lines give the
 // median and the spread (min..max) of the run figures.
 
