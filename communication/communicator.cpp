@@ -74,8 +74,8 @@ void Communicator::answer(const QByteArray& frame)
         return;
     const QByteArray reply = handler->HandleMessage(text);
     if (!reply.isEmpty()) {
-        send(reply);
-        qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
+        if (send(reply))
+            qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
     }
 }
 
@@ -90,12 +90,12 @@ void Communicator::answer(const QByteArray& frame)
 // queue behind it. Pushing it out at once would fail with "Resource
 // temporarily unavailable", and that error closes the port until the watchdog
 // reopens it. A line that fails otherwise is flushed now, so that the port
-// reports the failure.
-void Communicator::send(const QByteArray& bytes)
+// reports the failure. False when the answer was dropped.
+bool Communicator::send(const QByteArray& bytes)
 {
     if (port->bytesToWrite() > kMaxWaitingAnswerBytes) {
         qDebug().noquote() << "answer dropped, line full: " + QString::fromLatin1(bytes);
-        return;
+        return false;
     }
     qint64 done = 0;
     bool full = port->bytesToWrite() > 0;
@@ -114,6 +114,7 @@ void Communicator::send(const QByteArray& bytes)
         if (!full)
             port->flush();
     }
+    return true;
 }
 
 void Communicator::SlotRestartSerialCom()

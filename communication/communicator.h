@@ -46,7 +46,7 @@ private Q_SLOTS:
 private:
     void init(const QString& device);
     void answer(const QByteArray& frame);
-    void send(const QByteArray& bytes);
+    bool send(const QByteArray& bytes);
 
     QSerialPort* port = nullptr;
     MessageHandler* handler = nullptr;

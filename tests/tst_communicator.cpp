@@ -152,6 +152,8 @@ void TestCommunicator::answersWholeWhenTheLineBacksUp()
     QVERIFY(out.size() < expected.size());
     QVERIFY(!out.isEmpty());
     QVERIFY(QString::fromLatin1(out).remove(QString::fromLatin1(ack)).remove(QString::fromLatin1(nack)).isEmpty());
+    // The log tells the answers sent from those dropped.
+    QCOMPARE(g_log.filter("Pis Answer: ").size() + g_log.filter("answer dropped, line full: ").size(), 25000);
     QVERIFY(link.GetPort()->isOpen());
 }
 
