@@ -106,7 +106,10 @@ void TstE2eLink::linkFaults()
     QVERIFY2(!s.isEmpty(), qPrintable(info));
     // Every message got exactly the status it deserved, in a correct frame.
     QVERIFY2(s.value(QStringLiteral("polls")) >= 10, qPrintable(info));
-    QVERIFY2(s.value(QStringLiteral("answered")) >= s.value(QStringLiteral("polls")) - 2, qPrintable(info));
+    // The answers still on their way when the counters are read: two polls' worth
+    // natively, more under emulation, where the panel answers several times slower.
+    const int inFlight = qMax(2, testenv::scaled(2 * pollMs) / pollMs);
+    QVERIFY2(s.value(QStringLiteral("answered")) >= s.value(QStringLiteral("polls")) - inFlight, qPrintable(info));
     QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
     QCOMPARE(s.value(QStringLiteral("late")), 0);
     QCOMPARE(s.value(QStringLiteral("badframe")), 0);
