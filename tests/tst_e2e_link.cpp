@@ -106,7 +106,10 @@ void TstE2eLink::linkFaults()
     QVERIFY2(!s.isEmpty(), qPrintable(info));
     // Every message got exactly the status it deserved, in a correct frame.
     QVERIFY2(s.value(QStringLiteral("polls")) >= 10, qPrintable(info));
-    QVERIFY2(s.value(QStringLiteral("answered")) >= s.value(QStringLiteral("polls")) - 2, qPrintable(info));
+    // The answers still on their way when the counters are read: two polls' worth
+    // natively, more under emulation, where the panel answers several times slower.
+    const int inFlight = qMax(2, testenv::scaled(2 * pollMs) / pollMs);
+    QVERIFY2(s.value(QStringLiteral("answered")) >= s.value(QStringLiteral("polls")) - inFlight, qPrintable(info));
     QCOMPARE(s.value(QStringLiteral("unanswered")), 0);
     QCOMPARE(s.value(QStringLiteral("late")), 0);
     QCOMPARE(s.value(QStringLiteral("badframe")), 0);
@@ -139,10 +142,17 @@ void TstE2eLink::panelRestart()
     QVERIFY2(gone >= 0, qPrintable(m_sim.tail()));
     m_sim.command(QStringLiteral("resetstats"));
     QVERIFY2(m_sim.startPanel(), qPrintable(m_sim.errorText()));
-    QVERIFY2(m_sim.waitForLine(QStringLiteral("^CONNECTED$"), 20000, gone) >= 0, qPrintable(m_sim.tail()));
-    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*ophours==\\d+"), 10000, gone) >= 0, qPrintable(m_sim.tail()));
-    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*hfcount==\\d+"), 20000, gone) >= 0, qPrintable(m_sim.tail()));
-    QVERIFY2(m_sim.waitForRequest(QStringLiteral("^guistate==\\d+$"), 10000, gone) >= 0, qPrintable(m_sim.tail()));
+    // What the panels said about their line, should the new one never answer
+    // (a failure message is cut after about a thousand characters).
+    const auto why = [this] {
+        const QStringList said = m_sim.panelLog().split(QLatin1Char('\n')).filter(
+            QRegularExpression(QStringLiteral("serial (port|communication)")));
+        return m_sim.tail(8) + QStringLiteral("\npanel: ") + said.mid(qMax(0, said.size() - 6)).join(QStringLiteral(" | "));
+    };
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^CONNECTED$"), 20000, gone) >= 0, qPrintable(why()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*ophours==\\d+"), 10000, gone) >= 0, qPrintable(why()));
+    QVERIFY2(m_sim.waitForLine(QStringLiteral("^SEND #\\d+ .*hfcount==\\d+"), 20000, gone) >= 0, qPrintable(why()));
+    QVERIFY2(m_sim.waitForRequest(QStringLiteral("^guistate==\\d+$"), 10000, gone) >= 0, qPrintable(why()));
     const QMap<QString, qint64> s = m_sim.stats();
     const QString info = describe(s);
     QCOMPARE(s.value(QStringLiteral("unanswered")), 0);

@@ -26,7 +26,12 @@ private Q_SLOTS:
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -58,6 +63,8 @@ public:
         connect(n, &QSocketNotifier::activated, this, [this] { onRead(); });
         return true;
     }
+    // Claims the line for exclusive use, as the panel's serial port does on opening.
+    bool claimLine() { return ::ioctl(m_fd, TIOCEXCL) == 0; }
 
     QList<wire::Body> bodies; // every message received in normal mode
     QStringList requests;     // sent with the next answer
@@ -143,6 +150,24 @@ private:
     wire::FrameSplitter m_splitter;
 };
 
+// Opens the line from a child process without administrator rights (those may
+// open a line in exclusive use anyway): 0 if that works, else the error number.
+// Where even a fresh user namespace is refused, the child keeps the rights.
+int openWithoutPrivileges(const QString& path)
+{
+    const QByteArray name = path.toLocal8Bit();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::unshare(CLONE_NEWUSER);
+        const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ::_exit(fd >= 0 ? 0 : (errno & 0x7f));
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 bool waitFor(OvcSimProcess& sim, const std::function<bool()>& cond, int ms)
 {
     QElapsedTimer t;
@@ -179,6 +204,8 @@ private Q_SLOTS:
     void badAnswersAreReported();
     void lateConnectionKeepsAnswersAligned();
     void unreadLineCountsAsMissingAnswers();
+    void endedPanelLeavesTheLineFree_data();
+    void endedPanelLeavesTheLineFree();
     void firingAtSpeed();
     void selftestDoorAndDevice();
     void programMemoryPersists();
@@ -562,6 +589,49 @@ void TstOvcsim::unreadLineCountsAsMissingAnswers()
     for (int i = 0; i < 300; ++i)
         sim.command(QStringLiteral("send note%1==%2").arg(i).arg(text));
     QVERIFY2(sim.waitForLine(QStringLiteral("^DISCONNECTED"), 10000) >= 0, qPrintable(sim.tail()));
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TstOvcsim::endedPanelLeavesTheLineFree_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("let go after answering") << QStringList() << true;
+    QTest::newRow("ended before its first answer") << QStringList() << false;
+    QTest::newRow("let go, furnace not waiting for a panel") << QStringList{QStringLiteral("--no-wait")} << true;
+}
+
+void TstOvcsim::endedPanelLeavesTheLineFree()
+{
+    // A panel that ends without closing its port leaves its claim of exclusive
+    // use on the line. On the device the line is free again once nobody has it
+    // open; here the furnace holds the panel's end open itself, so it must lift
+    // the claim once the panel is gone, or no restarted panel gets in.
+    QFETCH(QStringList, args);
+    QFETCH(bool, answers);
+    OvcSimProcess sim;
+    QVERIFY(sim.start(QStringList{QStringLiteral("--poll-ms"), QStringLiteral("20"), QStringLiteral("--answer-ms"),
+                                  QStringLiteral("100")}
+                      + args));
+    {
+        FakePanel panel;
+        panel.silent = !answers;
+        QVERIFY(panel.open(sim.ptyPath()));
+        QVERIFY(panel.claimLine());
+        if (answers)
+            QVERIFY2(sim.waitForLine(QStringLiteral("^CONNECTED$"), 5000) >= 0, qPrintable(sim.tail()));
+        else
+            sim.pump(300);
+    } // ends without giving up its claim
+    const int gone = sim.mark();
+    if (answers)
+        QVERIFY2(sim.waitForLine(QStringLiteral("^DISCONNECTED"), 10000) >= 0, qPrintable(sim.tail()));
+    sim.pump(300);
+    const int err = openWithoutPrivileges(sim.ptyPath());
+    QVERIFY2(err == 0, err > 0 ? std::strerror(err) : "the child did not end normally");
+    FakePanel again;
+    QVERIFY(again.open(sim.ptyPath()));
+    QVERIFY2(sim.waitForLine(QStringLiteral("^CONNECTED$"), 5000, gone) >= 0, qPrintable(sim.tail()));
     QCOMPARE(sim.stop(), 0);
 }
 

@@ -7,9 +7,11 @@
 
 #include "ovcsimprocess.h"
 #include "panelfixture.h"
+#include "testenv.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
@@ -28,6 +30,13 @@ qint64 residentKb(qint64 pid)
     }
     return -1;
 }
+
+// The program the process runs: the panel itself, or the emulator that runs it
+// (scripts/test-device --full), whose own memory then counts in its figures.
+QString programOf(qint64 pid)
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+}
 } // namespace
 
 class TstSoak : public QObject
@@ -42,7 +51,7 @@ void TstSoak::randomTrafficAndFaults()
 {
     OvcSimProcess sim;
     QVERIFY2(sim.start({QStringLiteral("--poll-ms"), QStringLiteral("40"), QStringLiteral("--answer-ms"),
-                        QStringLiteral("1500"), QStringLiteral("--speed"), QStringLiteral("120"), QStringLiteral("--usb"),
+                        QString::number(testenv::scaled(1500)), QStringLiteral("--speed"), QStringLiteral("120"), QStringLiteral("--usb"),
                         QStringLiteral("--set"), QStringLiteral("usb-ms=200"), QStringLiteral("--set"),
                         QStringLiteral("selftest-ms=100"), QStringLiteral("--set"), QStringLiteral("door-ms=300"),
                         QStringLiteral("--quiet"), QStringLiteral("ANSWER ack,REQ guistate")}),
@@ -143,7 +152,10 @@ void TstSoak::randomTrafficAndFaults()
     const QString info = QStringLiteral("seed %1: ").arg(seed) + figures.join(QLatin1Char(' ')) + QStringLiteral("\n")
                          + trouble.mid(0, 20).join(QLatin1Char('\n')) + QStringLiteral("\n") + sim.tail(20);
     QVERIFY2(s.value(QStringLiteral("polls")) > 100, qPrintable(info));
-    QVERIFY2(s.value(QStringLiteral("answered")) >= s.value(QStringLiteral("polls")) - 3, qPrintable(info));
+    // Answers still on their way when the counters are read: three polls' worth,
+    // more under emulation.
+    const int inFlight = qMax(3, testenv::scaled(3 * 40) / 40);
+    QVERIFY2(s.value(QStringLiteral("answered")) >= s.value(QStringLiteral("polls")) - inFlight, qPrintable(info));
     for (const char* counter : {"unanswered", "late", "badframe", "badcrc", "wrongstatus"})
         QVERIFY2(s.value(QLatin1String(counter)) == 0, qPrintable(QStringLiteral("%1: ").arg(QLatin1String(counter)) + info));
     for (const QString& line : trouble)
@@ -158,8 +170,12 @@ void TstSoak::randomTrafficAndFaults()
     // over its second half; these seconds have seen every page, image and
     // popup the traffic brings, so the ceiling already applies here. Whether
     // it stays flat needs the long run. A sanitizer build keeps its own shadow
-    // memory and is not held to it.
-    if (!qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+    // memory and is not held to it, nor is a panel under emulation: the
+    // emulator's translated code and its own heap count in the same figure.
+    const QString program = programOf(pid);
+    if (program.startsWith(QLatin1String("qemu-")))
+        qInfo("memory ceiling not checked: the panel runs under %s", qPrintable(program));
+    else if (!qEnvironmentVariableIsSet("ASAN_OPTIONS"))
         QVERIFY2(rssEnd > 0 && rssEnd < 60 * 1024,
                  qPrintable(QStringLiteral("VmRSS at the end %1 kB, not below 61440 kB").arg(rssEnd)));
     sim.stop();

@@ -69,6 +69,9 @@ buildroot_packages() {
   echo "dpkg-dev file fakeroot lintian xz-utils python3"
   echo "qtbase5-dev-tools qttools5-dev-tools"
   echo "qtbase5-dev:$a libqt5serialport5-dev:$a libqt5charts5-dev:$a libqt5svg5-dev:$a qttools5-dev:$a"
+  # The tests run here under emulation (scripts/test-device --full) and draw the
+  # Asian translations: the CJK font the package depends on, as on the device.
+  echo "fonts-noto-cjk"
 }
 
 # Creates the build root unless an up-to-date one exists.

@@ -149,6 +149,8 @@ void Furnace::pollTick()
         if (!m_outstanding.isEmpty())
             return;
         m_link->discardUnread();
+        // A panel that ended before it ever answered must not keep the next one out.
+        m_link->releasePanelEnd();
         m_outstanding.clear();
         sendPoll(true);
         return;
@@ -291,8 +293,10 @@ void Furnace::setConnected(bool on)
         sendStartup();
     } else {
         logLine(QStringLiteral("DISCONNECTED after %1 missing answers").arg(m_missedInRow));
-        // The panel gets everything again when it comes back.
+        // The panel gets everything again when it comes back, and the line is
+        // free for it even if this one ended without closing it.
         m_out.clear();
+        m_link->releasePanelEnd();
     }
 }
 

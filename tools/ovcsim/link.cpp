@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -109,6 +110,12 @@ void Link::discardUnread()
         m_queue.clear();
         m_pumpTimer->stop();
     }
+}
+
+void Link::releasePanelEnd()
+{
+    if (m_peerFd >= 0)
+        ::ioctl(m_peerFd, TIOCNXCL);
 }
 
 void Link::send(const QByteArray& bytes, int chunkSize, int chunkDelayMs, const QList<Mark>& marks)

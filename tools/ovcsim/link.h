@@ -42,6 +42,11 @@ public:
     bool busy() const { return !m_queue.isEmpty(); }
     // Drops what the panel has not read yet from the line (pty only).
     void discardUnread();
+    // Lifts the exclusive use a panel may have claimed on its end (pty only).
+    // On a real line that ends with the panel's last close; here we hold the
+    // panel's end open ourselves, so a panel that ended without giving it up
+    // would keep every later panel (without administrator rights) out.
+    void releasePanelEnd();
 
 Q_SIGNALS:
     void received(const QByteArray& bytes);
