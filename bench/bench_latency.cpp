@@ -266,12 +266,13 @@ Run runFloor(int polls, int gapMs)
     Line line;
     if (!line.open())
         return r;
+    // Built before the fork: the child makes system calls only.
+    const QByteArray ack = frame({"ack"});
     const pid_t child = fork();
     if (child < 0)
         return r;
     if (child == 0) {
         const int fd = line.slave();
-        const QByteArray ack = frame({"ack"});
         char buf[4096];
         for (;;) {
             pollfd p{fd, POLLIN, 0};
