@@ -250,7 +250,13 @@ void MainWindow::MakeConnections()
     }
     connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
     connect(ui->widget_playProgChange, &Button::SignalButtonClicked, this, &MainWindow::SlotChangeProg);
-    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, popupDeleteProgram, [this] { popupDeleteProgram->exec(); });
+    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, popupDeleteProgram, [this] {
+        // The question acts on the program it was asked about, whatever the
+        // header shows by the time it is answered.
+        deleteQuestionName = ui->label_Name->text();
+        popupDeleteProgram->exec();
+        deleteQuestionName.clear();
+    });
     connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
     connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, popupSettings, [this] { popupSettings->exec(); });
     connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
@@ -319,10 +325,7 @@ void MainWindow::MakeConnections()
     connect(msgHandler, &MessageHandler::SignalTime, ui->widget_time, &QLabel::setText);
     connect(msgHandler, &MessageHandler::SignalDate, ui->label_Date, &QLabel::setText);
     connect(msgHandler, &MessageHandler::SignalTemperature, this, &MainWindow::SlotTempReceived);
-    connect(msgHandler, &MessageHandler::SignalRemainingTime, ui->widget_showPlayTime, &GlobalElements::DisplayElementIcon::SetText);
-    connect(msgHandler, &MessageHandler::SignalRemainingTime, ui->widget_showProcessTime, &GlobalElements::DisplayElementIcon::SetText);
-    connect(msgHandler, &MessageHandler::SignalHeatfileInfo, this, &MainWindow::SlotHeatfileInProgress);
-    connect(msgHandler, &MessageHandler::SignalHeatfileProcess, this, &MainWindow::SlotSetHeatProcessResult);
+    ConnectFiring();
     connect(msgHandler, &MessageHandler::SignalSelftestDoor, ui->widget_testDoor, &GlobalElements::TestDisplayElement::SetIconResult);
     connect(msgHandler, &MessageHandler::SignalSelftestHeater, ui->widget_testHeatsystem, &GlobalElements::TestDisplayElement::SetIconResult);
     connect(msgHandler, &MessageHandler::SignalSelftestCooling, ui->widget_testCooling, &GlobalElements::TestDisplayElement::SetIconResult);

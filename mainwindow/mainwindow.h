@@ -48,6 +48,8 @@ class PopupTempWarning;
 
 namespace Mainwindow {
 
+class RunningFiring;
+
 namespace Ui {
 class MainWindow;
 }
@@ -75,6 +77,7 @@ public:
     Communication::MessageHandler* GetMessageHandler() const { return msgHandler; }
     ProgramHandler::ProgramHandler* GetProgramStore() const { return progHandler; }
     GlobalElements::ErrorHandler* errorList() const { return errorHandler; }
+    const RunningFiring* GetFiring() const { return firing; }
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.
     QString ShownTitle() const;
@@ -167,6 +170,8 @@ private:
     bool timerInfoShown = false;
     QWidget* timerInfoWidget = nullptr;
     int preDryMinutes = 0;
+    // The program the open delete question was asked about.
+    QString deleteQuestionName;
 
     // ---- Process page (mainwindow_process.cpp)
 public Q_SLOTS:
@@ -176,15 +181,28 @@ public Q_SLOTS:
     void SlotChartClicked();
 
 private:
-    void DisplayFiringProgress(const QStringList& fields);
+    // Wires the furnace's firing reports to the firing and the firing to the pages.
+    void ConnectFiring();
+    // Puts the running firing on the process page: its program from the store,
+    // or what the furnace reports when the store does not hold it.
+    void ShowFiringPage();
+    void DisplayFiringProgress();
     void ShowFiringEnded();
     void DisplayRemainingTime(const QString& minutes);
+    void ShowEndTime();
     void EndChangeOfEndedFiring();
+    void SlotFiringStarted();
+    void SlotFiringEnded();
+    // Closes every question the operator has open, as if cancelled: the furnace
+    // has commanded a page or started a firing, and what was asked may be stale.
+    void CloseQuestions();
 
+    // The firing as the furnace reports it; the process page reads it.
+    RunningFiring* firing = nullptr;
     bool changeInProcess = false;
     bool preDryActive = false;
-    int holdSegment = -1;
-    long long holdStartRemaining = 0;
+    // The process page shows the firing reported last (not an earlier one).
+    bool firingOnPage = false;
 
     // ---- Device events (mainwindow_device.cpp)
 public Q_SLOTS:
@@ -212,6 +230,9 @@ private:
     bool argonOven = false;
     bool userInteractionPending = false;
     bool doorClosed = false;
+    // The furnace has reported its door since the panel started.
+    bool doorKnown = false;
+    int temperatureReadings = 0;
     int doorTempLimit = 300;
     int lastTemperature = 0;
 

@@ -9,6 +9,7 @@
 #include "popupTempWarning.h"
 #include "program.h"
 #include "requests.h"
+#include "runningfiring.h"
 
 #include <QPixmapCache>
 #include <QDebug>
@@ -32,6 +33,7 @@ constexpr int kOuterDoorInsulation = 3;
 // The door icon of the program and process pages follows the furnace's report.
 void MainWindow::SlotDoor(const QString& state)
 {
+    doorKnown = true;
     doorClosed = false;
     QString icon;
     if (state == QLatin1String("closing")) {
@@ -78,6 +80,9 @@ void MainWindow::SlotTempReceived(const QString& value)
     ui->widget_showProcessTemp->SetText(text);
     ui->widget_temp->setText(text);
     lastTemperature = static_cast<int>(qMin<qlonglong>(shown, std::numeric_limits<int>::max()));
+    firing->Temperature(static_cast<int>(qMin<qlonglong>(celsius, std::numeric_limits<int>::max())));
+    if (temperatureReadings < 2)
+        ++temperatureReadings;
     CheckTempDoor();
 }
 
@@ -85,7 +90,12 @@ void MainWindow::SlotTempReceived(const QString& value)
 // is reported closed or the chamber has cooled to the limit.
 void MainWindow::CheckTempDoor()
 {
-    const bool warn = static_cast<unsigned int>(lastTemperature) > static_cast<unsigned int>(doorTempLimit) && !doorClosed;
+    // Until the furnace has reported its door (a panel started while the
+    // furnace was already on), a running firing means a closed door, and
+    // otherwise the warning waits for a second reading, by which a firing
+    // that runs has been reported.
+    const bool doorOpen = doorKnown ? !doorClosed : !firing->IsRunning() && temperatureReadings >= 2;
+    const bool warn = static_cast<unsigned int>(lastTemperature) > static_cast<unsigned int>(doorTempLimit) && doorOpen;
     if (warn) {
         if (popupTempWarning->isHidden())
             popupTempWarning->Show();
@@ -138,6 +148,7 @@ void MainWindow::SlotMaterialChanged(const QString& material)
     const QString image = material == QLatin1String("argon") ? QStringLiteral("url(:/Material/Argon.jpg);")
                                                              : QStringLiteral("url(:/Material/Zirkon.jpg);");
     ui->page_MatChange->setStyleSheet(QStringLiteral("background: ") + image);
+    CloseQuestions();
     ui->stackedWidget_main->setCurrentIndex(kOuterMaterialChange);
 }
 
@@ -179,6 +190,7 @@ void MainWindow::SlotInsulationMissing()
 {
     ui->page_DoorIso->setStyleSheet(argonOven ? QStringLiteral("background: url(:/Tuerisolation/TuerisoArgon.jpg);")
                                               : QStringLiteral("background: url(:/Tuerisolation/TuerisoZirkon.jpg);"));
+    CloseQuestions();
     ui->stackedWidget_main->setCurrentIndex(kOuterDoorInsulation);
 }
 

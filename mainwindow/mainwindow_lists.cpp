@@ -11,6 +11,9 @@
 #include "program_button.h"
 #include "program_handler.h"
 #include "requests.h"
+#include "runningfiring.h"
+
+#include <QDebug>
 
 #include <QVBoxLayout>
 
@@ -200,7 +203,13 @@ void MainWindow::SlotChangeProg()
 
 void MainWindow::SlotDeleteProg()
 {
-    progHandler->Slot_DeleteProgramFromList(ui->label_Name->text());
+    // The program the question was asked about, not whatever the header shows now.
+    const QString name = deleteQuestionName.isEmpty() ? ui->label_Name->text() : deleteQuestionName;
+    if (firing->IsRunning() && firing->GetName() == name) {
+        qDebug().noquote() << QStringLiteral("program not deleted, the furnace is firing it: ") + name;
+        return;
+    }
+    progHandler->Slot_DeleteProgramFromList(name);
     playPageProgram = nullptr; // deleted
     Statemachine(P::page_MyProgs);
 }

@@ -393,6 +393,8 @@ void MainWindow::EnterPlayProg()
     ui->widget_playNewProg->SetChecked(false);
     ui->widget_timerPreDry->SetIcon(GlobalElements::HouseStyle::artworkIcon(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png")));
     ui->widget_timerPreDry->SetChecked(false);
+    // The page shows no pre-drying, so Start sends none.
+    preDryMinutes = 0;
     if (isOneOf(currentPage, {P::page_MyHitlist, P::page_MyProgs, P::page_FixProgs, P::page_NewProg,
                               P::page_ServiceProgs}))
         programReturnPage = currentPage;
@@ -453,6 +455,9 @@ void MainWindow::SlotExitButtonClicked()
 
 void MainWindow::SlotSetRecvGuiState(const QString& value)
 {
+    // The furnace commands the page: what the operator was asked before no
+    // longer stands in its way.
+    CloseQuestions();
     bool ok = false;
     const uint number = value.toUInt(&ok);
     // A page number beyond the enumeration is kept as the furnace sent it (any

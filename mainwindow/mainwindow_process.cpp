@@ -10,6 +10,19 @@
 #include "program.h"
 #include "program_handler.h"
 #include "requests.h"
+#include "runningfiring.h"
+
+#include "new_program.h"
+#include "popup.h"
+#include "popupDeleteFailureList.h"
+#include "popupDeleteProgram.h"
+#include "popupLicense.h"
+#include "popupQRCode.h"
+#include "popupSettings.h"
+#include "popupStop.h"
+#include "popupTimeAdjust.h"
+#include "popupfailure.h"
+#include "timerpopup.h"
 
 #include <QTime>
 
@@ -17,6 +30,38 @@ namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
+
+namespace {
+QTime headerClock(const QString& text)
+{
+    const QStringList clock = text.trimmed().split(QLatin1Char(':'));
+    const QTime now(clock.value(0).toInt(), clock.value(1).toInt(), 0);
+    return now.isValid() ? now : QTime(0, 0, 0);
+}
+} // namespace
+
+void MainWindow::ConnectFiring()
+{
+    using Communication::MessageHandler;
+    firing = new RunningFiring(
+        [this](const QString& name) -> std::optional<GlobalElements::SegmentMatrix> {
+            if (GlobalElements::Program* program = progHandler->GetProgramByName(name))
+                return *program->GetMatrix();
+            return std::nullopt;
+        },
+        this);
+    connect(msgHandler, &MessageHandler::SignalHeatfileInfo, this, &MainWindow::SlotHeatfileInProgress);
+    connect(msgHandler, &MessageHandler::SignalHeatfileProcess, this, &MainWindow::SlotSetHeatProcessResult);
+    // One end time on screen: the furnace's estimate goes through the firing,
+    // which shows it only while the firing runs.
+    connect(msgHandler, &MessageHandler::SignalRemainingTime, firing, &RunningFiring::EstimatedEnd);
+    // Only the furnace's start-up sends its rate limit and service PIN.
+    connect(msgHandler, &MessageHandler::SignalServicePin, firing, &RunningFiring::FurnaceStartedUp);
+    connect(msgHandler, &MessageHandler::SignalMaxRate, firing, &RunningFiring::FurnaceStartedUp);
+    connect(firing, &RunningFiring::SignalStarted, this, &MainWindow::SlotFiringStarted);
+    connect(firing, &RunningFiring::SignalEnded, this, &MainWindow::SlotFiringEnded);
+    connect(firing, &RunningFiring::SignalChanged, this, &MainWindow::ShowEndTime);
+}
 
 void MainWindow::SlotHeatfileInProgress(const QString& info)
 {
@@ -32,89 +77,131 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
         ui->widget_processPreDryInfo->SetChecked(false);
         preDryActive = false;
         ShowFiringEnded();
+        firing->Report(info, headerClock(ui->widget_time->text()));
         return;
     }
+    firing->Report(info, headerClock(ui->widget_time->text()));
     const QStringList fields = info.split(QLatin1Char(';'));
-    if (fields.size() < 4)
+    if (fields.size() < 4 || fields.at(0).isEmpty() || changeInProcess)
         return;
-    if (currentPage == P::page_processProg) {
-        if (changeInProcess)
+    if (currentPage != P::page_processProg || !firingOnPage) {
+        // A running firing always brings the process page back, also after the
+        // operator has left it, and also for a program the panel does not hold.
+        ShowFiringPage();
+        if (currentPage != P::page_processProg)
             return;
-        ui->widget_backProcessProg->Disable();
-        ui->widget_exitProcessProg->Disable();
-        // A door button the furnace has asked for stays until it is pressed.
-        ui->widget_doorProcessProg->setVisible(userInteractionPending);
-        DisplayRemainingTime(fields.at(1));
-        if (fields.at(2) == QLatin1String("pre")) {
-            preDryActive = true;
-            ui->widget_processPreDryInfo->SetupIconbutton(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"),
-                                                          QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"));
-            ui->widget_processPreDryInfo->show();
-            ui->widget_processPreDryInfo->SetChecked(true);
-        } else {
-            preDryActive = false;
-            ui->widget_processPreDryInfo->hide();
-            ui->widget_processPreDryInfo->SetChecked(false);
-            ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3),
-                                                  static_cast<unsigned int>(qMax(0, lastTemperature)));
-        }
-        DisplayFiringProgress(fields);
-        KeepStopReachable();
-        return;
     }
-    if (changeInProcess)
-        return;
-    if (GlobalElements::Program* program = progHandler->GetProgramByName(fields.at(0))) {
-        Slot_ShowChoosenProgram(program, P::page_processProg);
-        if (currentPage == P::page_processProg)
-            DisplayFiringProgress(fields);
-        KeepStopReachable();
+    ui->widget_backProcessProg->Disable();
+    ui->widget_exitProcessProg->Disable();
+    // A door button the furnace has asked for stays until it is pressed.
+    ui->widget_doorProcessProg->setVisible(userInteractionPending);
+    if (fields.at(2) == QLatin1String("pre")) {
+        preDryActive = true;
+        ui->widget_processPreDryInfo->SetupIconbutton(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"),
+                                                      QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"));
+        ui->widget_processPreDryInfo->show();
+        ui->widget_processPreDryInfo->SetChecked(true);
+    } else {
+        preDryActive = false;
+        ui->widget_processPreDryInfo->hide();
+        ui->widget_processPreDryInfo->SetChecked(false);
+        const quint32 temperature = static_cast<quint32>(qMax(0, lastTemperature));
+        // The fill of a hold follows the furnace's time left, also for a hold
+        // that began before the panel started.
+        if (firing->KnowsProgram())
+            ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3), temperature,
+                                                  firing->GetHoldElapsedSeconds());
+        else
+            ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3), temperature);
     }
+    DisplayFiringProgress();
+    KeepStopReachable();
 }
 
-// Time left and the step in words, from a progress report. The furnace reports
-// the cooling after the last segment as the hold of that segment: once the
-// remaining time has gone down by the segment's hold minutes since its hold
-// began, the furnace is cooling.
-void MainWindow::DisplayFiringProgress(const QStringList& fields)
+void MainWindow::ShowFiringPage()
 {
-    bool number = false;
-    const long long remaining = qBound(0LL, fields.at(1).trimmed().toLongLong(&number), 999LL * 60 + 59);
+    if (GlobalElements::Program* program = progHandler->GetProgramByName(firing->GetName())) {
+        Slot_ShowChoosenProgram(program, P::page_processProg);
+    } else {
+        // The furnace fires a program the panel does not hold (received late, or
+        // deleted): the page shows what the furnace reports, and Stop.
+        const GlobalElements::SegmentMatrix none;
+        ui->widget_chart_process->CreateChart(&none, false, unitFahrenheit);
+        ui->widget_showProcessMaterial->SetText(QString());
+        ui->widget_showProcessMaterial->SetupIconbutton(QString());
+        ui->label_Name->setText(firing->GetName());
+        Statemachine(P::page_processProg);
+    }
+    firingOnPage = currentPage == P::page_processProg;
+    if (firingOnPage)
+        DisplayFiringProgress();
+}
+
+void MainWindow::SlotFiringStarted()
+{
+    // A firing the furnace has started (at once, at its set time or at the
+    // furnace) is on top: what was asked before it may no longer hold.
+    firingOnPage = false;
+    CloseQuestions();
+}
+
+void MainWindow::SlotFiringEnded()
+{
+    if (firing->GetResult() != RunningFiring::Result::EndedWithoutResult)
+        return;
+    // The furnace no longer runs the firing and has given no result (it has
+    // started up again, or reports that no program runs).
+    EndChangeOfEndedFiring();
+    if (!firingOnPage)
+        return;
+    ShowFiringEnded();
+    ui->label_processStep->setText(tr("Ohne Ergebnis beendet"));
+    ui->label_processStep->show();
+}
+
+void MainWindow::CloseQuestions()
+{
+    const QList<QDialog*> questions{popupMaterial, popupSettings, popupDeleteFailureList, popupDeleteProgram,
+                                    popupStop,     popupFailure,  popupQRCode};
+    for (QDialog* question : questions)
+        if (question && question->isVisible())
+            question->reject();
+    for (QWidget* popup : std::initializer_list<QWidget*>{timerPopup, popupTimeAdjust, popupLicense})
+        if (popup && popup->isVisible())
+            popup->hide();
+    newProgram->CloseQuestions();
+}
+
+// Time left and the step in words, as the firing reports them.
+void MainWindow::DisplayFiringProgress()
+{
+    const long long remaining = firing->GetRemainingMinutes();
     ui->label_processTimeLeft->setText(
         tr("Restzeit: %1").arg(QStringLiteral("%1:%2").arg(remaining / 60).arg(remaining % 60, 2, 10, QLatin1Char('0'))));
-
-    const QString segmentText = fields.at(2).trimmed();
-    const QString phase = fields.at(3).trimmed();
     QString step;
-    bool isSegment = false;
-    const uint segment = segmentText.toUInt(&isSegment);
-    const GlobalElements::Program* program = progHandler->GetProgramByName(fields.at(0));
-    const GlobalElements::SegmentMatrix rows = program ? *program->GetMatrix() : GlobalElements::SegmentMatrix();
-    auto target = [&rows](uint n) -> long long {
-        return n >= 1 && n <= uint(rows.size()) && rows.at(int(n) - 1).size() >= 3 ? rows.at(int(n) - 1).at(1) : -1;
-    };
-    if (segmentText == QLatin1String("pre")) {
-        step = tr("Vortrocknen");
-    } else if (isSegment && segment >= 1 && !rows.isEmpty() && segment > uint(rows.size())) {
-        step = tr("Abkühlen");
-    } else if (isSegment && segment >= 1 && phase == QLatin1String("heat")) {
-        const bool downwards = segment >= 2 && target(segment) >= 0 && target(segment - 1) > target(segment);
-        step = (downwards ? tr("Abkühlen auf Segment %1") : tr("Aufheizen auf Segment %1")).arg(segment);
-    } else if (isSegment && segment >= 1 && phase == QLatin1String("hold")) {
-        if (int(segment) != holdSegment) {
-            holdSegment = int(segment);
-            holdStartRemaining = remaining;
-        }
-        const bool last = segment == uint(rows.size());
-        const long long holdMinutes = last && rows.last().size() >= 3 ? rows.last().at(2) : -1;
-        const bool cooling = holdMinutes >= 0 && number && holdStartRemaining - remaining >= holdMinutes;
-        step = cooling ? tr("Abkühlen") : tr("Halten Segment %1").arg(segment);
+    const int segment = firing->GetSegment();
+    switch (firing->GetStep()) {
+    case RunningFiring::Step::PreDrying: step = tr("Vortrocknen"); break;
+    case RunningFiring::Step::HeatingTo: step = tr("Aufheizen auf Segment %1").arg(segment); break;
+    case RunningFiring::Step::CoolingTo: step = tr("Abkühlen auf Segment %1").arg(segment); break;
+    case RunningFiring::Step::Holding: step = tr("Halten Segment %1").arg(segment); break;
+    case RunningFiring::Step::Cooling: step = tr("Abkühlen"); break;
+    case RunningFiring::Step::None: break;
     }
-    if (phase != QLatin1String("hold") || !isSegment)
-        holdSegment = -1;
     ui->label_processStep->setText(step);
     ui->label_processTimeLeft->show();
     ui->label_processStep->setVisible(!step.isEmpty());
+    ShowEndTime();
+}
+
+void MainWindow::ShowEndTime()
+{
+    // While the running program is being changed, the page stands still.
+    if (!firing->IsRunning() || !firing->GetEndTime().isValid() || changeInProcess)
+        return;
+    const QString end = firing->GetEndTime().toString(QStringLiteral("hh:mm"));
+    ui->widget_showPlayTime->SetText(end);
+    ui->widget_showProcessTime->SetText(end);
 }
 
 // After a stop, a success, a failure or the report that no program runs: the
@@ -134,7 +221,6 @@ void MainWindow::ShowFiringEnded()
     ui->label_processTimeLeft->hide();
     ui->label_processStep->clear();
     ui->label_processStep->hide();
-    holdSegment = -1;
     KeepStopReachable();
 }
 
@@ -158,6 +244,7 @@ void MainWindow::SlotReqStopHeatfile(bool stop)
     if (!ui->widget_processError->styleSheet().contains(QLatin1String("Failure")))
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/abort.png);"));
     msgHandler->SetRequest(Communication::Request::Stop());
+    firing->Stopped();
     ShowFiringEnded();
 }
 
@@ -178,6 +265,7 @@ void MainWindow::EndChangeOfEndedFiring()
 void MainWindow::SlotSetHeatProcessResult(const QString& result)
 {
     EndChangeOfEndedFiring();
+    firing->Finished(result);
     if (result == QLatin1String("hpsuccess")) {
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/success.png);"));
         ui->widget_chart_process->UpdateChart(99, QStringLiteral("done"),

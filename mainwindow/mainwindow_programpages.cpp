@@ -13,6 +13,7 @@
 #include "program.h"
 #include "program_handler.h"
 #include "requests.h"
+#include "runningfiring.h"
 #include "timerpopup.h"
 
 #include <QEvent>
@@ -274,8 +275,10 @@ void MainWindow::WatchTimerPopup(QObject* watched, QEvent* event)
 
 void MainWindow::CheckChangeInProcess(const QString& text)
 {
-    if (text.contains(QLatin1String("hpchange")))
+    if (text.contains(QLatin1String("hpchange"))) {
         changeInProcess = false;
+        firing->ProgramChanged();
+    }
 }
 
 } // namespace Mainwindow

@@ -7,6 +7,7 @@
 #include "message_handler.h"
 #include "popupLicense.h"
 #include "requests.h"
+#include "runningfiring.h"
 #include "testdisplayelement.h"
 
 #include <QTimer>
@@ -19,7 +20,7 @@ using P = GlobalElements::Pageinterface;
 void MainWindow::Slot_StartSelftest()
 {
     // A firing on screen has priority: the self-test waits for another occasion.
-    if (currentPage == P::page_processProg)
+    if (currentPage == P::page_processProg || firing->IsRunning())
         return;
     Statemachine(P::page_Selftest);
     msgHandler->SetRequest(Communication::Request::RedoSelftest());

@@ -137,6 +137,7 @@ void MainWindow::SlotCheckUsbStick(const QString& state)
     if (state == QLatin1String("plugged")) {
         usbFailed = false;
         unlockUsbMenu(ui, false);
+        CloseQuestions();
         Statemachine(P::page_USB);
     } else if (state == QLatin1String("done") && !usbFailed) {
         text = kSuccessText;

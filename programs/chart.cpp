@@ -217,11 +217,15 @@ double Chart::LastCurveX() const
     return count > 0 ? curveSeries->at(count - 1).x() : 0.0;
 }
 
-void Chart::RestartHoldStopwatch() { holdStartMs = StopwatchNowMs(); }
+void Chart::RestartHoldStopwatch()
+{
+    holdStartMs = StopwatchNowMs();
+    holdStarted = true;
+}
 
 qint64 Chart::HoldElapsedMs() const
 {
-    if (holdStartMs < 0)
+    if (!holdStarted)
         return 0;
     return std::max<qint64>(0, StopwatchNowMs() - holdStartMs);
 }
@@ -274,6 +278,13 @@ double Chart::FrontPosition(quint32 segment, const QString& phase, quint32 tempe
     return 0.0;
 }
 
+void Chart::UpdateChart(quint32 segment, const QString& phase, quint32 temperature, qint64 holdElapsedSeconds)
+{
+    pendingHoldElapsedSeconds = holdElapsedSeconds;
+    UpdateChart(segment, phase, temperature);
+    pendingHoldElapsedSeconds = -1;
+}
+
 void Chart::UpdateChart(quint32 segment, const QString& phaseIn, quint32 temperature)
 {
     QString phase = phaseIn;
@@ -306,6 +317,10 @@ void Chart::UpdateChart(quint32 segment, const QString& phaseIn, quint32 tempera
         if (segment > lastHoldSegment && phase == phaseHold) {
             RestartHoldStopwatch();
             lastHoldSegment = segment;
+        }
+        if (phase == phaseHold && pendingHoldElapsedSeconds >= 0) {
+            holdStartMs = StopwatchNowMs() - pendingHoldElapsedSeconds * 1000;
+            holdStarted = true;
         }
         x = FrontPosition(segment, phase, temperature);
     }

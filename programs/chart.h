@@ -50,6 +50,10 @@ public:
     // "done" = finished); phase is "heat", "hold" or "done"; temperature is the
     // furnace temperature in the chart's unit.
     void UpdateChart(quint32 segment, const QString& phase, quint32 temperature);
+    // The same, for a hold of which the furnace's report tells how long it has
+    // already lasted (a firing that was running before the panel started, say):
+    // the fill starts there instead of at the start of the hold.
+    void UpdateChart(quint32 segment, const QString& phase, quint32 temperature, qint64 holdElapsedSeconds);
 
     // y of the progress front at x: the temperature, except during a hold, where
     // the front runs along the held target temperature.
@@ -112,7 +116,9 @@ private:
     bool initialized = false;
     // Start of the current hold phase on StopwatchNowMs(); -1 while no hold has
     // started yet.
-    qint64 holdStartMs = -1;
+    qint64 holdStartMs = 0;
+    bool holdStarted = false;
+    qint64 pendingHoldElapsedSeconds = -1; // from the furnace's report, while UpdateChart runs
     QElapsedTimer holdClock;
     QList<quint32> holdTimes;
     QtCharts::QCategoryAxis* yAxis = nullptr;

@@ -222,6 +222,13 @@ void NewProgram::ShowNotice(const char* source)
     ui->label_saveNotice->show();
 }
 
+void NewProgram::CloseQuestions()
+{
+    for (QDialog* question : std::initializer_list<QDialog*>{quitToMenu.data(), quitToList.data(), overrideQuestion.data()})
+        if (question && question->isVisible())
+            question->reject();
+}
+
 void NewProgram::EndChange()
 {
     const bool wasChange = changing;
@@ -339,9 +346,14 @@ void NewProgram::ReadTableContent()
     matrix->clear();
     for (const TableRow* row : qAsConst(rows)) {
         const quint32 rate = RateTyped(row->GetRate());
-        if (rate == 0)
-            continue; // an empty row; the following segments move up
+        // A row without a rate is empty and the following segments move up,
+        // unless it holds: then it is a hold at the temperature reached (as the
+        // furnace sends such segments), and dropping it would lose the hold.
+        if (rate == 0 && (row->GetTime() == 0 || matrix->isEmpty()))
+            continue;
         quint32 temperature = ToCelcius(row->GetTemp());
+        if (rate == 0 && temperature == 0)
+            temperature = matrix->last().value(1); // a hold with no temperature typed: where the last segment ended
         if (temperature <= minimumTemperature)
             temperature = minimumTemperature;
         matrix->append(SegmentRow{rate, temperature, row->GetTime()});
@@ -353,8 +365,11 @@ bool NewProgram::CheckMatrix() const
 {
     if (matrix->isEmpty())
         return false;
+    // The first segment heats; a later one without a rate holds.
+    if (matrix->first().value(0) == 0)
+        return false;
     for (const SegmentRow& row : qAsConst(*matrix)) {
-        if (row.value(0) == 0)
+        if (row.value(0) == 0 && row.value(2) == 0)
             return false;
     }
     return true;

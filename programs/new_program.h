@@ -94,6 +94,8 @@ public:
     quint32 GetMaxHeatRate() const { return maxHeatRate; }
     bool IsFahrenheit() const { return fahrenheit; }
     QString GetName() const;
+    // Closes an open quit or replace question as if cancelled.
+    void CloseQuestions();
     // The notice shown on the name page ("" when there is none).
     QString GetNotice() const;
     int RowLimit() const { return rowLimit; }

@@ -159,6 +159,12 @@ void TestDevice::overTemperatureWarning()
     if (!door.isEmpty())
         emit w->GetMessageHandler()->SignalDoor(door);
     feed({QStringLiteral("temp==%1").arg(kelvin)});
+    if (door.isEmpty()) {
+        // Before the furnace has told its door, one reading is not enough: a
+        // firing the furnace runs (behind a closed door) may be reported with it.
+        QVERIFY(!warningShown());
+        feed({QStringLiteral("temp==%1").arg(kelvin)});
+    }
     QCOMPARE(ui->widget_temp->text(), shown);
     QCOMPARE(warningShown(), warns);
     QCOMPARE(warning->BlinkTimer()->isActive(), warns);

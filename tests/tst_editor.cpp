@@ -280,7 +280,9 @@ private Q_SLOTS:
 
     void readingTheTable()
     {
-        // Rows 1, 3 and 4 filled, row 2 without a rate: three segments S1..S3.
+        // Rows 1, 3 and 4 filled, row 2 without a rate but with a hold time: a
+        // hold, kept in its place (four segments); a row without a rate and
+        // without a hold is empty and dropped (the trailing fifth row).
         typeInto(0, QStringLiteral("rate"), QStringLiteral("10"));
         typeInto(0, QStringLiteral("temp"), QStringLiteral("20")); // raised to 50 °C
         typeInto(0, QStringLiteral("time"), QStringLiteral("5"));
@@ -292,9 +294,11 @@ private Q_SLOTS:
         typeInto(3, QStringLiteral("rate"), QStringLiteral("20"));
         typeInto(3, QStringLiteral("temp"), QStringLiteral("50"));
         typeInto(3, QStringLiteral("time"), QStringLiteral("999"));
+        pad(QStringLiteral("E"));
+        typeInto(4, QStringLiteral("temp"), QStringLiteral("700"));
 
         tapIcon(QStringLiteral("widget_fwdNewProg"));
-        QCOMPARE(*editor->GetMatrix(), (SegmentMatrix{{10, 50, 5}, {15, 51, 0}, {20, 50, 999}}));
+        QCOMPARE(*editor->GetMatrix(), (SegmentMatrix{{10, 50, 5}, {0, 900, 1}, {15, 51, 0}, {20, 50, 999}}));
         QCOMPARE(editor->CurrentPage(), int(NewProgram::ChartPage));
     }
 
@@ -329,6 +333,19 @@ private Q_SLOTS:
         QCOMPARE(editor->GetOpenedName(), QStringLiteral("Test"));
         editor->ReadTableContent();
         QCOMPARE(*editor->GetMatrix(), (SegmentMatrix{{10, 900, 5}, {20, 1500, 999}}));
+    }
+
+    // The furnace sends holds as segments without a rate; opened and saved
+    // unchanged, such a program keeps its hold in its place.
+    void receivedHoldSurvivesAnUnchangedSave()
+    {
+        const SegmentMatrix segments{{10, 900, 5}, {0, 900, 30}, {20, 1500, 60}};
+        std::unique_ptr<Program> program(makeProgram(QStringLiteral("Test"), segments));
+        editor->ChangeProgram(program.get(), false);
+        QCOMPARE(editor->RowCount(), 3);
+        tapIcon(QStringLiteral("widget_fwdNewProg"));
+        QCOMPARE(editor->CurrentPage(), int(NewProgram::ChartPage));
+        QCOMPARE(*editor->GetMatrix(), segments);
     }
 
     void overrideQuestionOnChangedProgram()

@@ -324,7 +324,10 @@ void TestOperatorView::noEndTimeAfterTheFiring()
     }
     QCOMPARE(shown(ui()->widget_showProcessTime), QString());
     QVERIFY(!onScreen(ui()->label_processTimeLeft));
-    QVERIFY(!onScreen(ui()->label_processStep));
+    // A firing that ends without a result says so; the others show their picture.
+    QCOMPARE(onScreen(ui()->label_processStep), end == "hpinfo==");
+    if (end == "hpinfo==")
+        QCOMPARE(ui()->label_processStep->text(), QString("Ohne Ergebnis beendet"));
 
     // Back on the program page: an estimate for the program from now (10:00 + 242 min).
     tap(ui()->widget_backProcessProg);
@@ -399,8 +402,8 @@ void TestOperatorView::stopReachableUnderTheWarning()
         return hit && (hit == target || target->isAncestorOf(hit));
     };
 
-    // No door report yet and 301 °C: the warning covers the main menu.
-    feed({"temp==574"});
+    // The door open and 301 °C: the warning covers the main menu.
+    feed({"dooropen", "temp==574"});
     QVERIFY(onScreen(warning));
     QVERIFY(!underFinger(ui()->widget_MainMenuButtonService));
 

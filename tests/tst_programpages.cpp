@@ -392,7 +392,8 @@ void TestProgramPages::reportOpensProcessPage()
     QVERIFY(ui()->widget_exitProcessProg->isHidden());
     QVERIFY(ui()->widget_backProcessProg->isHidden());
     QVERIFY(ui()->widget_doorProcessProg->isHidden());
-    QCOMPARE(progressPoints(), 0);
+    // The first report already shows where the firing is.
+    QCOMPARE(shown(ui()->widget_showProcessTime), QString("11:45"));
 
     // The next report stays on the page, shows the end time and moves the curve.
     w->SlotHeatfileInProgress("Fixed;95;1;heat");
@@ -435,7 +436,6 @@ void TestProgramPages::reportsThatChangeNothing_data()
     QTest::addColumn<QString>("report");
     QTest::newRow("three fields, main menu") << false << "Fixed;95;1";
     QTest::newRow("three fields, process page") << true << "Fixed;95;1";
-    QTest::newRow("unknown program") << false << "Nowhere;95;1;heat";
     QTest::newRow("only separators") << false << ";;;";
 }
 

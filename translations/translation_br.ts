@@ -724,6 +724,10 @@ de entrada e reinicie o processo.</translation>
         <translation>Tempo restante: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Encerrado sem resultado</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Pré-secagem</translation>

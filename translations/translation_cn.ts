@@ -724,6 +724,10 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>剩余时间：%1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>已结束，无结果</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>预干燥</translation>

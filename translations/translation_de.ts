@@ -724,6 +724,10 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Restzeit: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Ohne Ergebnis beendet</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Vortrocknen</translation>

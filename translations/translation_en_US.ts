@@ -724,6 +724,10 @@ pressure and restart the process.</translation>
         <translation>Time left: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Ended without result</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Pre-drying</translation>

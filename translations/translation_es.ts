@@ -724,6 +724,10 @@ de entrada y reinicie el proceso.</translation>
         <translation>Tiempo restante: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Finalizado sin resultado</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Presecado</translation>

@@ -724,6 +724,10 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Temps restant : %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Terminé sans résultat</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Pré-séchage</translation>

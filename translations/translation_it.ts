@@ -724,6 +724,10 @@ in ingresso e riavviare il processo.</translation>
         <translation>Tempo residuo: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Terminato senza risultato</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Pre-essiccazione</translation>

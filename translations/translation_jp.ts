@@ -724,6 +724,10 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>残り時間: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>結果なしで終了</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>予備乾燥</translation>

@@ -724,6 +724,10 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>남은 시간: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>결과 없이 종료됨</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>예비 건조</translation>

@@ -724,6 +724,10 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Осталось: %1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>Завершено без результата</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>Предварительная сушка</translation>

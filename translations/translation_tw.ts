@@ -724,6 +724,10 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>剩餘時間：%1</translation>
     </message>
     <message>
+        <source>Ohne Ergebnis beendet</source>
+        <translation>已結束，無結果</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Vortrocknen</source>
         <translation>預乾燥</translation>

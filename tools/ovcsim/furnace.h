@@ -63,6 +63,7 @@ struct FurnaceConfig
             stOverall = QStringLiteral("auto");
     QString usbResult = QStringLiteral("done");
     int failSegment = 0;     // a firing fails when it reaches this segment (0 = never)
+    bool lateEstTime = false; // an end-time estimate follows the end of a firing, as a slow furnace sends it
     QString failCode = QStringLiteral("E21");
     // Update.
     QString updateFile;
@@ -172,6 +173,8 @@ private:
     void beginFiring();
     void endFiring(bool success, const QString& why);
     void stopFiring();
+    // The furnace loses power and starts again: what it was doing is gone.
+    void powerCut();
     void moveDoor(bool open, const QString& why);
     void runSelftest();
     void usbOperation(const QString& op);

@@ -89,6 +89,7 @@ const Settings::Row Settings::rows[] = {
     {"fail-segment",     Settings::Int,    0, [](Furnace& f, double v, const QString&) { f.m_cfg.failSegment = int(v); }},
     {"fail-code",        Settings::Text,   0, [](Furnace& f, double, const QString& t) { f.m_cfg.failCode = t; }},
     {"end-temp",         Settings::Double, 0, [](Furnace& f, double v, const QString&) { f.m_cfg.firing.endTemp = v; }},
+    {"late-esttime",     Settings::Int,    0, [](Furnace& f, double v, const QString&) { f.m_cfg.lateEstTime = v != 0; }},
     {"cool-rate",        Settings::Double, 0.1, [](Furnace& f, double v, const QString&) { f.m_cfg.firing.maxCoolRate = v; }},
     {"maxrate",          Settings::Int,    1, [](Furnace& f, double v, const QString&) { f.m_cfg.maxRate = int(v); }},
     {"code",             Settings::Text,   0, [](Furnace& f, double, const QString& t) { f.m_cfg.code = t; }},
@@ -358,6 +359,11 @@ struct Commands
         f.stopFiring();
         return true;
     }
+    static bool restart(F& f, const Call&)
+    {
+        f.powerCut();
+        return true;
+    }
     static bool failFiring(F& f, const Call& c)
     {
         if (!f.m_firing.running())
@@ -467,6 +473,7 @@ const Commands::Row Commands::rows[] = {
     {"list", list},
     {"start", start},
     {"stop", stop},
+    {"restart", restart},
     {"fail", failFiring},
     {"temp", temp},
     {"clock", clock},

@@ -208,6 +208,8 @@ void Furnace::endFiring(bool success, const QString& why)
     m_firing.stop();
     queueItem(success ? QStringLiteral("hpsuccess") : QStringLiteral("hpfailed"));
     queueState(QStringLiteral("hpinfo=="));
+    if (m_cfg.lateEstTime)
+        queueItem(QStringLiteral("esttime==") + now().addSecs(600).toString(QStringLiteral("HH:mm")));
     sendTemp();
     event(QStringLiteral("firing '%1' %2%3")
               .arg(name, success ? QStringLiteral("succeeded") : QStringLiteral("failed"),
@@ -229,6 +231,22 @@ void Furnace::stopFiring()
     } else {
         note(QStringLiteral("hpstop while no program runs"));
     }
+}
+
+void Furnace::powerCut()
+{
+    const QString name = m_firing.running() ? m_firing.programName() : QString();
+    m_firing.stop();
+    m_hasPending = false;
+    m_userInteraction = false;
+    m_selftestRunning = false;
+    ++m_selftestGeneration;
+    // Nothing of what was waiting to go out survives; the start-up data follow.
+    m_out.clear();
+    event(name.isEmpty() ? QStringLiteral("power cut, started again")
+                         : QStringLiteral("power cut, started again; firing '%1' lost").arg(name));
+    sendStartup();
+    saveState();
 }
 
 void Furnace::moveDoor(bool open, const QString& why)
