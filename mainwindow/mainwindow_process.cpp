@@ -60,7 +60,12 @@ void MainWindow::ConnectFiring()
     connect(msgHandler, &MessageHandler::SignalMaxRate, firing, &RunningFiring::FurnaceStartedUp);
     connect(firing, &RunningFiring::SignalStarted, this, &MainWindow::SlotFiringStarted);
     connect(firing, &RunningFiring::SignalEnded, this, &MainWindow::SlotFiringEnded);
-    connect(firing, &RunningFiring::SignalChanged, this, &MainWindow::ShowEndTime);
+    connect(firing, &RunningFiring::SignalChanged, this, [this] {
+        if (firing->IsRunning() && firingOnPage && currentPage == P::page_processProg && !changeInProcess)
+            DisplayFiringProgress();
+        else
+            ShowEndTime();
+    });
 }
 
 void MainWindow::SlotHeatfileInProgress(const QString& info)
@@ -80,7 +85,11 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
         firing->Report(info, headerClock(ui->widget_time->text()));
         return;
     }
+    const bool knewProgram = firing->KnowsProgram();
     firing->Report(info, headerClock(ui->widget_time->text()));
+    // A program that has arrived since the firing was first shown gets its curve.
+    if (!knewProgram && firing->KnowsProgram())
+        firingOnPage = false;
     const QStringList fields = info.split(QLatin1Char(';'));
     if (fields.size() < 4 || fields.at(0).isEmpty() || changeInProcess)
         return;
@@ -114,7 +123,7 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
         else
             ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3), temperature);
     }
-    DisplayFiringProgress();
+    // Time left, step and end time followed the firing's change.
     KeepStopReachable();
 }
 
@@ -143,6 +152,11 @@ void MainWindow::SlotFiringStarted()
     // furnace) is on top: what was asked before it may no longer hold.
     firingOnPage = false;
     CloseQuestions();
+    // A firing of a program the panel does not hold (the panel started after
+    // the furnace had sent its programs): the furnace is asked for them once,
+    // so that the page gets the program's curve and steps.
+    if (!firing->KnowsProgram())
+        msgHandler->SetRequest(Communication::Request::HeatfileResend());
 }
 
 void MainWindow::SlotFiringEnded()

@@ -61,6 +61,10 @@ void RunningFiring::Report(const QString& info, const QTime& clock)
         coolingMinutes = coolingByProgram.value(name, -1);
         reportedSegment.clear();
         holdElapsedSeconds = 0;
+    } else if (segments.isEmpty() && lookup) {
+        // The program may have arrived since (the furnace sends its programs
+        // after its start-up data).
+        segments = lookup(name).value_or(GlobalElements::SegmentMatrix());
     }
 
     bool number = false;
@@ -141,9 +145,15 @@ void RunningFiring::UpdateStep(bool isSegment, uint reported)
         // The time tells it once the cooling allowance is known (the panel saw
         // a ramp or the start of a hold); before that (a panel started during
         // the hold) the temperature does.
+        if (last && coolingMinutes < 0 && temperature < 0) {
+            // Nothing tells yet whether the last hold is over: no step until
+            // the temperature comes.
+            step = Step::None;
+            return;
+        }
         const bool cooling = coolingMinutes >= 0
                                  ? last && holdElapsedSeconds >= hold(segments, n) * 60
-                                 : last && temperature >= 0 && temperature <= target(segments, n) - kCoolingMargin;
+                                 : last && temperature <= target(segments, n) - kCoolingMargin;
         step = cooling ? Step::Cooling : Step::Holding;
         if (step == Step::Cooling)
             holdElapsedSeconds = hold(segments, n) * 60;
@@ -173,9 +183,11 @@ void RunningFiring::EstimatedEnd(const QString& hhmm)
 
 void RunningFiring::SetEndTime(const QTime& end, bool fromFurnace)
 {
-    // The clock and the time left change at different moments; a computed end
-    // time only moves when it is more than a minute off, so it does not flicker.
-    if (!fromFurnace && endTime.isValid()) {
+    // The clock and the time left change at different moments, and the
+    // furnace rounds its own estimate: the end time shown only moves when the
+    // new one is more than a minute off, so it does not flicker. The furnace's
+    // first estimate replaces one worked out by the panel.
+    if (endTime.isValid() && (endFromFurnace || !fromFurnace)) {
         const int apart = std::abs(endTime.secsTo(end));
         if (qMin(apart, 86400 - apart) <= 60)
             return;
@@ -187,6 +199,15 @@ void RunningFiring::SetEndTime(const QTime& end, bool fromFurnace)
 void RunningFiring::Temperature(int celsius)
 {
     temperature = celsius;
+    if (!running)
+        return;
+    // The last hold and the final cooling are told apart by the temperature.
+    const Step before = step;
+    bool isSegment = false;
+    const uint reported = reportedSegment.toUInt(&isSegment);
+    UpdateStep(isSegment, reported);
+    if (step != before)
+        Q_EMIT SignalChanged();
 }
 
 void RunningFiring::Finished(const QString& key)

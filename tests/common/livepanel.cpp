@@ -53,6 +53,21 @@ bool LivePanel::start(const QStringList& extraSimArgs)
     return true;
 }
 
+bool LivePanel::restartPanel(int downMs)
+{
+    m_hands.reset();
+    m_window.reset();
+    m_sim.pump(downMs);
+    m_window = std::make_unique<fenra::Mainwindow::MainWindow>();
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get())) {
+        m_error = QStringLiteral("the main window was not shown");
+        return false;
+    }
+    m_hands = std::make_unique<OperatorHands>(m_window.get());
+    return true;
+}
+
 bool LivePanel::waitForPage(const QString& page, int timeoutMs)
 {
     timeoutMs = testenv::scaled(timeoutMs);

@@ -39,6 +39,11 @@ public:
     OperatorHands& hands() { return *m_hands; }
     QString root() const { return m_fixture ? m_fixture->root() : QString(); }
 
+    // Ends the panel (its window and serial link), leaves the furnace alone for
+    // downMs and starts a new panel on the same line, as a power cut of the
+    // panel alone does. The new panel is shown, not waited for.
+    bool restartPanel(int downMs);
+
     // Lets the panel and the simulator run for ms milliseconds.
     void pump(int ms) { m_sim.pump(ms); }
     // Waits until the operator sees the page (object name), at most timeoutMs.
