@@ -199,6 +199,10 @@ void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned
         minutes += row.at(2);
         previous = target;
     }
+    // The furnace adds its final cooling to a firing; once a firing of this
+    // program has told how long that takes, the estimate includes it.
+    if (const std::optional<long long> cooling = firing->GetCoolingMinutes(program->GetName()))
+        minutes += *cooling;
     if (preDry != 0) {
         long long allowance = (130 - temperature) / 10;
         if (unitFahrenheit && allowance < 0)

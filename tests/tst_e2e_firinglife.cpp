@@ -261,7 +261,7 @@ void TestE2eFiringLife::questionsGiveWayToWhatTheFurnaceCommands()
         panel.pump(300);
     }, &seen, &stillOpen);
     QVERIFY(hands().tap(opener));
-    QVERIFY(seen);
+    QVERIFY2(seen, qPrintable(hands().shownPage() + "\n" + log(from)));
     QVERIFY2(!stillOpen, "the question stayed open over the page the furnace commanded");
     QCOMPARE(hands().shownPage(), page);
     // Nothing of the question happened.

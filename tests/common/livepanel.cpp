@@ -108,7 +108,10 @@ bool LivePanel::home()
             m_sim.pump(300);
             continue;
         }
-        m_hands->answerPopup(QStringLiteral("pushButton_okQuit"), 1000);
+        // Only the editor asks; an answer armed elsewhere would stay armed and
+        // take the next case's quit question.
+        if (page == QLatin1String("page_NewProg"))
+            m_hands->answerPopup(QStringLiteral("pushButton_okQuit"), 1000);
         m_hands->tap(exit ? exit : back);
         m_sim.pump(300);
     }
