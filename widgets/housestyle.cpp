@@ -73,7 +73,10 @@ struct ShadowKey
 
 uint qHash(const ShadowKey& key, uint seed = 0)
 {
-    return qHash(key.alpha, seed) ^ uint(key.size.width() * 73856093) ^ uint(key.size.height() * 19349663) ^ key.color;
+    // Unsigned throughout: the products overflow for ordinary widths, which is
+    // fine for a hash but undefined in int.
+    return qHash(key.alpha, seed) ^ (uint(key.size.width()) * 73856093u) ^ (uint(key.size.height()) * 19349663u)
+           ^ key.color;
 }
 
 struct Shadow
