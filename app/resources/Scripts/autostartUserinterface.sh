@@ -206,7 +206,7 @@ recover() {
 # --- Boot-loop guard ---------------------------------------------------------
 uptime_seconds() { cut -d. -f1 /proc/uptime; }
 
-# Called when the panel has ended (its exit status in $status). Counts the runs
+# Called when the panel has ended (its exit status in $exit_status). Counts the runs
 # shorter than SHORT_RUN_SECONDS in a row that were no update's trial; after
 # MAX_SHORT_RUNS of them rebooting cannot help: the reason goes to the console
 # (standard error) and to START_LOG (its last 200 lines kept), and the script
@@ -222,7 +222,7 @@ guard_boot_loop() {
     count=$((count + 1))
     write_state "$SHORT_RUNS" "$count"
     [ "$count" -lt "$MAX_SHORT_RUNS" ] && return 0
-    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $status, display $QT_QPA_PLATFORM) on $count starts in a row; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
+    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM) on $count starts in a row; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
     printf '\n%s\n' "$message" >&2
     { tail -n 199 "$START_LOG" 2>/dev/null; printf '%s\n' "$message"; } > "$START_LOG.tmp" \
         && mv -f "$START_LOG.tmp" "$START_LOG"
@@ -248,7 +248,7 @@ trial=
 started=$(uptime_seconds)
 # The panel's own messages go to the journal only, the console stays readable.
 ./furnacepanel 2>&1
-status=$?
+exit_status=$?
 [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
 cd "$DOWNLOADS" 2>/dev/null
 if [ -f "$PENDING" ] && [ "$(cat "$BOOTS" 2>/dev/null || echo 0)" -ge "$MAX_SHORT_RUNS" ]; then
