@@ -3,8 +3,11 @@
 # later version (dpkg --compare-versions), so a newer package or field update is
 # always recognised as newer, whatever the device's clock says.
 #
-# FURNACE_VERSION_OVERRIDE gives it from outside: the cross-build root has no
-# git, so scripts/cross-build works it out on the host and passes it in.
+# It is taken when CMake configures the build, not at every commit (that would
+# relink every program and test each time); scripts/cross-build, and with it
+# scripts/package, configure every time. FURNACE_VERSION_OVERRIDE gives it from
+# outside: the cross-build root has no git, so scripts/cross-build works it out
+# on the host and passes it in.
 set(FURNACE_VERSION_OVERRIDE "" CACHE STRING "Version of the panel (default: from git)")
 if(FURNACE_VERSION_OVERRIDE)
   set(FURNACE_VERSION "${FURNACE_VERSION_OVERRIDE}")
@@ -21,19 +24,6 @@ else()
     if(_count_rc EQUAL 0 AND _hash_rc EQUAL 0 AND _commits MATCHES "^[0-9]+$")
       set(FURNACE_VERSION "${PROJECT_VERSION}.${_commits}+g${_hash}")
     endif()
-    # Configure again when the checked-out commit changes: HEAD, its branch, packed refs.
-    execute_process(COMMAND "${GIT_EXECUTABLE}" symbolic-ref -q HEAD
-                    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE _ref
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    foreach(_name HEAD ${_ref} packed-refs)
-      execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --git-path ${_name}
-                      WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE _path
-                      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      get_filename_component(_path "${_path}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
-      if(EXISTS "${_path}")
-        set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_path}")
-      endif()
-    endforeach()
   endif()
 endif()
 if(NOT FURNACE_VERSION MATCHES "^[0-9][0-9A-Za-z.+~]*$")
