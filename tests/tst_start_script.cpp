@@ -169,6 +169,9 @@ void TestStartScript::displayChosenForTheDevice_data()
         << QStringList{} << QStringList{"card1-HDMI-A-1=disconnected", "card2-HDMI-A-1=connected"} << QString()
         << QStringList{"QT_QPA_PLATFORM=eglfs"}
         << R"("device": "/dev/dri/card2", "hwcursor": false, "outputs": [ { "name": "HDMI1", "mode": "800x480" } ])";
+    QTest::newRow("a DPI display before an HDMI one (Qt has no name for DPI)")
+        << QStringList{} << QStringList{"card1-HDMI-A-1=connected", "card1-DPI-1=connected"} << QString()
+        << QStringList{"QT_QPA_PLATFORM=eglfs"} << R"("device": "/dev/dri/card1", "hwcursor": false, "outputs": [ { "name": "UNKNOWN1")";
     QTest::newRow("the card and size named in the settings")
         << QStringList{"FURNACE_KMS_DEVICE=/dev/dri/card2", "FURNACE_DISPLAY_SIZE=1024x600"}
         << QStringList{"card1-DSI-1=connected", "card2-HDMI-A-1=connected"} << QString()

@@ -45,8 +45,9 @@ kms_output() {
         connector=${status%/status}
         connector=${connector##*/}
         card=${connector%%-*}
-        # Qt names an output by its type and number: HDMI-A-1 is HDMI1, DSI-1 is DSI1.
-        name=$(printf '%s\n' "${connector#*-}" | sed 's/-[A-Z]-/-/; s/-//g')
+        # Qt names an output by its type and number: HDMI-A-1 is HDMI1, DSI-1 is
+        # DSI1, DP-1 is DisplayPort1; Qt 5.15 has no name for DPI (UNKNOWN1).
+        name=$(printf '%s\n' "${connector#*-}" | sed 's/^DPI-/UNKNOWN-/; s/^DP-/DisplayPort-/; s/-[A-Z]-/-/; s/-//g')
         [ -n "$FURNACE_KMS_DEVICE" ] && [ "$FURNACE_KMS_DEVICE" != "/dev/dri/$card" ] && continue
         printf '/dev/dri/%s %s\n' "$card" "$name"
         return 0
