@@ -46,6 +46,8 @@ public:
 
     // Software version of the panel program, shown behind the controller's own.
     static QString versionInfo;
+    // Version of this build (2.0.<commits>+g<commit>), shown beside versionInfo.
+    static const QString buildVersion;
 };
 
 using en_pages = Pageinterface::en_pages;

@@ -5,12 +5,15 @@
 #                                               symbols go to the -dbgsym .ddeb)
 #   /usr/lib/furnacepanel/translations/*.qm    the twelve translations
 #   /usr/lib/furnacepanel/scripts/              first copies of the start script
-#                                               and the display-button script
+#                                               and the display-button script, and
+#                                               the QR-code script
+#   /etc/default/furnacepanel                   display settings (a conffile)
 #   /usr/share/fonts/truetype/furnacepanel/     the house fonts (FURNACE_FONT_DIR)
 #   /lib/systemd/system/furnacepanel*.service   start-up units
 #
-# The package owns nothing below /home/pi: its postinst copies the program and
-# the translations there when they are missing or older (packaging/postinst).
+# The package owns nothing below /home/pi: its postinst copies the program, the
+# translations and the QR-code script there when they are missing or of an older
+# version (packaging/postinst).
 
 set(FURNACE_FONT_DIR "" CACHE PATH "Folder with the house fonts (*.ttf and their licence files) to package")
 set(FURNACE_PACKAGE_MAINTAINER "Furnace panel maintainers <panel-maintainers@furnace.example>"
@@ -29,7 +32,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/translations/ DESTINATION ${_pkgdir}/trans
         FILES_MATCHING PATTERN "*.qm")
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/app/resources/Scripts/autostartUserinterface.sh
         DESTINATION ${_pkgdir}/scripts)
-install(FILES ${CMAKE_SOURCE_DIR}/app/resources/Scripts/dispOn.py DESTINATION ${_pkgdir}/scripts)
+install(FILES ${CMAKE_SOURCE_DIR}/app/resources/Scripts/dispOn.py ${CMAKE_SOURCE_DIR}/tools/qrgen/qrgen.py
+        DESTINATION ${_pkgdir}/scripts)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.default DESTINATION /etc/default RENAME furnacepanel)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.service
               ${CMAKE_SOURCE_DIR}/packaging/furnacepanel-displaybutton.service
         DESTINATION ${_units_dir})
@@ -40,7 +45,7 @@ if(FURNACE_FONT_DIR)
 endif()
 
 # Documentation: copyright, changelog (compressed as Debian wants it), overrides.
-set(FURNACE_DEB_VERSION "${PROJECT_VERSION}-1")
+set(FURNACE_DEB_VERSION "${FURNACE_VERSION}-1")
 set(FURNACE_MAINTAINER "${FURNACE_PACKAGE_MAINTAINER}")
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
 install(CODE "execute_process(COMMAND gzip -9nf -k \"${CMAKE_BINARY_DIR}/packaging/changelog.Debian\")")
@@ -60,7 +65,9 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME furnacepanel)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Every build its own, later version (cmake/Version.cmake): 2.0.<commits>+g<commit>-1.
+set(CPACK_PACKAGE_VERSION ${FURNACE_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${FURNACE_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "${FURNACE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-screen user interface of a dental sintering furnace")
@@ -81,10 +88,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk | fonts-wqy-microhei, python-is-python3, sudo, init-system-helpers (>= 1.54~)")
+    "fonts-noto-cjk | fonts-wqy-microhei, python-is-python3, python3-qrcode, openssl, sudo, init-system-helpers (>= 1.54~)")
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${CMAKE_SOURCE_DIR}/packaging/postinst ${CMAKE_SOURCE_DIR}/packaging/postrm)
+    ${CMAKE_SOURCE_DIR}/packaging/postinst ${CMAKE_SOURCE_DIR}/packaging/postrm ${CMAKE_SOURCE_DIR}/packaging/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
 include(CPack)

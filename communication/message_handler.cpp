@@ -88,7 +88,8 @@ const Incoming kIncoming[] = {
     {"serialno", true, pass<&H::SignalSerialNumber>},
     {"hwver", true, pass<&H::SignalHWVersion>},
     {"swver", true, [](H& h, const QString&, const QString& v) {
-         Q_EMIT h.SignalSWVersion(v + QStringLiteral(" / ") + GlobalElements::Pageinterface::versionInfo);
+         Q_EMIT h.SignalSWVersion(v + QStringLiteral(" / ") + GlobalElements::Pageinterface::versionInfo +
+                                  QLatin1Char(' ') + GlobalElements::Pageinterface::buildVersion);
          return true;
      }},
     {"ophours", true, [](H& h, const QString&, const QString& v) {

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "button.h"
+#include "displayelement.h"
 #include "displayelementicon.h"
 #include "iconbutton.h"
 #include "message_handler.h"
@@ -14,6 +15,7 @@
 #include "program_handler.h"
 #include "testfiles.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void doorInsulation();
     void argonKeepsOneConnection();
     void touchLock();
+    void deviceDataShowsThePanelsBuild();
 
 private:
     QStringList takeRequests()
@@ -432,6 +435,24 @@ void TestDevice::touchLock()
     w->Slot_SetTouchEnable(false);
     QVERIFY(!ui->stackedWidget_main->isEnabled());
     QVERIFY(takeRequests().isEmpty());
+}
+
+// The device-data pages show the panel's own version and build beside the
+// furnace's software version, whole, where the operator reads them.
+void TestDevice::deviceDataShowsThePanelsBuild()
+{
+    const QString build = P::buildVersion;
+    QVERIFY2(QRegularExpression(R"(^2\.0\.(0|[1-9]\d*\+g[0-9a-f]{7,})$)").match(build).hasMatch(), qPrintable(build));
+    feed({QStringLiteral("swver==V3.07")});
+    w->show();
+    for (auto page : {P::page_DeviceData, P::page_DeviceData2}) {
+        w->Statemachine(page);
+        GlobalElements::DisplayElement* shown = page == P::page_DeviceData ? ui->widget_Data4 : ui->widget_Data42;
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->GetText(), QStringLiteral("  V3.07 / ") + P::versionInfo + ' ' + build);
+        auto* label = shown->findChild<QLabel*>();
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
 }
 
 QTEST_MAIN(TestDevice)

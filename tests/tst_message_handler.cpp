@@ -1,6 +1,7 @@
 // The message protocol: checksum, items, answers and the key catalogue.
 #include "devicesettings.h"
 #include "message_handler.h"
+#include "pageinterface.h"
 #include "testfiles.h"
 
 #include <QtTest>
@@ -85,7 +86,8 @@ void TestMessageHandler::items_data()
     QTest::newRow("time") << QStringList{"time==0930"} << "ack" << "SignalTime" << "09:30";
     QTest::newRow("date") << QStringList{"date==20230517"} << "ack" << "SignalDate" << "17.05.2023";
     QTest::newRow("date short") << QStringList{"date==2023051"} << "nack" << "SignalDate" << "";
-    QTest::newRow("swver") << QStringList{"swver==1.2"} << "ack" << "SignalSWVersion" << "1.2 / R02E.1";
+    QTest::newRow("swver") << QStringList{"swver==1.2"} << "ack" << "SignalSWVersion"
+                           << "1.2 / R02E.1 " + fenra::GlobalElements::Pageinterface::buildVersion;
     QTest::newRow("unknown key, known still acted on")
         << QStringList{"name==X5", "bogus==1"} << "nack" << "SignalTypeModelSeries" << "X5";
     QTest::newRow("blank item") << QStringList{"name==X5", " \\r\r"} << "nack" << "SignalTypeModelSeries" << "X5";

@@ -161,6 +161,8 @@ public:
     {
         QByteArray start = readFile(root() + "/home/pi/autostartUserinterface.sh");
         start.replace("CONFIRM_SECONDS=60", "CONFIRM_SECONDS=" + confirmSeconds);
+        // A run as long as the trial is no longer one that ends "at once".
+        start.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=" + confirmSeconds);
         writeFile(root() + "/boot.sh", start, true);
         QProcess run;
         run.setProcessEnvironment(environment());

@@ -7,8 +7,9 @@
 #   $FURNACEPANEL_CACHE/debs-ARCH         downloaded .debs of the test roots
 #   $FURNACEPANEL_CACHE/ccache            the compiler cache of the cross builds
 # FURNACEPANEL_CACHE defaults to /var/cache/furnacepanel for root and to
-# ${XDG_CACHE_HOME:-~/.cache}/furnacepanel for anyone else. Nothing is installed
-# on the host except mmdebstrap; the host's binfmt_misc is never touched.
+# ${XDG_CACHE_HOME:-~/.cache}/furnacepanel for anyone else. On the host only
+# mmdebstrap and arch-test (its check of a foreign architecture) are installed
+# here; the host's binfmt_misc is never touched.
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 if [ -z "${FURNACEPANEL_CACHE:-}" ]; then
@@ -41,12 +42,23 @@ sources_list() {
     "deb $MIRROR bookworm-backports main"
 }
 
+# The panel's version as cmake/Version.cmake works it out from git:
+# <project version>.<commits>+g<commit>; nothing without git.
+furnace_version() {
+  local base commits hash
+  base=$(sed -n 's/^project(furnacepanel VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+  commits=$(git -C "$repo" rev-list --count HEAD 2>/dev/null) || return 0
+  hash=$(git -C "$repo" rev-parse --short=7 HEAD 2>/dev/null) || return 0
+  echo "$base.$commits+g$hash"
+}
+
 need_root() {
   [ "$(id -u)" = 0 ] || die "needs root (mmdebstrap, chroot and namespaces)"
-  if ! command -v mmdebstrap >/dev/null; then
-    echo "$(basename "$0"): installing mmdebstrap"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends mmdebstrap \
-      || { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends mmdebstrap; }
+  # mmdebstrap asks arch-test whether a foreign architecture's programs run.
+  if ! command -v mmdebstrap >/dev/null || ! command -v arch-test >/dev/null; then
+    echo "$(basename "$0"): installing mmdebstrap and arch-test"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends mmdebstrap arch-test \
+      || { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends mmdebstrap arch-test; }
   fi
 }
 
@@ -72,6 +84,8 @@ buildroot_packages() {
   # The tests run here under emulation (scripts/test-device --full) and draw the
   # Asian translations: the CJK font the package depends on, as on the device.
   echo "fonts-noto-cjk"
+  # The device check's display: a virtual X server the panel draws on with xcb.
+  echo "xvfb"
 }
 
 # Creates the build root unless an up-to-date one exists.
@@ -136,12 +150,13 @@ in_buildroot() {
   "${ns[@]}" bash -s -- "$BUILDROOT" "$repo" "$FURNACEPANEL_CACHE" "$binfmt" "$QEMU" "$@" <<'INNER'
 set -euo pipefail
 root="$1" repo="$2" cache="$3" binfmt="$4" qemu="$5"; shift 5
+# The root's own /tmp first: a checkout below /tmp is then mounted on top of it.
+mount -t tmpfs tmpfs "$root/tmp"
 mkdir -p "$root$repo" "$root/var/cache/furnacepanel-ccache"
 mount --bind "$repo" "$root$repo"
 mount --bind "$cache/ccache" "$root/var/cache/furnacepanel-ccache"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev" 2>/dev/null || mount --bind /dev "$root/dev"
-mount -t tmpfs tmpfs "$root/tmp"
 if [ "$binfmt" = 1 ]; then
   . "$repo/scripts/lib/binfmt.sh"
   register_qemu "$root/usr/bin" "$qemu"

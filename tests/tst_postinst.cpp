@@ -1,0 +1,201 @@
+// The package's postinst on a temporary copy of the device's folders, with fakes
+// of getent, id, chown, install, deb-systemd-helper and systemctl first on PATH
+// (the user pi here has the main group "users") and the real dpkg comparing
+// versions.
+#include "pageinterface.h"
+#include "testenv.h"
+#include "testfiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+using testenv::readFile;
+using testenv::writeFile;
+
+const char* const kPackaged = "2.0.200+gbbbbbbb";
+
+// A program file carrying its version among other bytes, as the built program does.
+QByteArray program(const QString& owner, const QString& version)
+{
+    QByteArray bytes = "\x7f" "ELF\0\0" + owner.toUtf8() + QByteArray(64, '\0');
+    if (!version.isEmpty())
+        bytes += "furnacepanel-version=" + version.toUtf8() + "\n";
+    return bytes + QByteArray(64, '\xff');
+}
+
+class PackageDevice
+{
+public:
+    PackageDevice()
+    {
+        const QString lib = path("/usr/lib/furnacepanel");
+        writeFile(lib + "/furnacepanel", program("package", kPackaged), true);
+        for (const char* qm : {"de", "en"})
+            writeFile(lib + "/translations/" + qm + ".qm", QByteArray("package ") + qm);
+        for (const char* script : {"autostartUserinterface.sh", "dispOn.py", "qrgen.py"})
+            writeFile(lib + "/scripts/" + script, QByteArray("package ") + script);
+        QDir().mkpath(path("/home/pi"));
+        const QString bin = root() + "/bin/";
+        const QByteArray log = "printf '%s\\n' \"$(basename \"$0\") $*\" >> \"$(dirname \"$0\")/calls.log\"\n";
+        writeFile(bin + "getent", "#!/bin/sh\n[ \"$*\" = 'passwd pi' ] && echo 'pi:x:1000:100::/home/pi:/bin/bash'\n", true);
+        writeFile(bin + "id", "#!/bin/sh\n[ \"$*\" = '-gn pi' ] && echo users\n", true);
+        writeFile(bin + "chown", "#!/bin/sh\n" + log, true);
+        writeFile(bin + "systemctl", "#!/bin/sh\n" + log, true);
+        writeFile(bin + "install", "#!/bin/sh\n" + log + "shift 5\nmkdir -p \"$@\"\n", true);
+        writeFile(bin + "deb-systemd-helper",
+                  "#!/bin/sh\n" + log + "[ \"$2\" != was-enabled ] || [ -z \"$UNIT_DISABLED\" ]\n", true);
+        QByteArray postinst = readFile(testenv::sourceDir() + "/packaging/postinst");
+        postinst.replace("/home/pi", path("/home/pi").toUtf8());
+        postinst.replace("/usr/lib/furnacepanel", lib.toUtf8());
+        writeFile(root() + "/postinst", postinst, true);
+    }
+
+    QString root() const { return m_dir.path(); }
+    QString path(const QString& devicePath) const { return root() + devicePath; }
+    QString downloads() const { return path("/home/pi/Downloads"); }
+
+    bool configure(bool unitDisabled = false)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", root() + "/bin:" + env.value("PATH"));
+        if (unitDisabled)
+            env.insert("UNIT_DISABLED", "1");
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start("sh", {root() + "/postinst", "configure", "2.0.100+gaaaaaaa-1"});
+        const bool ok = run.waitForFinished(20000);
+        m_errors = run.readAllStandardError();
+        return ok && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    }
+    QByteArray errors() const { return m_errors; }
+    QStringList calls(const QString& tool) const
+    {
+        QStringList found;
+        for (const QString& line : QString::fromUtf8(readFile(root() + "/bin/calls.log")).split('\n'))
+            if (line.startsWith(tool + ' '))
+                found << line.mid(tool.size() + 1).replace(root(), QString());
+        return found;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_errors;
+};
+
+} // namespace
+
+class TestPostinst : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void theBuiltProgramCarriesItsVersion();
+    void laterVersionWinsWhateverTheClock_data();
+    void laterVersionWinsWhateverTheClock();
+    void unitsUnmaskedAndEnabled_data();
+    void unitsUnmaskedAndEnabled();
+};
+
+void TestPostinst::initTestCase()
+{
+    if (QStandardPaths::findExecutable("dpkg").isEmpty())
+        QSKIP("no dpkg here to compare versions");
+}
+
+void TestPostinst::theBuiltProgramCarriesItsVersion()
+{
+    const QString built = testenv::builtProgram("furnacepanel");
+    if (built.isEmpty())
+        QSKIP("the panel program is not built");
+    const QString version = fenra::GlobalElements::Pageinterface::buildVersion;
+    QVERIFY2(QRegularExpression(R"(^2\.0\.(0|[1-9]\d*\+g[0-9a-f]{7,})$)").match(version).hasMatch(), qPrintable(version));
+    // postinst finds it in the program file as it finds a field update's.
+    PackageDevice device;
+    QVERIFY(QFile::remove(device.path("/usr/lib/furnacepanel/furnacepanel")));
+    QVERIFY(QFile::copy(built, device.path("/usr/lib/furnacepanel/furnacepanel")));
+    writeFile(device.downloads() + "/build/furnacepanel", program("device", "2.0.1+g0000000"), true);
+    QVERIFY2(device.configure(), device.errors().constData());
+    QCOMPARE(readFile(device.downloads() + "/build/furnacepanel"), readFile(built));
+}
+
+void TestPostinst::laterVersionWinsWhateverTheClock_data()
+{
+    QTest::addColumn<QString>("deviceVersion"); // "-": no program on the device; "": one without a version
+    QTest::addColumn<int>("clockDays");         // the device file's time against the packaged one's
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("fresh device") << "-" << 0 << true;
+    QTest::newRow("field update later than the package, clock 30 days behind") << "2.0.210+gccccccc" << -30 << false;
+    QTest::newRow("earlier program, clock a year ahead") << "2.0.150+g1234567" << 365 << true;
+    QTest::newRow("earlier program, 2.0.99 against 2.0.200") << "2.0.99+gfedcba9" << 0 << true;
+    QTest::newRow("program from before versions were carried") << "" << 365 << true;
+    QTest::newRow("the same version again") << kPackaged << -1 << false;
+}
+
+void TestPostinst::laterVersionWinsWhateverTheClock()
+{
+    QFETCH(QString, deviceVersion);
+    QFETCH(int, clockDays);
+    QFETCH(bool, replaced);
+
+    PackageDevice device;
+    const QString dl = device.downloads();
+    if (deviceVersion != "-") {
+        writeFile(dl + "/build/furnacepanel", program("device", deviceVersion), true);
+        writeFile(dl + "/translations/de.qm", "device de");
+        writeFile(dl + "/qrgen.py", "device qrgen.py");
+        const QDateTime when = QDateTime::currentDateTime().addDays(clockDays);
+        for (const QString& f : {dl + "/build/furnacepanel", dl + "/translations/de.qm", dl + "/qrgen.py"}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+    }
+    QVERIFY2(device.configure(), device.errors().constData());
+
+    const QString owner = replaced ? "package" : "device";
+    QVERIFY(readFile(dl + "/build/furnacepanel").contains(owner.toUtf8()));
+    QCOMPARE(readFile(dl + "/translations/de.qm"), owner.toUtf8() + " de");
+    QCOMPARE(readFile(dl + "/translations/en.qm"), QByteArray("package en")); // missing: always copied
+    QCOMPARE(readFile(dl + "/qrgen.py"), owner.toUtf8() + " qrgen.py");
+    QCOMPARE(QFileInfo(dl + "/build/furnacepanel").permissions() & QFile::ExeOwner, QFile::ExeOwner);
+    QCOMPARE(readFile(device.path("/home/pi/autostartUserinterface.sh")), QByteArray("package autostartUserinterface.sh"));
+    // Owned by pi and pi's own group, whatever that group is called; no temporary file left.
+    const QStringList chowns = device.calls("chown");
+    QVERIFY(!chowns.isEmpty());
+    for (const QString& c : chowns)
+        QVERIFY2(c.startsWith("pi:users "), qPrintable(c));
+    for (const QString& c : device.calls("install"))
+        QVERIFY2(c.startsWith("-d -o pi -g users "), qPrintable(c));
+    QCOMPARE(QDir(dl + "/build").entryList(QDir::Files), QStringList{"furnacepanel"});
+}
+
+void TestPostinst::unitsUnmaskedAndEnabled_data()
+{
+    QTest::addColumn<bool>("disabledByAdministrator");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("installed, or reinstalled after a removal masked them") << false << "enable";
+    QTest::newRow("switched off by the administrator: stays off") << true << "update-state";
+}
+
+void TestPostinst::unitsUnmaskedAndEnabled()
+{
+    QFETCH(bool, disabledByAdministrator);
+    QFETCH(QString, then);
+
+    PackageDevice device;
+    QVERIFY2(device.configure(disabledByAdministrator), device.errors().constData());
+    QStringList expected;
+    for (const QString unit : {"furnacepanel.service", "furnacepanel-displaybutton.service"})
+        expected << "unmask " + unit << "--quiet was-enabled " + unit << then + ' ' + unit;
+    QCOMPARE(device.calls("deb-systemd-helper"), expected);
+}
+
+QTEST_GUILESS_MAIN(TestPostinst)
+#include "tst_postinst.moc"

@@ -1,0 +1,288 @@
+// The start script as furnacepanel.service runs it at boot: the unit's
+// environment file and start command in systemd's bare environment (user pi, no
+// DISPLAY), on a temporary copy of the device's folders, with fakes of "sudo" and
+// of the panel program first on PATH and a made-up /sys/class/drm.
+#include "testenv.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+using testenv::readFile;
+using testenv::writeFile;
+
+// Fixed paths of the device that the start script reads; the fixture moves each
+// below its temporary folder.
+const QStringList kDevicePaths{"/home/pi", "/etc/default/furnacepanel", "/sys/class/drm",
+                               "/etc/systemd/system/display-manager.service", "/run/user", "/tmp/.X11-unix"};
+
+class UnitDevice
+{
+public:
+    UnitDevice()
+    {
+        for (const QString& line : QString::fromUtf8(readFile(sourceFile("packaging/furnacepanel.service"))).split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0 && !line.startsWith('#'))
+                m_unit.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        }
+        QDir().mkpath(path("/home/pi/Downloads/build"));
+        QDir().mkpath(root() + "/bin");
+        QDir().mkpath(path("/sys/class/drm"));
+        writeFile(root() + "/bin/sudo", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/sudo.log\"\n", true);
+        // The panel notes its environment and runs for PANEL_SECONDS (a file), then fails.
+        writeFile(path("/home/pi/Downloads/build/furnacepanel"),
+                  QString("#!/bin/sh\nenv > '%1/panel.env'\necho run >> '%1/runs.log'\n"
+                          "sleep \"$(cat '%1/panel.seconds' 2>/dev/null || echo 0)\"\nexit 3\n")
+                      .arg(root())
+                      .toUtf8(),
+                  true);
+        writeFile(settingsFile(), readFile(sourceFile("packaging/furnacepanel.default")));
+        QByteArray script = readFile(sourceFile("app/resources/Scripts/autostartUserinterface.sh"));
+        for (const QString& p : kDevicePaths)
+            script.replace(p.toUtf8(), path(p).toUtf8());
+        script.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=2");
+        writeFile(path("/home/pi/autostartUserinterface.sh"), script, true);
+    }
+
+    static QString sourceFile(const QString& name) { return testenv::sourceDir() + '/' + name; }
+    QString root() const { return m_dir.path(); }
+    QString path(const QString& devicePath) const { return root() + devicePath; }
+    QString unit(const QString& key) const { return m_unit.value(key); }
+    // The unit reads the file even when it starts with "-" (missing is fine).
+    QString settingsFile() const { return path(QString(unit("EnvironmentFile")).remove(QRegularExpression("^-"))); }
+
+    void setSetting(const QString& name, const QString& value)
+    {
+        QString text = QString::fromUtf8(readFile(settingsFile()));
+        text.replace(QRegularExpression("^" + name + "=.*$", QRegularExpression::MultilineOption), name + '=' + value);
+        writeFile(settingsFile(), text.toUtf8());
+    }
+    void setPanelSeconds(int seconds) { writeFile(root() + "/panel.seconds", QByteArray::number(seconds)); }
+
+    // The environment systemd gives the unit's command: its own few variables
+    // and the lines of the environment file, nothing of the test's.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env;
+        env.insert("PATH", root() + "/bin:/usr/local/bin:/usr/bin:/bin");
+        env.insert("HOME", path("/home/pi"));
+        env.insert("USER", "pi");
+        env.insert("LOGNAME", "pi");
+        for (QString line : QString::fromUtf8(readFile(settingsFile())).split('\n')) {
+            line = line.trimmed();
+            const int eq = line.indexOf('=');
+            if (line.isEmpty() || line.startsWith('#') || eq < 1)
+                continue;
+            env.insert(line.left(eq), line.mid(eq + 1).remove(QRegularExpression("^\"|\"$")));
+        }
+        return env;
+    }
+
+    // Starts the unit's ExecStart= in its WorkingDirectory=, in a session of its own.
+    void start()
+    {
+        QStringList command = unit("ExecStart").split(' ', Qt::SkipEmptyParts);
+        for (QString& word : command)
+            if (word.startsWith("/home/pi"))
+                word = path(word);
+        m_run.setProcessEnvironment(environment());
+        m_run.setWorkingDirectory(path(unit("WorkingDirectory")));
+        m_run.start("setsid", command);
+        QVERIFY(m_run.waitForStarted());
+    }
+    bool finished(int ms) { return m_run.waitForFinished(ms); }
+    void stop()
+    {
+        if (m_run.state() != QProcess::NotRunning) {
+            ::kill(-pid_t(m_run.processId()), SIGKILL); // the script and its sleep
+            m_run.waitForFinished(5000);
+        }
+    }
+    ~UnitDevice() { stop(); }
+
+    QByteArray errors() { return m_errors += m_run.readAllStandardError(); }
+    // The panel's environment at its last start: NAME -> value.
+    QMap<QString, QString> panelEnvironment() const
+    {
+        QMap<QString, QString> env;
+        for (const QString& line : QString::fromUtf8(readFile(root() + "/panel.env")).split('\n'))
+            if (line.indexOf('=') > 0)
+                env.insert(line.left(line.indexOf('=')), line.mid(line.indexOf('=') + 1));
+        return env;
+    }
+    int reboots() const { return readFile(root() + "/bin/sudo.log").count("reboot\n"); }
+
+private:
+    QTemporaryDir m_dir;
+    QMap<QString, QString> m_unit;
+    QProcess m_run;
+    QByteArray m_errors;
+};
+
+} // namespace
+
+class TestStartScript : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void unitAndScriptReadOneSettingsFile();
+    void displayChosenForTheDevice_data();
+    void displayChosenForTheDevice();
+    void noBootLoop_data();
+    void noBootLoop();
+};
+
+void TestStartScript::unitAndScriptReadOneSettingsFile()
+{
+    UnitDevice device;
+    QCOMPARE(device.unit("EnvironmentFile"), QString("-/etc/default/furnacepanel"));
+    QVERIFY(readFile(UnitDevice::sourceFile("app/resources/Scripts/autostartUserinterface.sh"))
+                .contains("\nSETTINGS=/etc/default/furnacepanel\n"));
+    QCOMPARE(device.unit("ExecStart"), QString("/bin/sh /home/pi/autostartUserinterface.sh"));
+}
+
+void TestStartScript::displayChosenForTheDevice_data()
+{
+    QTest::addColumn<QStringList>("settings");   // NAME=value lines set in the environment file
+    QTest::addColumn<QStringList>("connectors"); // /sys/class/drm connector=status
+    QTest::addColumn<QString>("session");        // a socket of a running desktop session
+    QTest::addColumn<QStringList>("expected");   // NAME=value the panel gets ("NAME=" for unset)
+    QTest::addColumn<QString>("kmsConfig");      // what the KMS configuration names
+
+    const QStringList pi4{"card0-Unknown-1=disconnected", "card1-HDMI-A-1=disconnected", "card1-DSI-1=connected"};
+    QTest::newRow("Lite on a Pi 4: EGLFS on the DSI display of card1")
+        << QStringList{} << pi4 << QString() << QStringList{"QT_QPA_PLATFORM=eglfs", "QT_QPA_EGLFS_INTEGRATION=eglfs_kms",
+                                                            "QT_QPA_EGLFS_FORCE888=1", "DISPLAY="}
+        << R"("device": "/dev/dri/card1", "hwcursor": false, "outputs": [ { "name": "DSI1", "mode": "800x480" } ])";
+    QTest::newRow("Lite on a Pi 5 with an HDMI display on card2")
+        << QStringList{} << QStringList{"card1-HDMI-A-1=disconnected", "card2-HDMI-A-1=connected"} << QString()
+        << QStringList{"QT_QPA_PLATFORM=eglfs"}
+        << R"("device": "/dev/dri/card2", "hwcursor": false, "outputs": [ { "name": "HDMI1", "mode": "800x480" } ])";
+    QTest::newRow("a DPI display before an HDMI one (Qt has no name for DPI)")
+        << QStringList{} << QStringList{"card1-HDMI-A-1=connected", "card1-DPI-1=connected"} << QString()
+        << QStringList{"QT_QPA_PLATFORM=eglfs"} << R"("device": "/dev/dri/card1", "hwcursor": false, "outputs": [ { "name": "UNKNOWN1")";
+    QTest::newRow("the card and size named in the settings")
+        << QStringList{"FURNACE_KMS_DEVICE=/dev/dri/card2", "FURNACE_DISPLAY_SIZE=1024x600"}
+        << QStringList{"card1-DSI-1=connected", "card2-HDMI-A-1=connected"} << QString()
+        << QStringList{"QT_QPA_PLATFORM=eglfs"}
+        << R"("device": "/dev/dri/card2", "hwcursor": false, "outputs": [ { "name": "HDMI1", "mode": "1024x600" } ])";
+    QTest::newRow("no KMS display: the framebuffer")
+        << QStringList{} << QStringList{"card0-HDMI-A-1=disconnected"} << QString()
+        << QStringList{"QT_QPA_PLATFORM=linuxfb", "QT_QPA_EVDEV_TOUCHSCREEN_PARAMETERS="} << QString();
+    QTest::newRow("turned upside down: picture and touch")
+        << QStringList{"FURNACE_ROTATION=180"} << pi4 << QString()
+        << QStringList{"QT_QPA_PLATFORM=eglfs", "QT_QPA_EGLFS_ROTATION=180", "QT_QPA_EGLFS_NO_LIBINPUT=1",
+                       "QT_QPA_EVDEV_TOUCHSCREEN_PARAMETERS=rotate=180"}
+        << "DSI1";
+    QTest::newRow("a quarter turn the other way")
+        << QStringList{"FURNACE_ROTATION=270"} << pi4 << QString()
+        << QStringList{"QT_QPA_EGLFS_ROTATION=-90", "QT_QPA_EVDEV_TOUCHSCREEN_PARAMETERS=rotate=270"} << "DSI1";
+    QTest::newRow("desktop image, Wayland session")
+        << QStringList{} << pi4 << "/run/user/%UID%/wayland-0"
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/%UID%"}
+        << QString();
+    QTest::newRow("desktop image, X11 session") << QStringList{} << pi4 << "/tmp/.X11-unix/X0"
+                                                << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:0"} << QString();
+    QTest::newRow("the platform named in the settings")
+        << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/fb1"} << pi4 << QString()
+        << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/fb1"} << QString();
+}
+
+void TestStartScript::displayChosenForTheDevice()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, connectors);
+    QFETCH(QString, session);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, kmsConfig);
+
+    UnitDevice device;
+    for (const QString& s : settings)
+        device.setSetting(s.section('=', 0, 0), s.section('=', 1));
+    for (const QString& c : connectors)
+        QVERIFY(writeFile(device.path("/sys/class/drm/" + c.section('=', 0, 0) + "/status"), c.section('=', 1).toUtf8()));
+    const QString uid = QString::number(getuid());
+    QLocalServer socket;
+    if (!session.isEmpty()) {
+        QVERIFY(writeFile(device.path("/etc/systemd/system/display-manager.service"), "[Unit]\n"));
+        const QString at = device.path(QString(session).replace("%UID%", uid));
+        QDir().mkpath(QFileInfo(at).path());
+        QVERIFY2(socket.listen(at), qPrintable(socket.errorString()));
+    }
+
+    device.start();
+    QVERIFY(device.finished(20000));
+    QCOMPARE(device.reboots(), 1);
+    const QMap<QString, QString> env = device.panelEnvironment();
+    QVERIFY2(!env.isEmpty(), device.errors().constData());
+    for (QString e : expected) {
+        e.replace("%UID%", uid);
+        QString want = e.section('=', 1);
+        if (want.startsWith("/run/"))
+            want = device.path(want);
+        QCOMPARE(e.section('=', 0, 0) + '=' + env.value(e.section('=', 0, 0)), e.section('=', 0, 0) + '=' + want);
+    }
+    if (!kmsConfig.isEmpty()) {
+        QCOMPARE(env.value("QT_QPA_EGLFS_KMS_CONFIG"), device.path("/home/pi/.furnacepanel-kms.json"));
+        const QByteArray config = readFile(env.value("QT_QPA_EGLFS_KMS_CONFIG")).simplified();
+        QVERIFY2(config.contains(kmsConfig.toUtf8()), config.constData());
+    }
+}
+
+void TestStartScript::noBootLoop_data()
+{
+    QTest::addColumn<QList<int>>("runSeconds"); // how long the panel runs at each boot
+    QTest::addColumn<int>("waitsAt");           // the boot at which the script stops rebooting (0: never)
+    QTest::addColumn<QByteArray>("countFile");  // left by an earlier boot
+
+    QTest::newRow("ends at once three times: no fourth reboot") << QList<int>{0, 0, 0} << 3 << QByteArray();
+    QTest::newRow("a long run in between starts the count afresh") << QList<int>{0, 0, 3, 0, 0} << 0 << QByteArray();
+    QTest::newRow("a damaged count counts as none") << QList<int>{0, 0} << 0 << QByteArray("x7\n");
+    QTest::newRow("still broken after a power cut: waits at once") << QList<int>{0} << 1 << QByteArray("3\n");
+}
+
+void TestStartScript::noBootLoop()
+{
+    QFETCH(QList<int>, runSeconds);
+    QFETCH(int, waitsAt);
+    QFETCH(QByteArray, countFile);
+
+    UnitDevice device;
+    if (!countFile.isEmpty())
+        writeFile(device.path("/home/pi/.furnacepanel-short-runs"), countFile);
+    const QString log = device.path("/home/pi/furnacepanel-start.log");
+    for (int boot = 1; boot <= runSeconds.size(); ++boot) {
+        device.setPanelSeconds(runSeconds.at(boot - 1));
+        device.start();
+        if (boot != waitsAt) {
+            QVERIFY2(device.finished(20000), qPrintable(QString("boot %1 did not end").arg(boot)));
+            QCOMPARE(device.reboots(), boot);
+            continue;
+        }
+        // It neither ends nor reboots; it says why, on the console and in the log.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
+        QVERIFY(!device.finished(500));
+        QCOMPARE(device.reboots(), boot - 1);
+        const QByteArray why = readFile(log);
+        QVERIFY2(why.contains("exit status 3") && why.contains("not restarted again") && why.contains("display linuxfb"),
+                 why.constData());
+        QVERIFY(device.errors().contains(why.trimmed()));
+        device.stop();
+    }
+    QCOMPARE(readFile(device.root() + "/runs.log").count("run\n"), runSeconds.size());
+    QCOMPARE(QFile::exists(log), waitsAt != 0);
+}
+
+QTEST_GUILESS_MAIN(TestStartScript)
+#include "tst_start_script.moc"
