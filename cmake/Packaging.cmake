@@ -6,6 +6,8 @@
 #   /usr/lib/furnacepanel/translations/*.qm    the twelve translations
 #   /usr/lib/furnacepanel/scripts/              first copies of the start script
 #                                               and the display-button script
+#   /usr/lib/furnacepanel/update_public_key.pem the maker's update key (FURNACE_UPDATE_KEY);
+#                                               postinst installs it at /home/pi
 #   /usr/share/fonts/truetype/furnacepanel/     the house fonts (FURNACE_FONT_DIR)
 #   /lib/systemd/system/furnacepanel*.service   start-up units
 #
@@ -13,6 +15,8 @@
 # the translations there when they are missing or older (packaging/postinst).
 
 set(FURNACE_FONT_DIR "" CACHE PATH "Folder with the house fonts (*.ttf and their licence files) to package")
+set(FURNACE_UPDATE_KEY "" CACHE FILEPATH
+    "The maker's public update key (PEM); a device installed from the package then installs signed updates only")
 set(FURNACE_PACKAGE_MAINTAINER "Furnace panel maintainers <panel-maintainers@furnace.example>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -30,6 +34,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/translations/ DESTINATION ${_pkgdir}/trans
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/app/resources/Scripts/autostartUserinterface.sh
         DESTINATION ${_pkgdir}/scripts)
 install(FILES ${CMAKE_SOURCE_DIR}/app/resources/Scripts/dispOn.py DESTINATION ${_pkgdir}/scripts)
+if(FURNACE_UPDATE_KEY)
+  install(FILES ${FURNACE_UPDATE_KEY} DESTINATION ${_pkgdir} RENAME update_public_key.pem)
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.service
               ${CMAKE_SOURCE_DIR}/packaging/furnacepanel-displaybutton.service
         DESTINATION ${_units_dir})
