@@ -108,6 +108,8 @@ Q_SIGNALS:
     void SignalSetInitalStartup();
     void SignalHeatfileCount(int count);
     void SignalUpdateProgress(const QString& progress);
+    // A message of the furnace passed its checksum and was understood.
+    void SignalMessageUnderstood();
 
 private Q_SLOTS:
     void Slot_UpdateProcess_Output();
