@@ -144,8 +144,9 @@ cd /home/pi/Downloads/ssd254x/ && sudo insmod ssd254x.ko
 cd "$RUN_DIR" || exit 1
 chmod +x furnacepanel
 if [ -n "$ON_TRIAL" ]; then
-    # On trial the program runs beside its watcher; it keeps the console as input.
-    exec 3<&0
+    # On trial the program runs beside its watcher; it keeps the console as its
+    # input (a job in the background would get /dev/null), if there is one.
+    command exec 3<&0 2>/dev/null || exec 3</dev/null
     FURNACEPANEL_TRIAL=$(cat "$PENDING") ./furnacepanel <&3 3<&- &
     panel=$!
     watch_trial "$panel" </dev/null >/dev/null 2>&1 &
