@@ -6,9 +6,10 @@
 # undone, so that a complete program always starts, the old or the new one. A
 # new program is on trial until it reports itself healthy: started with the
 # stamp of "update_pending" in FURNACEPANEL_TRIAL, it writes that stamp into
-# "update_healthy" once it has shown its window and talked with the furnace. One that has not done so within CONFIRM_SECONDS is
-# ended and counts as a failed start; after MAX_SHORT_RUNS failed starts the
-# previous program and translations are put back. A move or removal that fails
+# "update_healthy" once it has shown its window and talked with the furnace.
+# One that has not done so within CONFIRM_SECONDS is ended and counts as a
+# failed start; after MAX_SHORT_RUNS failed starts the previous program and
+# translations are put back. A move or removal that fails
 # stops the update work of this boot: the marks stay, the old program starts.
 export QT_QPA_EGLFS_FORCE888=1
 DOWNLOADS=/home/pi/Downloads
