@@ -43,6 +43,12 @@ public:
     // Public key of the update signature. When this file exists, the unpack script
     // installs signed update archives only.
     static QString updateKeyFile();        // /home/pi/update_public_key.pem
+    // Written by a new program on trial once it is healthy (HealthMark); the
+    // start script keeps the new program only then.
+    static QString healthMarkFile();       // /home/pi/Downloads/update_healthy
+    // Environment variable in which the start script hands a new program the
+    // stamp of its trial.
+    static constexpr const char* trialVariable = "FURNACEPANEL_TRIAL";
 
     // Reads the command line (argv[0] first). Returns false with a message for an
     // unknown option, a missing or a bad value; the settings are unchanged then.

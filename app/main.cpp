@@ -1,7 +1,9 @@
 #include "devicesettings.h"
 #include "framelimiter.h"
+#include "healthmark.h"
 #include "logutils.h"
 #include "mainwindow.h"
+#include "message_handler.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -43,6 +45,11 @@ int main(int argc, char* argv[])
     // readings; a furnace that sends faster than that no longer costs a paint
     // for every message.
     new fenra::GlobalElements::FrameLimiter(&window, 30);
+    // On trial after an update: report healthy once the window is painted and
+    // the furnace's messages are answered (queued: after the answer has gone out).
+    if (auto* health = fenra::GlobalElements::HealthMark::FromEnvironment(&window))
+        QObject::connect(window.GetMessageHandler(), &fenra::Communication::MessageHandler::SignalMessageUnderstood,
+                         health, &fenra::GlobalElements::HealthMark::SlotMessageUnderstood, Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

@@ -7,6 +7,8 @@
 #   /usr/lib/furnacepanel/scripts/              first copies of the start script
 #                                               and the display-button script, and
 #                                               the QR-code script
+#   /usr/lib/furnacepanel/update_public_key.pem the maker's update key (FURNACE_UPDATE_KEY);
+#                                               postinst installs it at /home/pi
 #   /etc/default/furnacepanel                   display settings (a conffile)
 #   /usr/share/fonts/truetype/furnacepanel/     the house fonts (FURNACE_FONT_DIR)
 #   /lib/systemd/system/furnacepanel*.service   start-up units
@@ -16,6 +18,8 @@
 # version (packaging/postinst).
 
 set(FURNACE_FONT_DIR "" CACHE PATH "Folder with the house fonts (*.ttf and their licence files) to package")
+set(FURNACE_UPDATE_KEY "" CACHE FILEPATH
+    "The maker's public update key (PEM); a device installed from the package then installs signed updates only")
 set(FURNACE_PACKAGE_MAINTAINER "Furnace panel maintainers <panel-maintainers@furnace.example>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -35,6 +39,9 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/app/resources/Scripts/autostartUserinterfac
 install(FILES ${CMAKE_SOURCE_DIR}/app/resources/Scripts/dispOn.py ${CMAKE_SOURCE_DIR}/tools/qrgen/qrgen.py
         DESTINATION ${_pkgdir}/scripts)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.default DESTINATION /etc/default RENAME furnacepanel)
+if(FURNACE_UPDATE_KEY)
+  install(FILES ${FURNACE_UPDATE_KEY} DESTINATION ${_pkgdir} RENAME update_public_key.pem)
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.service
               ${CMAKE_SOURCE_DIR}/packaging/furnacepanel-displaybutton.service
         DESTINATION ${_units_dir})

@@ -11,14 +11,14 @@
 namespace fenra {
 namespace Communication {
 
+namespace {
+// The timer that ends a client that sends no word, a child of the client.
+QTimer* lifetimeOf(QTcpSocket* client) { return client->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly); }
+} // namespace
+
 InternalCommunicator::InternalCommunicator(QObject* parent) : QObject(parent), server(new QTcpServer(this))
 {
-    // One connection at a time; a second one waits until the first has closed.
-    server->setMaxPendingConnections(1);
-    idleTimer = new QTimer(this);
-    idleTimer->setSingleShot(true);
-    idleTimer->setInterval(idleTimeout);
-    connect(idleTimer, &QTimer::timeout, this, &InternalCommunicator::SlotIdle);
+    server->setMaxPendingConnections(kMaxClients);
     connect(server, &QTcpServer::newConnection, this, &InternalCommunicator::SlotNewConnection);
     // The script runs on this machine and connects to 127.0.0.1: nothing else may reach the port.
     if (server->listen(QHostAddress::LocalHost, GlobalElements::DeviceSettings::buttonPort()))
@@ -33,64 +33,82 @@ quint16 InternalCommunicator::Port() const { return server->serverPort(); }
 
 void InternalCommunicator::SlotNewConnection()
 {
-    if (connection)
-        return; // stays in the server's queue until the current connection ends
-    connection = server->nextPendingConnection();
-    if (!connection)
-        return;
-    server->pauseAccepting();
-    connect(connection, &QTcpSocket::readyRead, this, &InternalCommunicator::SlotHandleMessage);
-    connect(connection, &QTcpSocket::disconnected, this, &InternalCommunicator::SlotDestroyConnection);
-    idleTimer->start();
+    while (QTcpSocket* client = server->nextPendingConnection()) {
+        if (clients.size() >= kMaxClients) {
+            qDebug().noquote() << QStringLiteral("too many connections, closing the oldest");
+            Drop(clients.first());
+        }
+        clients.append(client);
+        // Qt reads no more than this from the system until it is taken.
+        client->setReadBufferSize(kMaxMessage);
+        auto* lifetime = new QTimer(client);
+        lifetime->setSingleShot(true);
+        lifetime->setInterval(kClientLifetime);
+        connect(lifetime, &QTimer::timeout, client, [this, client] {
+            qDebug().noquote() << QStringLiteral("closing idle connection");
+            Drop(client);
+        });
+        lifetime->start();
+        connect(client, &QTcpSocket::readyRead, this, &InternalCommunicator::SlotHandleMessage);
+        connect(client, &QTcpSocket::disconnected, this, &InternalCommunicator::SlotDestroyConnection);
 
-    // A connection that waited in the queue may have sent its word, or even closed, already.
-    if (connection->bytesAvailable() > 0)
-        SlotHandleMessage();
-    if (connection && connection->state() == QAbstractSocket::UnconnectedState)
-        SlotDestroyConnection();
+        // A connection that waited in the queue may have sent its word, or even closed, already.
+        if (client->bytesAvailable() > 0)
+            HandleMessage(client);
+        if (clients.contains(client) && client->state() == QAbstractSocket::UnconnectedState)
+            Drop(client);
+    }
 }
 
 void InternalCommunicator::SlotHandleMessage()
 {
-    if (!connection)
+    if (auto* client = qobject_cast<QTcpSocket*>(sender()))
+        HandleMessage(client);
+}
+
+void InternalCommunicator::HandleMessage(QTcpSocket* client)
+{
+    if (!clients.contains(client))
         return;
-    const QByteArray message = connection->readAll();
+    const QByteArray message = client->readAll();
     if (message.isEmpty())
         return;
-    idleTimer->start();
+    if (message.size() >= kMaxMessage) {
+        qDebug().noquote() << QStringLiteral("message too long, closing the connection");
+        client->write("nak");
+        Drop(client);
+        return;
+    }
     // Only exactly "aus" switches the touch input off; anything else switches it on.
     const bool touchOn = message != "aus";
+    const bool word = message == "aus" || message == "ein" || message == "an";
+    if (word)
+        lifetimeOf(client)->start();
     const QByteArray reply = (message == "aus" || message == "ein") ? QByteArrayLiteral("ack") : QByteArrayLiteral("nak");
     Q_EMIT SignalReceivedTouchEvent(touchOn);
-    if (connection)
-        connection->write(reply);
+    if (clients.contains(client))
+        client->write(reply);
 }
 
 void InternalCommunicator::SlotDestroyConnection()
 {
-    if (!connection)
-        return;
-    if (connection->bytesAvailable() > 0)
-        SlotHandleMessage();
-    idleTimer->stop();
-    QTcpSocket* closing = connection;
-    connection = nullptr;
-    closing->disconnect(this);
-    closing->close();
-    closing->deleteLater();
-    qDebug().noquote() << QStringLiteral("connection terminated");
-
-    server->resumeAccepting();
-    if (server->hasPendingConnections())
-        SlotNewConnection();
+    if (auto* client = qobject_cast<QTcpSocket*>(sender())) {
+        // The last word of a client that closed at once.
+        if (client->bytesAvailable() > 0)
+            HandleMessage(client);
+        Drop(client);
+    }
 }
 
-void InternalCommunicator::SlotIdle()
+void InternalCommunicator::Drop(QTcpSocket* client)
 {
-    if (!connection)
+    if (!clients.removeOne(client))
         return;
-    qDebug().noquote() << QStringLiteral("closing idle connection");
-    SlotDestroyConnection(); // also serves a connection that waits behind it
+    lifetimeOf(client)->stop();
+    client->disconnect(this);
+    client->close();
+    client->deleteLater();
+    qDebug().noquote() << QStringLiteral("connection terminated");
 }
 
 } // namespace Communication

@@ -211,6 +211,8 @@ QByteArray MessageHandler::HandleMessage(QString message)
                     understood = false;
             }
             answer = understood ? QByteArray("ack") : QByteArray("nack");
+            if (understood)
+                Q_EMIT SignalMessageUnderstood();
         }
     } else {
         HandleUpdate(stripFraming(message));

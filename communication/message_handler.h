@@ -59,7 +59,10 @@ public:
     static constexpr int unpackTimeout = 5000000;      // ms the unpack script may run
     static constexpr int updateIdleTimeout = 30000;    // ms without a valid block before a transfer is given up
     static constexpr int maxBlockDataSize = 999;       // bytes: the data length field has three digits
+    // Blocks held back ahead of a gap, and blocks asked for again at a time.
+    static constexpr int kMaxHeldBackBlocks = 256;
     bool IsUpdateMode() const { return updateMode; }
+    int HeldBackBlockCount() const { return heldBackBlocks.size(); }
     void InitializeUpdater(const QString& count);
     void HandleUpdate(const QString& message);
     bool DecodeDataBlocks(const QString& message, QByteArray& data, int& blockNumber);
@@ -108,6 +111,8 @@ Q_SIGNALS:
     void SignalSetInitalStartup();
     void SignalHeatfileCount(int count);
     void SignalUpdateProgress(const QString& progress);
+    // A message of the furnace passed its checksum and was understood.
+    void SignalMessageUnderstood();
 
 private Q_SLOTS:
     void Slot_UpdateProcess_Output();
@@ -118,6 +123,7 @@ private Q_SLOTS:
 private:
     void ResetUpdateState();
     void HoldBackBlock(int blockNumber, const QString& message, bool valid);
+    void AskForMissing(int upTo);
     bool WriteBlock(const QByteArray& data);
     void AbortUpdate(const QString& reason);
     void ReportUnpackResult(bool finished);
@@ -132,7 +138,8 @@ private:
     int blocksWritten = 0; // also the number of the next block to write
     int highestBlockSeen = -1;
     QString lastProgressText;
-    // Blocks received ahead of the next one to write, by block number (one copy each).
+    // Blocks received ahead of the next one to write, by block number (one copy
+    // each, at most kMaxHeldBackBlocks: those nearest the gap).
     QMap<int, QString> heldBackBlocks;
     QSet<int> awaitedBlocks;
     QFile* updateFile = nullptr;

@@ -22,6 +22,8 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <iterator>
+
 namespace fenra {
 namespace Communication {
 
@@ -195,10 +197,7 @@ bool MessageHandler::ApplyFileData(const QString& message, const QByteArray& dat
     if (blockNumber > blocksWritten) {
         // Blocks are missing before this one: ask for those not already on their
         // way or held back, and keep this one until the gap is closed.
-        for (int missing = blocksWritten; missing < blockNumber; ++missing) {
-            if (!awaitedBlocks.contains(missing) && !heldBackBlocks.contains(missing))
-                ResendUpdateBlock(missing);
-        }
+        AskForMissing(blockNumber);
         HoldBackBlock(blockNumber, message, valid);
         return false;
     }
@@ -252,10 +251,7 @@ void MessageHandler::BulkApplyStoredBlocks()
             continue;
         }
         if (blockNumber > blocksWritten) {
-            for (int missing = blocksWritten; missing < blockNumber; ++missing) {
-                if (!awaitedBlocks.contains(missing))
-                    ResendUpdateBlock(missing);
-            }
+            AskForMissing(blockNumber);
             break;
         }
         const QString message = first.value();
@@ -266,8 +262,22 @@ void MessageHandler::BulkApplyStoredBlocks()
         if (!ApplyFileData(message, data, blockNumber, message.mid(blockNumberWidth, dataLengthWidth).toInt(), valid))
             break;
     }
+    // Blocks that came while the gap was open but were not held back (too many)
+    // are asked for again.
+    if (updateMode && heldBackBlocks.isEmpty() && awaitedBlocks.isEmpty() && blocksWritten <= highestBlockSeen)
+        AskForMissing(highestBlockSeen + 1);
     if (heldBackBlocks.isEmpty() && awaitedBlocks.isEmpty())
         resendMode = false;
+}
+
+void MessageHandler::AskForMissing(int upTo)
+{
+    // A window at a time: a far block number must not queue thousands of requests.
+    const int end = qMin(upTo, blocksWritten + kMaxHeldBackBlocks);
+    for (int missing = blocksWritten; missing < end; ++missing) {
+        if (!awaitedBlocks.contains(missing) && !heldBackBlocks.contains(missing))
+            ResendUpdateBlock(missing);
+    }
 }
 
 void MessageHandler::CloseUpdater()
@@ -312,8 +322,17 @@ void MessageHandler::SlotUpdateIdle()
 void MessageHandler::HoldBackBlock(int blockNumber, const QString& message, bool valid)
 {
     // One copy per block: a damaged copy never replaces a sound one.
-    if (valid || !heldBackBlocks.contains(blockNumber))
-        heldBackBlocks.insert(blockNumber, message);
+    if (!valid && heldBackBlocks.contains(blockNumber))
+        return;
+    if (!heldBackBlocks.contains(blockNumber) && heldBackBlocks.size() >= kMaxHeldBackBlocks) {
+        // Bounded: the blocks nearest the gap stay, the farthest one is dropped
+        // and asked for again once the gap has closed.
+        const auto farthest = std::prev(heldBackBlocks.end());
+        if (farthest.key() < blockNumber)
+            return;
+        heldBackBlocks.erase(farthest);
+    }
+    heldBackBlocks.insert(blockNumber, message);
 }
 
 bool MessageHandler::WriteBlock(const QByteArray& data)

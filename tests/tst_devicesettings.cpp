@@ -27,6 +27,7 @@ void TestDeviceSettings::defaults()
     QCOMPARE(DeviceSettings::displayButtonScript(), QString("/home/pi/DispOn/dispOn.py"));
     QCOMPARE(DeviceSettings::translationsDir(), QString("/home/pi/Downloads/translations/"));
     QCOMPARE(DeviceSettings::updateKeyFile(), QString("/home/pi/update_public_key.pem"));
+    QCOMPARE(DeviceSettings::healthMarkFile(), QString("/home/pi/Downloads/update_healthy"));
 }
 
 void TestDeviceSettings::overrides()
@@ -40,6 +41,7 @@ void TestDeviceSettings::overrides()
     QCOMPARE(DeviceSettings::updateFile(), dir.path() + "/home/pi/Downloads/outfile.txt");
     QCOMPARE(DeviceSettings::qrScript(), dir.path() + "/home/pi/Downloads/qrgen.py");
     QCOMPARE(DeviceSettings::updateKeyFile(), dir.path() + "/home/pi/update_public_key.pem");
+    QCOMPARE(DeviceSettings::healthMarkFile(), dir.path() + "/home/pi/Downloads/update_healthy");
 }
 
 void TestDeviceSettings::badArguments_data()

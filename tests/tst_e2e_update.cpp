@@ -235,7 +235,8 @@ void TestE2eUpdate::updateWithEveryBlockFault()
 
 // The stick is pulled in the middle of a transfer: the furnace stops sending
 // blocks and polls again. After the idle time the panel leaves update mode,
-// shows the failure and answers the furnace again.
+// shows the failure and answers the furnace again; with the stick back in, a
+// second try goes through.
 void TestE2eUpdate::abandonedTransferEnds()
 {
     QTemporaryDir work;
@@ -299,6 +300,23 @@ void TestE2eUpdate::abandonedTransferEnds()
     QVERIFY2(sim.waitForLine("^ANSWER ack$", 10000, afterFailure) >= 0, qPrintable(sim.tail(30)));
     QTRY_VERIFY_WITH_TIMEOUT(w.GetForm()->widget_temp->text() != shownBefore, testenv::scaled(20000));
     QVERIFY(!QFile::exists(work.filePath("ran")));
+
+    // The operator plugs the stick in again and tries once more: the furnace
+    // streams the whole update this time, and it is installed.
+    sim.command("usb unplugged");
+    QVERIFY2(sim.waitForRequest("^guistate==3$", 10000, afterFailure) >= 0, qPrintable(sim.tail()));
+    const int second = sim.mark();
+    sim.command("usb plugged");
+    QVERIFY2(sim.waitForRequest("^guistate==24$", 10000, second) >= 0, qPrintable(sim.tail()));
+    const QString again = chooseFirmwareUpdate(w, popup, ok);
+    sim.pump(200);
+    QVERIFY2(sim.waitForLine("^EVENT update streaming", 0, second) >= 0, qPrintable(sim.tail(60)));
+    QVERIFY2(sim.waitForLine("^EVENT update finished", 0, second) >= 0, qPrintable(sim.tail(60)));
+    QVERIFY2(again == "  Erfolgreich.", qPrintable(again + "\n" + sim.tail(60)));
+    QVERIFY(QFile::exists(work.filePath("ran")));
+    // The panel's answers while it was deaf in update mode were paired with the
+    // right messages all along.
+    QVERIFY2(sim.waitForLine("^PROBLEM", 0, start) < 0, qPrintable(sim.tail(60)));
 }
 
 QTEST_MAIN(TestE2eUpdate)

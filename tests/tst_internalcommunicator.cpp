@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using fenra::Communication::InternalCommunicator;
 using fenra::GlobalElements::DeviceSettings;
 
@@ -124,9 +127,9 @@ private Q_SLOTS:
 
     void words_data();
     void words();
-    void oneConnectionAtATime_data();
-    void oneConnectionAtATime();
-    void idleClientIsClosed();
+    void severalClientsAtOnce();
+    void othersCannotHoldTheButton_data();
+    void othersCannotHoldTheButton();
     void portTaken();
     void loopbackOnly();
     void scriptPress_data();
@@ -193,74 +196,90 @@ void TestInternalCommunicator::words()
     QCOMPARE(awaitReply(client), reply);
 }
 
-void TestInternalCommunicator::oneConnectionAtATime_data()
+// The script is served at once even while other clients are connected.
+void TestInternalCommunicator::severalClientsAtOnce()
 {
-    QTest::addColumn<QString>("second"); // how the second client comes
-    QTest::newRow("while the first is open") << "later";
-    QTest::newRow("at the same moment") << "together";
-    QTest::newRow("and leaves before it is served") << "gone";
-}
-
-void TestInternalCommunicator::oneConnectionAtATime()
-{
-    QFETCH(QString, second);
     InternalCommunicator server;
     QSignalSpy spy(&server, &InternalCommunicator::SignalReceivedTouchEvent);
     QTcpSocket first;
-    QTcpSocket other;
     connectAndSend(first, "aus");
-    if (second == "later") {
-        QVERIFY(spy.wait(5000));
-        QCOMPARE(awaitReply(first), QByteArray("ack"));
-    }
-    connectAndSend(other, "ein");
-    if (second == "gone") {
-        other.disconnectFromHost();
-        QVERIFY(other.state() == QAbstractSocket::UnconnectedState || other.waitForDisconnected(5000));
-    }
-    // The first connection stays served alone for as long as it is open.
-    QTest::qWait(300);
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toBool(), false);
-    first.write("an");
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(awaitReply(first), QByteArray("ack"));
+
+    QTcpSocket second;
+    connectAndSend(second, "ein");
     QVERIFY(spy.wait(5000));
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toBool(), true);
+    QCOMPARE(awaitReply(second), QByteArray("ack"));
+    first.write("aus");
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.at(2).at(0).toBool(), false);
 
-    // When it closes, the waiting one is served.
-    QTest::ignoreMessage(QtDebugMsg, "connection terminated");
-    first.disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 5000);
-    QCOMPARE(spy.at(2).at(0).toBool(), true);
-    if (second != "gone")
-        QCOMPARE(awaitReply(other), QByteArray("ack"));
-
-    // And after it a third one.
-    other.disconnectFromHost();
-    QTcpSocket third;
-    connectAndSend(third, "aus");
+    // One that sends its word and leaves at once is still heard.
+    QTcpSocket gone;
+    connectAndSend(gone, "an");
+    gone.disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 5000);
-    QCOMPARE(spy.at(3).at(0).toBool(), false);
+    QCOMPARE(spy.at(3).at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(server.ClientCount(), 2, 5000);
 }
 
-// A local client that connects and then says nothing must not keep the button
-// away from the script for longer than the idle time.
-void TestInternalCommunicator::idleClientIsClosed()
+void TestInternalCommunicator::othersCannotHoldTheButton_data()
 {
+    QTest::addColumn<QString>("others");
+    QTest::newRow("200 idle clients") << "idle";
+    QTest::newRow("a client that streams bytes without a word") << "stream";
+    QTest::newRow("a client that sends one endless message") << "endless";
+}
+
+// Local clients that connect and say nothing, keep sending bytes that are no
+// word, or send without end: the script's press is served at once, and such a
+// client is closed within its lifetime (or at once, for an endless message).
+void TestInternalCommunicator::othersCannotHoldTheButton()
+{
+    QFETCH(QString, others);
     InternalCommunicator server;
     QSignalSpy spy(&server, &InternalCommunicator::SignalReceivedTouchEvent);
-    QTcpSocket idle;
-    connectAndSend(idle, QByteArray());
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    const int count = others == "idle" ? 200 : 1;
+    for (int i = 0; i < count; ++i) {
+        // Connected with the event loop running, so that the server may accept them.
+        clients.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket* client = clients.back().get();
+        client->connectToHost(QHostAddress::LocalHost, DeviceSettings::buttonPort());
+        if (!QTest::qWaitFor([client] { return client->state() == QAbstractSocket::ConnectedState; }, 5000))
+            break;
+    }
+    QTcpSocket& other = *clients.front();
+    QTimer stream;
+    QObject::connect(&stream, &QTimer::timeout, [&other] { other.write("x"); });
+    if (others == "stream")
+        stream.start(100);
+    if (others == "endless") {
+        other.write(QByteArray(4 * 1024 * 1024, 'x'));
+        QTRY_VERIFY_WITH_TIMEOUT(other.state() == QAbstractSocket::UnconnectedState, 5000);
+    }
+    QTest::qWait(500);
+    const int before = spy.count();
+    QTRY_VERIFY_WITH_TIMEOUT(server.ClientCount() <= InternalCommunicator::kMaxClients, 5000);
+
     QTcpSocket script;
     connectAndSend(script, "aus");
-    QTest::qWait(InternalCommunicator::idleTimeout / 2);
-    QCOMPARE(spy.count(), 0); // still waiting behind the idle one
-    QVERIFY(idle.state() == QAbstractSocket::ConnectedState);
-
-    QTRY_VERIFY_WITH_TIMEOUT(idle.state() == QAbstractSocket::UnconnectedState, InternalCommunicator::idleTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
-    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    auto switchedOff = [&spy, before] {
+        for (int i = before; i < spy.count(); ++i)
+            if (!spy.at(i).at(0).toBool())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(switchedOff(), 2000);
     QCOMPARE(awaitReply(script), QByteArray("ack"));
+    script.disconnectFromHost();
+
+    if (others == "stream") {
+        QTRY_VERIFY_WITH_TIMEOUT(other.state() == QAbstractSocket::UnconnectedState,
+                                 InternalCommunicator::kClientLifetime + 2000);
+    }
 }
 
 void TestInternalCommunicator::portTaken()

@@ -18,14 +18,16 @@ using testenv::writeFile;
 
 // Writes a ZIP file: "file:NAME=TEXT", "dir:NAME/", "link:NAME=TARGET" (a symbolic-link
 // entry) and "bad:NAME=TEXT" (an entry whose stored bytes no longer match its checksum).
-const char* const makeZip = R"(
-import stat, sys, zipfile
+// A Python "backslash u" escape of four hexadecimal digits in a name stands for that character.
+const char* const makeZip = R"py(
+import re, stat, sys, zipfile
 out, entries = sys.argv[1], sys.argv[2:]
 damaged = []
 archive = zipfile.ZipFile(out, "w", zipfile.ZIP_STORED)
 for entry in entries:
     kind, _, rest = entry.partition(":")
     name, _, text = rest.partition("=")
+    name = re.sub(r"\\u([0-9a-f]{4})", lambda m: chr(int(m.group(1), 16)), name)
     if kind == "link":
         info = zipfile.ZipInfo(name)
         info.create_system = 3
@@ -42,17 +44,21 @@ data = open(out, "rb").read()
 for text in damaged:
     data = data.replace(text, bytes(bytearray(b ^ 1 for b in bytearray(text))))
 open(out, "wb").write(data)
-)";
+)py";
 
 // Test hooks loaded into the script's interpreter:
 //   UNPACK_TEST_FAIL_RENAME  names whose renaming is refused (the script runs as root here)
 //   UNPACK_TEST_FREE_BYTES   the free space the disk reports
 //   UNPACK_TEST_KILL_AT      the script is killed at its n-th rename, flush or unpacked entry
+//   UNPACK_TEST_KILL_AT_RENAME  the script is killed as it renames this name
 const char* const siteCustomize = R"(
 import os, signal, zipfile
 _refused = [n for n in os.environ.get("UNPACK_TEST_FAIL_RENAME", "").split(",") if n]
+_kill_at_rename = os.environ.get("UNPACK_TEST_KILL_AT_RENAME")
 _rename = os.rename
 def _refusing_rename(src, dst):
+    if os.path.basename(src) == _kill_at_rename:
+        os.kill(os.getpid(), signal.SIGKILL)
     if os.path.basename(src) in _refused:
         raise OSError(13, "Permission denied", src)
     return _rename(src, dst)
@@ -79,16 +85,46 @@ if _kill_at:
     zipfile.ZipFile._extract_member = _counted(zipfile.ZipFile._extract_member)
 )";
 
-QString panelProgram(const QString& version, int seconds = 0)
+// A stand-in for the panel program: notes its version, runs for some seconds.
+// On trial, a healthy one reports in as the panel does (the stamp it is started
+// with, into the health mark); one that is switched off cuts the power (ends
+// the start script and everything it started) as soon as it has reported.
+enum class Health { Silent, Healthy, SwitchedOff };
+} // namespace
+Q_DECLARE_METATYPE(Health)
+namespace {
+QString panelProgram(const QString& version, int seconds = 0, Health health = Health::Silent)
 {
-    return QStringLiteral("#!/bin/sh\\necho %1 >> \"$PANEL_LOG\"\\nsleep %2\\n").arg(version).arg(seconds);
+    QString text = QStringLiteral("#!/bin/sh\\necho %1 >> \"$PANEL_LOG\"\\n").arg(version);
+    if (health != Health::Silent)
+        text += "[ -z \"$FURNACEPANEL_TRIAL\" ] || echo $FURNACEPANEL_TRIAL > ../update_healthy\\n";
+    if (health == Health::SwitchedOff)
+        text += "kill -9 0\\n";
+    return text + QStringLiteral("exec sleep %1\\n").arg(seconds);
 }
 
-QStringList soundArchive(int seconds = 0)
+QStringList soundArchive(int seconds = 0, Health health = Health::Silent)
 {
-    return {"file:build/furnacepanel=" + panelProgram("new", seconds), "file:build/lib/libnew.so=new library",
+    return {"file:build/furnacepanel=" + panelProgram("new", seconds, health), "file:build/lib/libnew.so=new library",
             "file:translations/de.qm=new de", "file:translations/en.qm=new en"};
 }
+
+// Stand-ins for "mv" and "sync" that note what they are asked to do; "mv"
+// fails when the last part of its destination is named in FAIL_MV.
+const char* const fakeMv = R"(#!/bin/sh
+printf 'mv %s\n' "$*" >> "$(dirname "$0")/ops.log"
+for arg in "$@"; do
+    last=$arg
+done
+case ",$FAIL_MV," in *",${last##*/},"*) exit 1 ;; esac
+export PATH="${PATH#*:}"
+exec mv "$@"
+)";
+const char* const fakeSync = R"(#!/bin/sh
+printf 'sync %s\n' "$*" >> "$(dirname "$0")/ops.log"
+export PATH="${PATH#*:}"
+exec sync "$@"
+)";
 
 // One device: ROOT/home/pi with the two scripts, the program and the
 // translations in Downloads; ROOT/bin holds the fake "sudo".
@@ -112,6 +148,8 @@ public:
         start.replace("/home/pi", QFile::encodeName(root() + "/home/pi"));
         writeFile(root() + "/home/pi/autostartUserinterface.sh", start, true);
         writeFile(root() + "/bin/sudo", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/sudo.log\"\n", true);
+        writeFile(root() + "/bin/mv", fakeMv, true);
+        writeFile(root() + "/bin/sync", fakeSync, true);
         writeFile(root() + "/site/sitecustomize.py", siteCustomize);
         writeFile(root() + "/mkzip.py", makeZip);
     }
@@ -156,17 +194,19 @@ public:
         return run.readAllStandardOutput();
     }
 
-    // Runs the start script as at the next boot.
-    bool boot(const QByteArray& confirmSeconds = "60")
+    // Runs the start script as at the next boot, in a session of its own (a
+    // program that cuts the power ends the session).
+    bool boot(const QByteArray& confirmSeconds = "120", const QMap<QString, QString>& extra = {})
     {
         QByteArray start = readFile(root() + "/home/pi/autostartUserinterface.sh");
-        start.replace("CONFIRM_SECONDS=60", "CONFIRM_SECONDS=" + confirmSeconds);
+        start.replace("CONFIRM_SECONDS=120", "CONFIRM_SECONDS=" + confirmSeconds);
         // A run as long as the trial is no longer one that ends "at once".
         start.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=" + confirmSeconds);
         writeFile(root() + "/boot.sh", start, true);
+        QFile::remove(root() + "/bin/ops.log");
         QProcess run;
-        run.setProcessEnvironment(environment());
-        run.start("sh", {root() + "/boot.sh"});
+        run.setProcessEnvironment(environment(extra));
+        run.start("setsid", {"sh", root() + "/boot.sh"});
         const bool ok = run.waitForFinished(60000);
         m_errors = run.readAllStandardError();
         return ok && run.exitCode() == 0;
@@ -179,6 +219,11 @@ public:
     }
     QByteArray ran() const { return readFile(root() + "/panel.log"); }
     QByteArray sudo() const { return readFile(root() + "/bin/sudo.log"); }
+    // The moves and flushes of the last boot.
+    QStringList ops() const
+    {
+        return QString::fromUtf8(readFile(root() + "/bin/ops.log")).replace(root(), "ROOT").split('\n', Qt::SkipEmptyParts);
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -189,6 +234,36 @@ private:
 
 const QStringList kOldEntries{"build", "decode_and_unzip_lin.py", "outside", "translations"};
 
+// After the unpack script: installed (code 0, the previous release kept beside
+// the new one until it is healthy, plus the other top-level entries of a signed
+// archive), or nothing moved, nothing left behind and no restart.
+void verifyOutcome(const Device& device, int code, const QStringList& extraEntries = {})
+{
+    QVERIFY(!QFile::exists(device.root() + "/escaped.txt"));
+    const QString dl = device.downloads();
+    if (code == 0) {
+        QCOMPARE(readFile(dl + "/build/furnacepanel"), panelProgram("new").replace("\\n", "\n").toUtf8());
+        QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("new de"));
+        const QString stamp = QString::fromLatin1(readFile(dl + "/update_pending")).trimmed();
+        QVERIFY2(QRegularExpression("^\\d{14}$").match(stamp).hasMatch(), qPrintable(stamp));
+        QStringList expected{"build", "build_" + stamp, "decode_and_unzip_lin.py", "outside",
+                             "translations", "translations_" + stamp, "update_pending"};
+        expected += extraEntries;
+        expected.sort();
+        QCOMPARE(device.entries(), expected);
+        QVERIFY(readFile(dl + "/build_" + stamp + "/furnacepanel").contains("echo old"));
+        QCOMPARE(readFile(dl + "/translations_" + stamp + "/de.qm"), QByteArray("old de"));
+        QCOMPARE(device.sudo(), QByteArray("reboot\n"));
+    } else {
+        QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo old"));
+        QCOMPARE(QDir(dl + "/build").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"furnacepanel"});
+        QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("old de"));
+        QCOMPARE(device.entries(), kOldEntries);
+        QVERIFY(!QFile::exists(device.root() + "/bin/sudo.log"));
+    }
+}
+
 } // namespace
 
 class TestUnpackScript : public QObject
@@ -198,10 +273,15 @@ private Q_SLOTS:
     void initTestCase();
     void resultCodes_data();
     void resultCodes();
+    void whatAnArchiveMayHold_data();
+    void whatAnArchiveMayHold();
     void killedAtAnyMoment_data();
     void killedAtAnyMoment();
     void trialOfTheNewProgram_data();
     void trialOfTheNewProgram();
+    void failingMoveInRollBack();
+    void failingMoveInInterruptedSwap();
+    void stateReachesTheDiskBeforeItsRename();
 
 private:
     void addInterpreterColumn();
@@ -343,28 +423,95 @@ void TestUnpackScript::resultCodes()
     const QByteArray output =
         device.unpack({{"UNPACK_TEST_FAIL_RENAME", refusedRename}, {"UNPACK_TEST_FREE_BYTES", freeBytes}});
     QVERIFY2(output == QByteArray::number(code) + '\n', device.errors().constData());
-    QVERIFY(!QFile::exists(device.root() + "/escaped.txt"));
-    const QString dl = device.downloads();
-    if (code == 0) {
-        QCOMPARE(readFile(dl + "/build/furnacepanel"), panelProgram("new").replace("\\n", "\n").toUtf8());
-        QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("new de"));
-        // The previous release stays until the new program has run for a minute.
-        const QString stamp = QString::fromLatin1(readFile(dl + "/update_pending")).trimmed();
-        QVERIFY2(QRegularExpression("^\\d{14}$").match(stamp).hasMatch(), qPrintable(stamp));
-        QCOMPARE(device.entries(), (QStringList{"build", "build_" + stamp, "decode_and_unzip_lin.py", "outside",
-                                                "translations", "translations_" + stamp, "update_pending"}));
-        QVERIFY(readFile(dl + "/build_" + stamp + "/furnacepanel").contains("echo old"));
-        QCOMPARE(readFile(dl + "/translations_" + stamp + "/de.qm"), QByteArray("old de"));
-        QCOMPARE(device.sudo(), QByteArray("reboot\n"));
-    } else {
-        // Nothing was moved, nothing is left behind, and the machine does not restart.
-        QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo old"));
-        QCOMPARE(QDir(dl + "/build").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-                 QStringList{"furnacepanel"});
-        QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("old de"));
-        QCOMPARE(device.entries(), kOldEntries);
-        QVERIFY(!QFile::exists(device.root() + "/bin/sudo.log"));
+    verifyOutcome(device, code);
+}
+
+void TestUnpackScript::whatAnArchiveMayHold_data()
+{
+    addInterpreterColumn();
+    QTest::addColumn<QStringList>("extra");    // entries beside the sound archive's
+    QTest::addColumn<bool>("makerSigned");
+    QTest::addColumn<QString>("deviceKey");    // "" none, "maker", "folder" or "dangling link"
+    QTest::addColumn<QString>("locale");       // LANG and LC_ALL of the script, or "" for the test's own
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("installed"); // top-level entries installed beside build and translations
+
+    const QStringList none;
+    for (const QString& python : {QStringLiteral("python3"), QStringLiteral("python2")}) {
+        auto row = [&python](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(python + ": " + name)) << python;
+        };
+        // The names the scripts use for themselves, in any case and at any depth.
+        row("completion mark") << QStringList{"file:.complete=20990101000000"} << false << "" << "" << 3 << none;
+        row("completion mark, signed") << QStringList{"file:.complete=20990101000000"} << true << "maker" << ""
+                                       << 3 << none;
+        row("new completion mark, signed") << QStringList{"file:update_ready=20990101000000"} << true << "maker"
+                                           << "" << 3 << none;
+        row("trial state deep in the program") << QStringList{"file:build/lib/Update_Pending=x"} << false << ""
+                                               << "" << 3 << none;
+        row("health mark in another case") << QStringList{"file:translations/UPDATE_HEALTHY=x"} << false << ""
+                                           << "" << 3 << none;
+        row("staging folder, signed") << QStringList{"file:Update_New/build/furnacepanel=x"} << true << "maker"
+                                      << "" << 3 << none;
+        row("a saved release, signed") << QStringList{"file:build_20990101000000/furnacepanel=x"} << true
+                                       << "maker" << "" << 3 << none;
+        // Beside the program only when signed, and never the scripts that run as the device starts.
+        row("readme beside the program") << QStringList{"file:readme.txt=hello"} << false << "" << "" << 3 << none;
+        row("touch driver") << QStringList{"file:ssd254x/ssd254x.ko=driver"} << false << "" << "" << 3 << none;
+        row("touch driver, signed but no key to check it")
+            << QStringList{"file:ssd254x/ssd254x.ko=driver"} << true << "" << "" << 3 << none;
+        row("touch driver, signed") << QStringList{"file:ssd254x/ssd254x.ko=driver"} << true << "maker" << ""
+                                    << 0 << QStringList{"ssd254x"};
+        row("unpack script, signed") << QStringList{"file:decode_and_unzip_lin.py=evil"} << true << "maker" << ""
+                                     << 3 << none;
+        row("start script inside the program, signed") << QStringList{"file:build/autostartUserinterface.sh=x"}
+                                                       << true << "maker" << "" << 3 << none;
+        row("button script, signed") << QStringList{"file:DispOn/dispOn.py=x"} << true << "maker" << "" << 3
+                                     << none;
+        // Only a missing key file means "no check".
+        row("key path is a folder") << none << false << "folder" << "" << 3 << none;
+        row("key path is a dangling link") << none << false << "dangling link" << "" << 3 << none;
+        // A name the system cannot write in its encoding: refused, not a crash.
+        row("non-ASCII name, C locale") << QStringList{"file:translations/fran\\u00e7ais.qm=fr"} << false << ""
+                                        << "C" << (python == "python2" ? 3 : 0) << none;
     }
+}
+
+void TestUnpackScript::whatAnArchiveMayHold()
+{
+    QFETCH(QString, interpreter);
+    QFETCH(QStringList, extra);
+    QFETCH(bool, makerSigned);
+    QFETCH(QString, deviceKey);
+    QFETCH(QString, locale);
+    QFETCH(int, code);
+    QFETCH(QStringList, installed);
+    if (interpreterOf(interpreter).isEmpty())
+        QSKIP(qPrintable(interpreter + " is not available"));
+
+    Device device(interpreterOf(interpreter), interpreterOf("python3"));
+    QVERIFY(device.makeArchive(device.updateFile(), soundArchive() + extra));
+    if (makerSigned) {
+        QProcess sign;
+        sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+        QVERIFY(sign.waitForFinished(20000));
+        QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+    }
+    if (deviceKey == "maker")
+        QVERIFY(QFile::copy(m_makerPublic, device.keyFile()));
+    else if (deviceKey == "folder")
+        QVERIFY(QDir().mkpath(device.keyFile()));
+    else if (deviceKey == "dangling link")
+        QVERIFY(QFile::link(device.root() + "/no-such-key.pem", device.keyFile()));
+
+    QMap<QString, QString> env;
+    if (!locale.isEmpty())
+        env = {{"LANG", locale}, {"LC_ALL", locale}, {"LC_CTYPE", locale}, {"PYTHONIOENCODING", ""}};
+    const QByteArray output = device.unpack(env);
+    QVERIFY2(output == QByteArray::number(code) + '\n', device.errors().constData());
+    verifyOutcome(device, code, installed);
+    if (installed.contains("ssd254x"))
+        QCOMPARE(readFile(device.downloads() + "/ssd254x/ssd254x.ko"), QByteArray("driver"));
 }
 
 void TestUnpackScript::killedAtAnyMoment_data()
@@ -417,30 +564,107 @@ void TestUnpackScript::killedAtAnyMoment()
 void TestUnpackScript::trialOfTheNewProgram_data()
 {
     QTest::addColumn<int>("runSeconds"); // how long the new program runs
+    QTest::addColumn<Health>("health");
     QTest::addColumn<QByteArray>("expectedRuns");
     QTest::addColumn<QByteArray>("finalProgram");
-    QTest::newRow("new program ends at once: rolled back after three starts") << 0 << QByteArray("new\nnew\nnew\nold\n")
-                                                                               << QByteArray("old");
-    QTest::newRow("new program runs long enough: kept") << 3 << QByteArray("new\nnew\nnew\nnew\n") << QByteArray("new");
+    const QByteArray rolledBack("new\nnew\nnew\nold\n");
+    const QByteArray kept("new\nnew\nnew\nnew\n");
+    QTest::newRow("ends at once, never reports: rolled back after three starts")
+        << 0 << Health::Silent << rolledBack << QByteArray("old");
+    QTest::newRow("hangs, never reports: ended after its trial, rolled back after three")
+        << 30 << Health::Silent << rolledBack << QByteArray("old");
+    QTest::newRow("reports healthy and runs on: kept") << 2 << Health::Healthy << kept << QByteArray("new");
+    QTest::newRow("reports healthy and ends at once: kept") << 0 << Health::Healthy << kept << QByteArray("new");
+    QTest::newRow("switched off once healthy, before the start script saw it: kept")
+        << 0 << Health::SwitchedOff << kept << QByteArray("new");
 }
 
 void TestUnpackScript::trialOfTheNewProgram()
 {
     QFETCH(int, runSeconds);
+    QFETCH(Health, health);
     QFETCH(QByteArray, expectedRuns);
     QFETCH(QByteArray, finalProgram);
 
     Device device(interpreterOf("python3"), interpreterOf("python3"));
-    QVERIFY(device.makeArchive(device.updateFile(), soundArchive(runSeconds)));
+    QVERIFY(device.makeArchive(device.updateFile(), soundArchive(runSeconds, health)));
     QCOMPARE(device.unpack(), QByteArray("0\n"));
-    for (int boot = 0; boot < 4; ++boot)
-        QVERIFY2(device.boot("1"), device.errors().constData()); // on trial for one second here
+    for (int boot = 0; boot < 4; ++boot) {
+        // On trial for one second here; a program that cuts the power ends the start script.
+        const bool ended = device.boot("1");
+        QVERIFY2(ended == (health != Health::SwitchedOff), device.errors().constData());
+    }
     QCOMPARE(device.ran(), expectedRuns);
     const QString dl = device.downloads();
     QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo " + finalProgram));
     QCOMPARE(readFile(dl + "/translations/de.qm"), finalProgram + " de");
     // Either way the trial is over and only the program in use is left.
     QCOMPARE(device.entries(), kOldEntries);
+}
+
+// A move that fails at boot stops the update work of that boot: the old program
+// starts, the marks stay, and a later boot finishes the work.
+void TestUnpackScript::failingMoveInRollBack()
+{
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    QVERIFY(device.makeArchive(device.updateFile(), soundArchive()));
+    QCOMPARE(device.unpack(), QByteArray("0\n"));
+    const QString dl = device.downloads();
+    const QString stamp = QString::fromLatin1(readFile(dl + "/update_pending")).trimmed();
+    for (int boot = 0; boot < 3; ++boot)
+        QVERIFY2(device.boot("1"), device.errors().constData());
+    // The failing new program cannot be put aside for the roll-back.
+    QVERIFY2(device.boot("1", {{"FAIL_MV", "rejected_build"}}), device.errors().constData());
+    QCOMPARE(device.ran(), QByteArray("new\nnew\nnew\nold\n"));
+    QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo new"));
+    QCOMPARE(QDir(dl + "/build").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"lib"});
+    QVERIFY(readFile(dl + "/build_" + stamp + "/furnacepanel").contains("echo old"));
+    QVERIFY(QFile::exists(dl + "/update_pending"));
+    // The next boot rolls back.
+    QVERIFY2(device.boot("1"), device.errors().constData());
+    QCOMPARE(device.ran(), QByteArray("new\nnew\nnew\nold\nold\n"));
+    QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo old"));
+    QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("old de"));
+    QCOMPARE(device.entries(), kOldEntries);
+}
+
+void TestUnpackScript::failingMoveInInterruptedSwap()
+{
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    QVERIFY(device.makeArchive(device.updateFile(), soundArchive()));
+    // Cut off as it moves the old program aside: the next boot finishes the swap.
+    QCOMPARE(device.unpack({{"UNPACK_TEST_KILL_AT_RENAME", "build"}}), QByteArray("killed"));
+    const QString dl = device.downloads();
+    const QString stamp = QString::fromLatin1(readFile(dl + "/update_ready")).trimmed();
+    QVERIFY(!stamp.isEmpty());
+    // ... but the old program cannot be moved aside either.
+    QVERIFY2(device.boot("1", {{"FAIL_MV", "build_" + stamp}}), device.errors().constData());
+    QCOMPARE(device.ran(), QByteArray("old\n"));
+    QCOMPARE(QDir(dl + "/build").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"furnacepanel"});
+    QVERIFY(QFile::exists(dl + "/update_ready"));
+    QVERIFY(QFile::exists(dl + "/update_new/build/furnacepanel"));
+    // The next boot finishes it, and the new program is on trial.
+    QVERIFY2(device.boot("1"), device.errors().constData());
+    QCOMPARE(device.ran(), QByteArray("old\nnew\n"));
+    QCOMPARE(readFile(dl + "/translations/de.qm"), QByteArray("new de"));
+    QCOMPARE(readFile(dl + "/update_boots"), QByteArray("1\n"));
+    QVERIFY(!QFile::exists(dl + "/update_new"));
+    QVERIFY(!QFile::exists(dl + "/update_ready"));
+}
+
+// A power cut between the two must not leave an empty count or stamp.
+void TestUnpackScript::stateReachesTheDiskBeforeItsRename()
+{
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    QVERIFY(device.makeArchive(device.updateFile(), soundArchive()));
+    QCOMPARE(device.unpack(), QByteArray("0\n"));
+    QVERIFY2(device.boot("1"), device.errors().constData());
+    const QStringList ops = device.ops();
+    const QString boots = "ROOT/home/pi/Downloads/update_boots";
+    const int data = ops.indexOf("sync " + boots + ".tmp");
+    const int rename = ops.indexOf("mv -f " + boots + ".tmp " + boots);
+    const int folder = ops.indexOf("sync ROOT/home/pi/Downloads", rename);
+    QVERIFY2(data >= 0 && data < rename && rename < folder, qPrintable(ops.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestUnpackScript)

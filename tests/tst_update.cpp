@@ -59,6 +59,7 @@ private Q_SLOTS:
     void arrivalOrders_data();
     void arrivalOrders();
     void secondUpdateInOneRun();
+    void longGapIsBounded();
     void fileFailures_data();
     void fileFailures();
     void invalidBlockCount();
@@ -243,6 +244,43 @@ void TestUpdate::secondUpdateInOneRun()
     for (const QList<QVariant>& args : qAsConst(progress))
         texts << args.at(0).toString();
     QCOMPARE(texts, (QStringList{"0%", "25%", "50%", "75%", "100%"}));
+}
+
+// The first block is lost and thousands arrive behind it: only a bounded number
+// of them is held back; the others are asked for again once the gap has closed,
+// and the file ends up complete and in order.
+void TestUpdate::longGapIsBounded()
+{
+    const int count = 3000;
+    auto data = [](int n) { return QByteArray::number(n).repeated(5); };
+    MessageHandler h;
+    h.HandleMessage(itemMessage(QStringLiteral("update==%1").arg(count)));
+    QStringList asked;
+    int mostHeld = 0;
+    for (int n = 1; n < count; ++n) {
+        asked += requestsOf(h.HandleMessage(frame(blockMessage(n, data(n)))));
+        mostHeld = qMax(mostHeld, h.HeldBackBlockCount());
+    }
+    QCOMPARE(asked, QStringList{"resend==0"});
+    QCOMPARE(mostHeld, MessageHandler::kMaxHeldBackBlocks);
+
+    // The furnace sends every block asked for, in the order asked.
+    QList<int> queue{0};
+    int rounds = 0;
+    while (!queue.isEmpty() && h.IsUpdateMode() && ++rounds < 10 * count) {
+        const int n = queue.takeFirst();
+        for (const QString& request : requestsOf(h.HandleMessage(frame(blockMessage(n, data(n)))))) {
+            if (request.startsWith(QLatin1String("resend==")))
+                queue << request.mid(8).toInt();
+        }
+        QVERIFY(h.HeldBackBlockCount() <= MessageHandler::kMaxHeldBackBlocks);
+        QVERIFY(queue.size() <= MessageHandler::kMaxHeldBackBlocks);
+    }
+    QVERIFY(!h.IsUpdateMode());
+    QByteArray expected;
+    for (int n = 0; n < count; ++n)
+        expected += data(n);
+    QCOMPARE(readFile(DeviceSettings::updateFile()), expected);
 }
 
 void TestUpdate::fileFailures_data()

@@ -141,6 +141,11 @@ void Furnace::pollTick()
         return;
     if (m_updateState == UpdateState::Announced || m_updateState == UpdateState::Streaming)
         return;
+    // A panel that may still be in update mode skips the messages it has no
+    // requests for: one poll at a time then, each answered or timed out before
+    // the next, or later answers would be paired with the messages before theirs.
+    if (m_panelUpdating && !m_outstanding.isEmpty())
+        return;
     if (!m_connected && m_cfg.waitPanel) {
         // Nobody answers yet: keep one poll waiting on the line until it is
         // answered or times out. Replacing it earlier would leave a poll the
@@ -293,6 +298,7 @@ void Furnace::setConnected(bool on)
         sendStartup();
     } else {
         logLine(QStringLiteral("DISCONNECTED after %1 missing answers").arg(m_missedInRow));
+        m_panelUpdating = false;
         // The panel gets everything again when it comes back, and the line is
         // free for it even if this one ended without closing it.
         m_out.clear();
@@ -350,7 +356,11 @@ void Furnace::onFrame(const QByteArray& body)
         if (!status.isEmpty())
             problem(QStringLiteral("answer with status '%1' in update mode").arg(QString::fromLatin1(status)));
     } else {
-        if (status.isEmpty())
+        // Without a status only from a panel that is still in update mode.
+        const bool panelUpdating = m_panelUpdating && status.isEmpty();
+        if (!status.isEmpty())
+            m_panelUpdating = false;
+        if (status.isEmpty() && !panelUpdating)
             problem(QStringLiteral("answer without ack or nack: %1").arg(wire::printable(body)));
         if (status == "ack")
             ++m_stats.ack;
@@ -366,7 +376,7 @@ void Furnace::onFrame(const QByteArray& body)
         } else {
             const Poll p = m_outstanding.takeFirst();
             ++m_stats.answered;
-            if (status != p.expected) {
+            if (status != p.expected && !panelUpdating) {
                 ++m_stats.wrongstatus;
                 problem(QStringLiteral("answer '%1' to #%2, expected '%3'%4: %5")
                             .arg(QString::fromLatin1(status))
@@ -378,6 +388,7 @@ void Furnace::onFrame(const QByteArray& body)
             if (p.startsUpdate) {
                 if (status == "ack") {
                     m_updateState = UpdateState::Streaming;
+                    m_panelUpdating = true;
                     m_updateLastActivity = m_real.elapsed();
                     m_updateLastResent = false;
                     m_blockTimer->start(m_cfg.blockMs);

@@ -238,6 +238,10 @@ private:
     QMap<int, UpdateSender::Fault> m_updateFaults;
     qint64 m_updateLastActivity = 0;
     bool m_updateLastResent = false;
+    // The panel took an update announcement and has not answered with a status
+    // since: it may still be in update mode, where it answers only messages for
+    // which it has requests, without a status, and skips the others.
+    bool m_panelUpdating = false;
     int m_updateAbandonAfter = -1; // the next update stops after this many blocks (-1: never)
 };
 

@@ -9,17 +9,22 @@
 # inside this folder, that leaves at least 50 MB free once unpacked and, when the
 # device has an update key (the file named as the first argument, by default
 # "update_public_key.pem" one folder above this script), that carries a valid
-# signature. It then unpacks the archive into the staging folder "update_new",
-# writes it out to the disk, and only then swaps the folders "build" and
-# "translations" by renaming: the old ones are kept as "build_<time>" and
-# "translations_<time>" until the new program has run for a minute (the start
-# script finishes an interrupted swap and rolls back a program that cannot start).
+# signature. Only the folders "build" and "translations" may be in it, unless it
+# carries a valid signature; no entry may carry a name that this script or the
+# start script use themselves (in any case, at any depth), and never the
+# companion scripts. It then unpacks the archive into the staging folder
+# "update_new", writes it out to the disk, marks it complete ("update_ready",
+# beside it, where no archive can put a file), and only then swaps the folders
+# "build" and "translations" by renaming: the old ones are kept as "build_<time>"
+# and "translations_<time>" until the new program has reported itself healthy
+# (the start script finishes an interrupted swap and rolls back a program that
+# does not report in).
 # It prints one result code:
 #   0  installed, the machine restarts
 #   1  "outfile.txt" could not be renamed to "build.zip"
 #   2  the folder "build" could not be moved aside
-#   3  the archive was refused or could not be unpacked; nothing was moved and
-#      "build.zip" is removed
+#   3  the archive was refused or could not be unpacked, or anything else went
+#      wrong; nothing was moved and "build.zip" is removed
 #   4  the folder "translations" could not be moved aside; "build" is back in place
 # Runs under Python 2 and Python 3.
 from __future__ import print_function
@@ -41,11 +46,22 @@ PROGRAM = "build/furnacepanel"
 PROGRAM_FOLDER = ("build", 2)
 TRANSLATIONS_FOLDER = ("translations", 4)
 # Shared with the start script "autostartUserinterface.sh".
-STAGING = "update_new"           # the unpacked archive; complete once it holds COMPLETE_MARK
-COMPLETE_MARK = ".complete"      # holds the time stamp of the saved folders
-PENDING = "update_pending"       # time stamp of the previous release, until the new one has run
+STAGING = "update_new"           # the unpacked archive; complete once READY exists
+READY = "update_ready"           # beside STAGING: the time stamp of the saved folders
+PENDING = "update_pending"       # time stamp of the previous release, until the new one is healthy
 BOOTS = "update_boots"           # starts of the new program so far
-RESERVED = (STAGING, PENDING, BOOTS, ARCHIVE, UPDATE_FILE)
+HEALTHY = "update_healthy"       # written by the new program: the stamp of PENDING
+# Only these may be in an archive that carries no valid signature.
+PLAIN_FOLDERS = ("build", "translations")
+# Names no archive may hold, at any depth and in any case: the state of an
+# update, and the scripts that run as the device starts or installs.
+RESERVED = frozenset(name.lower() for name in (
+    STAGING, READY, PENDING, BOOTS, HEALTHY, ARCHIVE, ARCHIVE + ".sig", UPDATE_FILE, UPDATE_FILE + ".part",
+    ".complete", "rejected_build", "rejected_translations",
+    "decode_and_unzip_lin.py", "autostartUserinterface.sh", "makeExecutable.py", "dispOn.py", "dispOn.pid",
+    "qrgen.py"))
+# Top-level names of saved releases.
+RESERVED_PREFIXES = ("build_", "translations_", "rejected_")
 MIN_FREE_BYTES = 50 * 1024 * 1024
 SIGNATURE_PREFIX = b"signature:"
 EOCD = b"PK\x05\x06"
@@ -57,6 +73,19 @@ class Refused(Exception):
 
 def here(name):
     return os.path.join(BASE_DIR, name)
+
+
+def report(prefix, reason):
+    # Never fails: a reason may hold names the terminal's encoding cannot show.
+    try:
+        text = reason.args[0] if isinstance(reason, Exception) and reason.args else reason
+        text = (prefix + " " + text).encode("ascii", "backslashreplace").decode("ascii")
+    except Exception:
+        text = prefix + " " + repr(reason)
+    try:
+        sys.stderr.write(text + "\n")
+    except Exception:
+        pass
 
 
 def remove_path(path):
@@ -104,20 +133,38 @@ def write_file(path, text):
     sync_path(os.path.dirname(path))
 
 
-def check_entries(archive, target):
+def reserved(parts):
+    for part in parts:
+        name = part.lower()
+        while name.endswith(".tmp"):
+            name = name[:-4]
+        if name in RESERVED:
+            return True
+    return bool(parts) and parts[0].lower().startswith(RESERVED_PREFIXES)
+
+
+def check_entries(archive, target, signed):
     # Every entry must land inside the target folder: no absolute paths, no ".."
     # parts, no symbolic links, and no way out through a link already on disk.
     real_target = os.path.realpath(target)
+    encoding = sys.getfilesystemencoding() or "ascii"
     for info in archive.infolist():
         name = info.filename
+        if not isinstance(name, bytes):
+            try:
+                name.encode(encoding)
+            except UnicodeError:
+                raise Refused("a name this system cannot write: " + name)
         mode = (info.external_attr >> 16) & 0xFFFF
         if stat.S_ISLNK(mode):
             raise Refused("symbolic link: " + name)
         parts = name.replace("\\", "/").split("/")
         if name.startswith("/") or name.startswith("\\") or ".." in parts:
             raise Refused("outside the folder: " + name)
-        if parts[0] in RESERVED:
+        if reserved([part for part in parts if part]):
             raise Refused("reserved name: " + name)
+        if not signed and (parts[0] not in PLAIN_FOLDERS or len(parts) < 2):
+            raise Refused("only build/ and translations/ without a signature: " + name)
         destination = os.path.realpath(os.path.join(real_target, name))
         if destination != real_target and not destination.startswith(real_target + os.sep):
             raise Refused("outside the folder: " + name)
@@ -179,8 +226,11 @@ def check_signature(path, key_file):
 
 
 def check_archive(path, key_file):
-    # The whole archive is judged before anything is moved.
-    if key_file and os.path.isfile(key_file):
+    # The whole archive is judged before anything is moved. Only a missing key
+    # file means "no check": a folder or a dangling link in its place refuses
+    # every archive that carries no valid signature.
+    signed = bool(key_file) and os.path.lexists(key_file)
+    if signed:
         check_signature(path, key_file)
     try:
         archive = zipfile.ZipFile(path)
@@ -190,7 +240,7 @@ def check_archive(path, key_file):
         names = archive.namelist()
         if PROGRAM not in names or archive.getinfo(PROGRAM).filename.endswith("/"):
             raise Refused("the archive holds no " + PROGRAM)
-        check_entries(archive, BASE_DIR)
+        check_entries(archive, BASE_DIR, signed)
         unpacked = sum(info.file_size for info in archive.infolist())
         if free_bytes(BASE_DIR) - unpacked < MIN_FREE_BYTES:
             raise Refused("not enough room: %d bytes to unpack" % unpacked)
@@ -225,39 +275,52 @@ def reboot():
 
 def drop_staging():
     # The mark goes first: a half-removed staging folder is never taken as complete.
-    remove_path(os.path.join(here(STAGING), COMPLETE_MARK))
-    sync_path(here(STAGING))
+    remove_path(here(READY))
+    sync_path(BASE_DIR)
     remove_path(here(STAGING))
+    sync_path(BASE_DIR)
 
 
 def swap(stamp):
     # Moves the old folders aside and the new ones in; each step is one rename,
-    # and the start script finishes the swap if the machine stops half-way.
+    # and the start script finishes the swap if the machine stops half-way. A
+    # step that fails puts back what was moved and gives the failure code.
+    remove_path(here(HEALTHY))
     write_file(here(PENDING), stamp)
     remove_path(here(BOOTS))
     saved = []
-    for name, failure_code in (PROGRAM_FOLDER, TRANSLATIONS_FOLDER):
-        if os.path.isdir(here(name)) and os.path.isdir(os.path.join(here(STAGING), name)):
-            saved_name = name + "_" + stamp
-            remove_path(here(saved_name))
-            try:
+    moved = []
+    code = 3
+    try:
+        for name, failure_code in (PROGRAM_FOLDER, TRANSLATIONS_FOLDER):
+            if os.path.isdir(here(name)) and os.path.isdir(os.path.join(here(STAGING), name)):
+                saved_name = name + "_" + stamp
+                remove_path(here(saved_name))
+                code = failure_code
                 os.rename(here(name), here(saved_name))
+                code = 3
+                saved.append((name, saved_name))
+        sync_path(BASE_DIR)
+        for entry in sorted(os.listdir(here(STAGING))):
+            if entry not in PLAIN_FOLDERS:
+                remove_path(here(entry))
+            os.rename(os.path.join(here(STAGING), entry), here(entry))
+            moved.append(entry)
+        sync_path(BASE_DIR)
+    except Exception as reason:
+        report("update not installed:", reason)
+        for entry in reversed(moved):
+            try:
+                os.rename(here(entry), os.path.join(here(STAGING), entry))
             except OSError:
-                for back_name, back_saved in reversed(saved):
-                    try:
-                        os.rename(here(back_saved), here(back_name))
-                    except OSError:
-                        pass
-                return failure_code
-            saved.append((name, saved_name))
-    sync_path(BASE_DIR)
-    for entry in sorted(os.listdir(here(STAGING))):
-        if entry == COMPLETE_MARK:
-            continue
-        if entry not in ("build", "translations"):
-            remove_path(here(entry))
-        os.rename(os.path.join(here(STAGING), entry), here(entry))
-    sync_path(BASE_DIR)
+                pass
+        for back_name, back_saved in reversed(saved):
+            try:
+                os.rename(here(back_saved), here(back_name))
+            except OSError:
+                pass
+        sync_path(BASE_DIR)
+        return code
     drop_staging()
     return 0
 
@@ -279,8 +342,8 @@ def install(key_file):
 
     try:
         check_archive(archive, key_file)
-    except Refused as reason:
-        print("update refused: %s" % reason, file=sys.stderr)
+    except Exception as reason:
+        report("update refused:", reason)
         remove_path(archive)
         return 3
 
@@ -290,21 +353,22 @@ def install(key_file):
         os.mkdir(here(STAGING))
         unpack(archive, here(STAGING))
         sync_tree(here(STAGING))
-        write_file(os.path.join(here(STAGING), COMPLETE_MARK), stamp)
+        write_file(here(READY), stamp)
+        code = swap(stamp)
     except Exception as reason:
-        print("update not unpacked: %s" % reason, file=sys.stderr)
-        drop_staging()
-        remove_path(archive)
-        return 3
-
-    code = swap(stamp)
+        report("update not unpacked:", reason)
+        code = 3
     if code != 0:
         drop_staging()
         remove_path(here(PENDING))
         remove_path(archive)
+        sync_path(BASE_DIR)
         return code
 
-    remove_older_releases(stamp)
+    try:
+        remove_older_releases(stamp)
+    except OSError:
+        pass
     remove_path(archive)
     sync_path(BASE_DIR)
     reboot()
@@ -313,7 +377,13 @@ def install(key_file):
 
 def main():
     key_file = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_KEY
-    code = install(key_file)
+    try:
+        code = install(key_file)
+    except Exception as reason:
+        # Whatever went wrong, the panel is told and the archive is not kept.
+        report("update failed:", reason)
+        remove_path(here(ARCHIVE))
+        code = 3
     print(code)
     sys.stdout.flush()
     return 0
