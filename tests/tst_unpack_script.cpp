@@ -200,8 +200,9 @@ public:
     {
         QByteArray start = readFile(root() + "/home/pi/autostartUserinterface.sh");
         start.replace("CONFIRM_SECONDS=120", "CONFIRM_SECONDS=" + confirmSeconds);
-        // A run as long as the trial is no longer one that ends "at once".
-        start.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=" + confirmSeconds);
+        // The programs here end at once on purpose, boot after boot: the guard
+        // against a boot loop (its own test is tst_start_script) stays out of it.
+        start.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=0");
         writeFile(root() + "/boot.sh", start, true);
         QFile::remove(root() + "/bin/ops.log");
         QProcess run;
