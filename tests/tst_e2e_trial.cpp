@@ -99,6 +99,9 @@ void TestE2eTrial::newProgramOnTrial()
     QByteArray start = readFile(testenv::sourceDir() + "/app/resources/Scripts/autostartUserinterface.sh");
     start.replace("/home/pi", QFile::encodeName(root.filePath("home/pi")));
     start.replace("CONFIRM_SECONDS=120", "CONFIRM_SECONDS=" + trialSeconds.toLatin1());
+    // The display settings as a technician writes them: no screen here.
+    QVERIFY(writeFile(root.filePath("furnacepanel.default"), "QT_QPA_PLATFORM=offscreen\n"));
+    start.replace("SETTINGS=/etc/default/furnacepanel", "SETTINGS=" + QFile::encodeName(root.filePath("furnacepanel.default")));
     QVERIFY(writeFile(root.filePath("boot.sh"), start, true));
     QVERIFY(writeFile(root.filePath("bin/sudo"), "#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/sudo.log\"\n", true));
 
