@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using testenv::LivePanel;
 
@@ -57,7 +58,10 @@ private:
     // Once the popup holding `button` is shown (inside its own event loop),
     // runs `meanwhile`; then reports whether the popup was still open, and
     // confirms it (tapping `button`) if it was, as an operator would.
-    void whileQuestionOpen(const QString& button, std::function<void()> meanwhile, bool* seen, bool* stillOpen);
+    // The watch belongs to `scope`: it ends with the case, also one that fails
+    // before the question shows.
+    void whileQuestionOpen(QObject* scope, const QString& button, std::function<void()> meanwhile, bool* seen,
+                           bool* stillOpen);
     // Stops a running firing from the furnace side and leaves it quiet.
     void stopAtTheFurnace();
     bool stopShown() const { return ui()->widget_stopProcessProg->isVisible(); }
@@ -135,13 +139,13 @@ bool TestE2eFiringLife::walk(const QStringList& steps)
     return true;
 }
 
-void TestE2eFiringLife::whileQuestionOpen(const QString& button, std::function<void()> meanwhile, bool* seen,
-                                          bool* stillOpen)
+void TestE2eFiringLife::whileQuestionOpen(QObject* scope, const QString& button, std::function<void()> meanwhile,
+                                          bool* seen, bool* stillOpen)
 {
     *seen = false;
     *stillOpen = false;
-    auto* poll = new QTimer;
-    auto* clock = new QElapsedTimer;
+    auto* poll = new QTimer(scope);
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     poll->setInterval(50);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
@@ -149,7 +153,6 @@ void TestE2eFiringLife::whileQuestionOpen(const QString& button, std::function<v
         if (!shown && clock->elapsed() <= testenv::scaled(5000))
             return;
         poll->stop();
-        delete clock;
         if (shown) {
             *seen = true;
             meanwhile();
@@ -171,8 +174,9 @@ void TestE2eFiringLife::deleteQuestionAsTheFurnaceStartsAFiring()
 {
     QVERIFY(walk({"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonMyProgs", "row:Test"}));
     QVERIFY(panel.waitForPage("page_playProg"));
+    QObject scope;
     bool seen = false, stillOpen = false;
-    whileQuestionOpen("pushButton_okDelete", [this] {
+    whileQuestionOpen(&scope, "pushButton_okDelete", [this] {
         sim().command("start Speed 1500");
         QTRY_VERIFY_WITH_TIMEOUT(firing()->IsRunning(), testenv::scaled(5000));
         panel.pump(500);
@@ -252,9 +256,10 @@ void TestE2eFiringLife::questionsGiveWayToWhatTheFurnaceCommands()
     QFETCH(QString, request);
 
     QVERIFY(walk(way));
+    QObject scope;
     bool seen = false, stillOpen = false;
     int commanded = 0;
-    whileQuestionOpen(question, [&] {
+    whileQuestionOpen(&scope, question, [&] {
         commanded = sim().mark();
         sim().command(command);
         QTRY_COMPARE_WITH_TIMEOUT(hands().shownPage(), page, testenv::scaled(5000));
