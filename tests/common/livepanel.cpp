@@ -38,13 +38,8 @@ bool LivePanel::start(const QStringList& extraSimArgs)
     for (const QString& qm : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
         QFile::copy(built.filePath(qm), m_fixture->devicePath("/home/pi/Downloads/translations/") + qm);
 
-    m_window = std::make_unique<fenra::Mainwindow::MainWindow>();
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get())) {
-        m_error = QStringLiteral("the main window was not shown");
+    if (!showWindow())
         return false;
-    }
-    m_hands = std::make_unique<OperatorHands>(m_window.get());
     // Device data, seven seconds later the self-test, then the main menu.
     if (m_sim.waitForRequest(QStringLiteral("^guistate==3$"), 40000) < 0 || !waitForPage("page_MainMenu", 5000)) {
         m_error = QStringLiteral("start-up did not reach the main menu:\n") + m_sim.tail();
@@ -58,6 +53,11 @@ bool LivePanel::restartPanel(int downMs)
     m_hands.reset();
     m_window.reset();
     m_sim.pump(downMs);
+    return showWindow();
+}
+
+bool LivePanel::showWindow()
+{
     m_window = std::make_unique<fenra::Mainwindow::MainWindow>();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get())) {

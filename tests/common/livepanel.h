@@ -62,6 +62,9 @@ public:
     QStringList problems(int from) const;
 
 private:
+    // Builds and shows a new main window on the simulator's line, with hands on it.
+    bool showWindow();
+
     std::unique_ptr<PanelFixture> m_fixture;
     OvcSimProcess m_sim;
     std::unique_ptr<fenra::Mainwindow::MainWindow> m_window;
