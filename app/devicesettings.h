@@ -46,6 +46,9 @@ public:
     // Written by a new program on trial once it is healthy (HealthMark); the
     // start script keeps the new program only then.
     static QString healthMarkFile();       // /home/pi/Downloads/update_healthy
+    // Written when the service technician allows the next update to install an
+    // older version than the one running; the unpack script removes it.
+    static QString updateAllowOlderFile(); // /home/pi/Downloads/update_allow_older
     // Environment variable in which the start script hands a new program the
     // stamp of its trial.
     static constexpr const char* trialVariable = "FURNACEPANEL_TRIAL";

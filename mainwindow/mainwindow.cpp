@@ -35,6 +35,7 @@
 #include "devicesettings.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QScroller>
@@ -70,6 +71,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->widget_timerPreDry->SetCheckable(true);
     ui->widget_processPreDryInfo->SetCheckable(true);
     ui->widget_playNewProg->SetCheckable(true);
+    ui->widget_ServiceAllowOlder->SetCheckable(true);
+    // A technician's leave to install an older version holds only for the
+    // session in which it was given.
+    QFile::remove(GlobalElements::DeviceSettings::updateAllowOlderFile());
     selftestElements = {ui->widget_testDoor, ui->widget_testHeatsystem, ui->widget_testCooling};
     ui->textEdit_mainMenu->hide();
     ui->pushButton_infoMainMenu->hide();
@@ -225,6 +230,7 @@ void MainWindow::MakeConnections()
         connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotFwdButtonClicked);
     // The self-test of the service page is requested before its page is reported.
     connect(ui->widget_ServiceSelftest, &Button::SignalButtonClicked, this, &MainWindow::SlotServiceSelftest);
+    connect(ui->widget_ServiceAllowOlder, &Button::SignalButtonClicked, this, &MainWindow::SlotAllowOlderUpdate);
     for (Button* b : {ui->widget_MainMenuButtonHitlist, ui->widget_MainMenuButtonSettings,
                       ui->widget_MainMenuButtonProgs, ui->widget_MainMenuButtonService, ui->widget_ProgsButtonLists,
                       ui->widget_ProgsButtonService, ui->widget_ProgsButtonDisplayOptions,

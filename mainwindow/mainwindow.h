@@ -161,6 +161,11 @@ public Q_SLOTS:
 
 private:
     void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
+    // What the note under the program page's end time says: nothing (no
+    // estimate shown), or whether the estimate includes the final cooling.
+    enum class EndTimeNote { None, WithoutCooling, WithCooling };
+    void ShowEndTimeNote(EndTimeNote note);
+    EndTimeNote endTimeNote = EndTimeNote::None;
     void BuildTimerInfo();
     // Part of eventFilter: a start-timer popup closed without a time.
     void WatchTimerPopup(QObject* watched, QEvent* event);
@@ -292,6 +297,8 @@ private:
 public Q_SLOTS:
     void Slot_StartSelftest();
     void SlotServiceSelftest();
+    // The service page's leave for the next update to install an older version.
+    void SlotAllowOlderUpdate();
     void SlotIncreaseSelftestProgress(const QString& value);
     void SlotSelftestResult(const QString& result);
     void SlotShowLicense();

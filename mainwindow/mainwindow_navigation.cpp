@@ -4,6 +4,7 @@
 
 #include "button.h"
 #include "chart.h"
+#include "devicesettings.h"
 #include "displayelementicon.h"
 #include "housestyle.h"
 #include "iconbutton.h"
@@ -15,6 +16,7 @@
 #include "requests.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -159,6 +161,9 @@ struct PageTable
         menu(ui->widget_ServiceFailureMM, MainWindow::tr("Fehler"), P::page_FailureList);
         menu(ui->widget_ServiceSelftest, MainWindow::tr("Systemtest"), P::page_Selftest);
         ui->widget_LicenseButton->SetText(MainWindow::tr("Lizenz"));
+        ui->widget_ServiceAllowOlder->SetText(MainWindow::tr("Downgrade erlauben"));
+        // The unpack script takes the leave with the next update.
+        ui->widget_ServiceAllowOlder->SetChecked(QFile::exists(GlobalElements::DeviceSettings::updateAllowOlderFile()));
     }
     static void servicePin(MainWindow& w)
     {
@@ -377,6 +382,7 @@ void MainWindow::EnterPlayProg()
     Program* program = progHandler->GetProgramByName(name);
     if (!ui->widget_chart_play->GetInitChart() || program != playPageProgram) {
         ui->widget_showPlayTime->SetText(QString());
+        ShowEndTimeNote(EndTimeNote::None);
         if (program)
             Slot_ShowChoosenProgram(program, P::page_playProg);
     }

@@ -215,6 +215,9 @@ void MainWindow::ShowEndTime()
         return;
     const QString end = firing->GetEndTime().toString(QStringLiteral("hh:mm"));
     ui->widget_showPlayTime->SetText(end);
+    // The furnace's own end time includes its final cooling.
+    if (endTimeNote != EndTimeNote::WithCooling)
+        ShowEndTimeNote(EndTimeNote::WithCooling);
     ui->widget_showProcessTime->SetText(end);
 }
 
@@ -248,6 +251,9 @@ void MainWindow::DisplayRemainingTime(const QString& minutes)
     const long long seconds = ((remaining % 1440) + 1440) % 1440 * 60;
     const QString end = now.addSecs(int(seconds)).toString(QStringLiteral("hh:mm"));
     ui->widget_showPlayTime->SetText(end);
+    // The furnace's own end time includes its final cooling.
+    if (endTimeNote != EndTimeNote::WithCooling)
+        ShowEndTimeNote(EndTimeNote::WithCooling);
     ui->widget_showProcessTime->SetText(end);
 }
 

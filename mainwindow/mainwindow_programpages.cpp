@@ -200,9 +200,12 @@ void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned
         previous = target;
     }
     // The furnace adds its final cooling to a firing; once a firing of this
-    // program has told how long that takes, the estimate includes it.
-    if (const std::optional<long long> cooling = firing->GetCoolingMinutes(program->GetName()))
+    // program has told how long that takes, the estimate includes it, and the
+    // note under the end time says which it is.
+    const std::optional<long long> cooling = firing->GetCoolingMinutes(program->GetName());
+    if (cooling)
         minutes += *cooling;
+    ShowEndTimeNote(cooling ? EndTimeNote::WithCooling : EndTimeNote::WithoutCooling);
     if (preDry != 0) {
         long long allowance = (130 - temperature) / 10;
         if (unitFahrenheit && allowance < 0)
@@ -221,6 +224,22 @@ void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned
     }
     const long long seconds = (minutes % (24 * 60) + 24 * 60) % (24 * 60) * 60;
     ui->widget_showPlayTime->SetText(start.addSecs(int(seconds)).toString(QStringLiteral("hh:mm")));
+}
+
+void MainWindow::ShowEndTimeNote(EndTimeNote note)
+{
+    endTimeNote = note;
+    switch (note) {
+    case EndTimeNote::None:
+        ui->label_playTimeNote->clear();
+        break;
+    case EndTimeNote::WithoutCooling:
+        ui->label_playTimeNote->setText(tr("Geschätztes Ende, ohne Abkühlzeit"));
+        break;
+    case EndTimeNote::WithCooling:
+        ui->label_playTimeNote->setText(tr("Geschätztes Ende, mit Abkühlzeit"));
+        break;
+    }
 }
 
 void MainWindow::SlotGenerateProgRequest()

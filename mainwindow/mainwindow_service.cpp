@@ -2,7 +2,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "atomicfile.h"
 #include "button.h"
+#include "devicesettings.h"
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "popupLicense.h"
@@ -10,12 +12,37 @@
 #include "runningfiring.h"
 #include "testdisplayelement.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QTimer>
 
 namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
+
+// The device refuses an update older than the program it runs; the service
+// technician can allow one for the next update (the unpack script takes the
+// leave with it), and take the leave back with a second tap.
+void MainWindow::SlotAllowOlderUpdate()
+{
+    const QString mark = GlobalElements::DeviceSettings::updateAllowOlderFile();
+    const bool allow = ui->widget_ServiceAllowOlder->isChecked();
+    QString error;
+    if (allow) {
+        if (GlobalElements::AtomicFile::write(mark, QByteArrayLiteral("allowed\n"),
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error))
+            qDebug().noquote() << "service: the next update may install an older version";
+        else
+            qDebug().noquote() << "service: the leave for an older version could not be written:" << error;
+    } else if (QFile::exists(mark) && !QFile::remove(mark)) {
+        qDebug().noquote() << "service: the leave for an older version could not be taken back";
+    } else {
+        qDebug().noquote() << "service: older updates are refused again";
+    }
+    // The button shows what the unpack script will find.
+    ui->widget_ServiceAllowOlder->SetChecked(QFile::exists(mark));
+}
 
 void MainWindow::Slot_StartSelftest()
 {

@@ -246,6 +246,7 @@ void MainWindow::RetranslateForm()
     ui->label_Data4->setText(tr("Softwareversion:"));
     ui->label_Data5->setText(tr("Betriebsstunden:"));
     SetDeviceDataCaptions();
+    ShowEndTimeNote(endTimeNote);
 
     // A page with a fixed title shows it in the new language at once; the program
     // pages and the editor keep what they show (a program's name).

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void furnacePowerCutEndsTheFiring();
     void preDryingShownIsPreDryingSent();
     void oneSteadyEndTimeAndNoneAfterTheEnd();
+    void programPageSaysWhetherTheEndIncludesTheCooling();
     // Last: it replaces the main window.
     void panelRestartDuringTheFinalCooling_data();
     void panelRestartDuringTheFinalCooling();
@@ -89,6 +90,7 @@ void TestE2eFiringLife::initTestCase()
     // 20 °C a minute) runs for about 40 s at 60 times the furnace's speed.
     const QJsonArray programs{program("Test", "user", {{10, 900, 5}, {20, 1500, 120}}),
                               program("Kurz", "user", {{50, 300, 1}, {60, 600, 2}}),
+                              program("Nie", "user", {{10, 900, 5}}), // never fired here
                               program("Speed 1500", "Musterkeramik", {{25, 900, 10}, {15, 1500, 60}})};
     QFile file(dir.filePath("programs.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -343,6 +345,35 @@ void TestE2eFiringLife::oneSteadyEndTimeAndNoneAfterTheEnd()
             >= 0);
     QCOMPARE(ui()->widget_showProcessTime->GetText().trimmed(), QString());
     QVERIFY(ui()->widget_processError->styleSheet().contains("success.png"));
+}
+
+// The program page's end time is an estimate: until a firing of the program
+// has shown how long the furnace's final cooling takes, the page says that the
+// cooling is not in it; afterwards the cooling is in it, and the page says so.
+void TestE2eFiringLife::programPageSaysWhetherTheEndIncludesTheCooling()
+{
+    if (!firing()->GetCoolingMinutes("Kurz")) {
+        sim().command("start Kurz");
+        QVERIFY2(sim().waitForLine("^EVENT firing 'Kurz' succeeded", testenv::scaled(90000), from) >= 0,
+                 qPrintable(log(from)));
+        panel.pump(500);
+        QVERIFY(panel.home());
+    }
+    QVERIFY(firing()->GetCoolingMinutes("Kurz"));
+    QVERIFY(!firing()->GetCoolingMinutes("Nie"));
+    const struct
+    {
+        QString program, note;
+    } cases[] = {{"Nie", "Geschätztes Ende, ohne Abkühlzeit"}, {"Kurz", "Geschätztes Ende, mit Abkühlzeit"}};
+    for (const auto& c : cases) {
+        QVERIFY(panel.home());
+        QVERIFY(walk({"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonMyProgs",
+                      "row:" + c.program}));
+        QVERIFY(panel.waitForPage("page_playProg"));
+        QVERIFY(!ui()->widget_showPlayTime->GetText().trimmed().isEmpty());
+        QVERIFY2(ui()->label_playTimeNote->isVisible(), qPrintable(c.program));
+        QCOMPARE(ui()->label_playTimeNote->text(), c.note);
+    }
 }
 
 void TestE2eFiringLife::panelRestartDuringTheFinalCooling_data()

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void pageOnScreenRelabelled_data();
     void pageOnScreenRelabelled();
     void licenseButtonTranslated();
+    void leaveForAnOlderUpdate();
     void unitFromFurnace_data();
     void unitFromFurnace();
     void unitButtons();
@@ -352,6 +353,39 @@ void TestSettings::licenseButtonTranslated()
     QTest::mouseClick(f->widget_MainMenuButtonService->GetPushButtonObject(), Qt::LeftButton);
     QCOMPARE(f->stackedWidget->currentIndex(), int(P::page_Service));
     QCOMPARE(f->widget_LicenseButton->text().trimmed(), QString("Licencia"));
+}
+
+// The service technician allows the next update to be an older version: the
+// mark the unpack script looks for is there while the button shows it, a second
+// tap takes it back, the button shows what is on the disk when the page opens
+// (the script takes the mark with the update), and a restart of the panel
+// takes a leave that was not used.
+void TestSettings::leaveForAnOlderUpdate()
+{
+    auto* f = w->GetForm();
+    const QString mark = fixture->devicePath("/home/pi/Downloads/update_allow_older");
+    start();
+    w->Statemachine(P::page_Service);
+    auto* leave = f->widget_ServiceAllowOlder;
+    QCOMPARE(leave->text().trimmed(), QString("Downgrade erlauben"));
+    QVERIFY(!leave->isChecked());
+    auto tap = [&] { QTest::mouseClick(leave->GetPushButtonObject(), Qt::LeftButton); };
+    tap();
+    QVERIFY(leave->isChecked());
+    QVERIFY(QFile::exists(mark));
+    tap();
+    QVERIFY(!leave->isChecked());
+    QVERIFY(!QFile::exists(mark));
+    tap();
+    QVERIFY(QFile::remove(mark)); // the unpack script took it with an update
+    w->Statemachine(P::page_MainMenu);
+    w->Statemachine(P::page_Service);
+    QVERIFY(!leave->isChecked());
+    tap();
+    QVERIFY(QFile::exists(mark));
+    delete w;
+    w = new Mainwindow::MainWindow;
+    QVERIFY(!QFile::exists(mark));
 }
 
 void TestSettings::unitFromFurnace_data()

@@ -85,7 +85,9 @@ if _kill_at:
     zipfile.ZipFile._extract_member = _counted(zipfile.ZipFile._extract_member)
 )";
 
-// A stand-in for the panel program: notes its version, runs for some seconds.
+// A stand-in for the panel program: notes its name, runs for some seconds, and
+// carries a version as the real program does (the old one 2.0.40, any other
+// 2.0.41, unless given; "-" carries none).
 // On trial, a healthy one reports in as the panel does (the stamp it is started
 // with, into the health mark); one that is switched off cuts the power (ends
 // the start script and everything it started) as soon as it has reported.
@@ -93,9 +95,14 @@ enum class Health { Silent, Healthy, SwitchedOff };
 } // namespace
 Q_DECLARE_METATYPE(Health)
 namespace {
-QString panelProgram(const QString& version, int seconds = 0, Health health = Health::Silent)
+QString panelProgram(const QString& version, int seconds = 0, Health health = Health::Silent, QString carried = {})
 {
-    QString text = QStringLiteral("#!/bin/sh\\necho %1 >> \"$PANEL_LOG\"\\n").arg(version);
+    if (carried.isEmpty())
+        carried = version == "old" ? "2.0.40+g1111111" : "2.0.41+g2222222";
+    QString text = QStringLiteral("#!/bin/sh\\n");
+    if (carried != "-")
+        text += "# furnacepanel-version=" + carried + "\\n";
+    text += QStringLiteral("echo %1 >> \"$PANEL_LOG\"\\n").arg(version);
     if (health != Health::Silent)
         text += "[ -z \"$FURNACEPANEL_TRIAL\" ] || echo $FURNACEPANEL_TRIAL > ../update_healthy\\n";
     if (health == Health::SwitchedOff)
@@ -280,6 +287,8 @@ private Q_SLOTS:
     void killedAtAnyMoment();
     void trialOfTheNewProgram_data();
     void trialOfTheNewProgram();
+    void olderVersions_data();
+    void olderVersions();
     void failingMoveInRollBack();
     void failingMoveInInterruptedSwap();
     void stateReachesTheDiskBeforeItsRename();
@@ -463,6 +472,8 @@ void TestUnpackScript::whatAnArchiveMayHold_data()
             << QStringList{"file:ssd254x/ssd254x.ko=driver"} << true << "" << "" << 3 << none;
         row("touch driver, signed") << QStringList{"file:ssd254x/ssd254x.ko=driver"} << true << "maker" << ""
                                     << 0 << QStringList{"ssd254x"};
+        row("technician's leave for an older version, signed")
+            << QStringList{"file:update_allow_older=x"} << true << "maker" << "" << 3 << none;
         row("unpack script, signed") << QStringList{"file:decode_and_unzip_lin.py=evil"} << true << "maker" << ""
                                      << 3 << none;
         row("start script inside the program, signed") << QStringList{"file:build/autostartUserinterface.sh=x"}
@@ -513,6 +524,72 @@ void TestUnpackScript::whatAnArchiveMayHold()
     verifyOutcome(device, code, installed);
     if (installed.contains("ssd254x"))
         QCOMPARE(readFile(device.downloads() + "/ssd254x/ssd254x.ko"), QByteArray("driver"));
+}
+
+// The device runs 2.0.40: an older program is refused unless the service
+// technician has left a leave for the next update (which the script takes,
+// whatever the outcome), and a signed archive must say which version it is.
+void TestUnpackScript::olderVersions_data()
+{
+    addInterpreterColumn();
+    QTest::addColumn<QString>("offered"); // the version the archive's program carries, "-" none
+    QTest::addColumn<bool>("makerSigned");
+    QTest::addColumn<bool>("leave");
+    QTest::addColumn<int>("code");
+    for (const QString& python : {QStringLiteral("python3"), QStringLiteral("python2")}) {
+        auto row = [&python](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(python + ": " + name)) << python;
+        };
+        row("later") << "2.0.41+g2222222" << false << false << 0;
+        row("later, signed") << "2.1.0+g2222222" << true << false << 0;
+        row("the same again") << "2.0.40+g1111111" << false << false << 0;
+        row("older") << "2.0.39+g3333333" << false << false << 3;
+        row("older by number, not by text") << "2.0.9+g3333333" << false << false << 3;
+        row("older, signed") << "2.0.39+g3333333" << true << false << 3;
+        row("older, with the technician's leave") << "2.0.39+g3333333" << false << true << 0;
+        row("older, signed, with the technician's leave") << "1.9.100+g3333333" << true << true << 0;
+        row("later, with a leave it does not need") << "2.0.41+g2222222" << false << true << 0;
+        row("no version") << "-" << false << false << 0;
+        row("no version, signed") << "-" << true << false << 3;
+        row("no version, signed, with the technician's leave") << "-" << true << true << 3;
+    }
+}
+
+void TestUnpackScript::olderVersions()
+{
+    QFETCH(QString, interpreter);
+    QFETCH(QString, offered);
+    QFETCH(bool, makerSigned);
+    QFETCH(bool, leave);
+    QFETCH(int, code);
+    if (interpreterOf(interpreter).isEmpty())
+        QSKIP(qPrintable(interpreter + " is not available"));
+
+    Device device(interpreterOf(interpreter), interpreterOf("python3"));
+    QStringList archive = soundArchive();
+    archive[0] = "file:build/furnacepanel=" + panelProgram("new", 0, Health::Silent, offered);
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    if (makerSigned) {
+        QProcess sign;
+        sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+        QVERIFY(sign.waitForFinished(20000));
+        QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+        QVERIFY(QFile::copy(m_makerPublic, device.keyFile()));
+    }
+    const QString mark = device.downloads() + "/update_allow_older";
+    if (leave)
+        QVERIFY(writeFile(mark, "allowed\n"));
+
+    const QByteArray output = device.unpack();
+    QVERIFY2(output == QByteArray::number(code) + '\n', device.errors().constData());
+    QVERIFY2(!QFile::exists(mark), "the leave outlived the update it was given for");
+    if (code == 0) {
+        QCOMPARE(readFile(device.downloads() + "/build/furnacepanel"),
+                 panelProgram("new", 0, Health::Silent, offered).replace("\\n", "\n").toUtf8());
+        QCOMPARE(device.sudo(), QByteArray("reboot\n"));
+    } else {
+        verifyOutcome(device, code);
+    }
 }
 
 void TestUnpackScript::killedAtAnyMoment_data()

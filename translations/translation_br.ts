@@ -307,7 +307,7 @@ de entrada e reinicie o processo.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+229"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Dados do aparelho</translation>
@@ -360,7 +360,7 @@ de entrada e reinicie o processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -402,7 +402,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Pen drive detectado</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + série:</translation>
     </message>
@@ -515,7 +515,7 @@ de entrada e reinicie o processo.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1069"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ de entrada e reinicie o processo.</translation>
         <translation>PIN de serviço:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>Licença</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
         <source>Neues Programm</source>
         <translation>Novo programa</translation>
     </message>
@@ -554,7 +554,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Excluir programa</translation>
@@ -566,8 +566,8 @@ de entrada e reinicie o processo.</translation>
         <translation>Editar programa</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location line="-293"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + série:</translation>
     </message>
@@ -597,12 +597,12 @@ de entrada e reinicie o processo.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Favoriten</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-53"/>
         <source>Einstellungen</source>
         <translation>Configurações</translation>
     </message>
@@ -679,7 +679,12 @@ de entrada e reinicie o processo.</translation>
         <translation>Teste do sistema</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Downgrade erlauben</source>
+        <translation>Permitir downgrade</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Meine Programme</source>
         <translation>Meus programas</translation>
     </message>
@@ -699,7 +704,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Apagar erros</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir teste</translation>
     </message>
@@ -719,39 +724,49 @@ de entrada e reinicie o processo.</translation>
         <translation>Sistema de resfriamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>Tempo restante: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Encerrado sem resultado</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>Pré-secagem</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>Resfriamento</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>Resfriando até o segmento %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>Aquecendo até o segmento %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>Patamar do segmento %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <source>Geschätztes Ende, ohne Abkühlzeit</source>
+        <translation>Término estimado, sem resfriamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geschätztes Ende, mit Abkühlzeit</source>
+        <translation>Término estimado, com resfriamento</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+229"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Device data</translation>
@@ -360,7 +360,7 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -402,7 +402,7 @@ pressure and restart the process.</translation>
         <translation>USB drive detected</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + series:</translation>
     </message>
@@ -515,7 +515,7 @@ pressure and restart the process.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1069"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ pressure and restart the process.</translation>
         <translation>Service PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>License</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
         <source>Neues Programm</source>
         <translation>New program</translation>
     </message>
@@ -554,7 +554,7 @@ pressure and restart the process.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Delete program</translation>
@@ -566,8 +566,8 @@ pressure and restart the process.</translation>
         <translation>Edit program</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location line="-293"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + series:</translation>
     </message>
@@ -597,12 +597,12 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Favoriten</source>
         <translation>Favorites</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-53"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -679,7 +679,12 @@ pressure and restart the process.</translation>
         <translation>System test</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Downgrade erlauben</source>
+        <translation>Allow downgrade</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Meine Programme</source>
         <translation>My programs</translation>
     </message>
@@ -699,7 +704,7 @@ pressure and restart the process.</translation>
         <translation>Clear errors</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
         <source>Systemtest wiederholen</source>
         <translation>Repeat system test</translation>
     </message>
@@ -719,39 +724,49 @@ pressure and restart the process.</translation>
         <translation>Cooling system</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>Time left: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Ended without result</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>Pre-drying</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>Cooling</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>Cooling to segment %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>Heating to segment %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>Holding segment %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <source>Geschätztes Ende, ohne Abkühlzeit</source>
+        <translation>Estimated end, without cooling time</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geschätztes Ende, mit Abkühlzeit</source>
+        <translation>Estimated end, with cooling time</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+229"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>装置データ</translation>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
         <source>Sprache</source>
         <translation>言語</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USBメモリを検出</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1069"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>サービスPIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
         <source>Neues Programm</source>
         <translation>新規プログラム</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>プログラム削除</translation>
@@ -566,8 +566,8 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>プログラム編集</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location line="-293"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -597,12 +597,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+15"/>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Favoriten</source>
         <translation>お気に入り</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-53"/>
         <source>Einstellungen</source>
         <translation>設定</translation>
     </message>
@@ -679,7 +679,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>システムテスト</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Downgrade erlauben</source>
+        <translation>ダウングレード許可</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Meine Programme</source>
         <translation>マイプログラム</translation>
     </message>
@@ -699,7 +704,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>エラーを消去</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
         <source>Systemtest wiederholen</source>
         <translation>テストを再実行</translation>
     </message>
@@ -719,39 +724,49 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却システム</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>残り時間: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>結果なしで終了</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>予備乾燥</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>冷却中</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>セグメント %1 へ冷却中</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>セグメント %1 へ昇温中</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>セグメント %1 保持中</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <source>Geschätztes Ende, ohne Abkühlzeit</source>
+        <translation>終了予定（冷却時間を含まない）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geschätztes Ende, mit Abkühlzeit</source>
+        <translation>終了予定（冷却時間を含む）</translation>
     </message>
 </context>
 <context>

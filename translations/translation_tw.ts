@@ -307,7 +307,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+229"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>設備資訊</translation>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
         <source>Sprache</source>
         <translation>語言</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>偵測到USB隨身碟</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
         <source>Typ + Baureihe:</source>
         <translation>型號 + 系列：</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1069"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>服務PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>授權條款</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
         <source>Neues Programm</source>
         <translation>新增程式</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>刪除程式</translation>
@@ -566,8 +566,8 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>編輯程式</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location line="-293"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
         <source>Typ + Baureihe:</source>
         <translation>型號 + 系列：</translation>
     </message>
@@ -597,12 +597,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+15"/>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Favoriten</source>
         <translation>我的最愛</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-53"/>
         <source>Einstellungen</source>
         <translation>設定</translation>
     </message>
@@ -679,7 +679,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>系統測試</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Downgrade erlauben</source>
+        <translation>允許降級</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Meine Programme</source>
         <translation>我的程式</translation>
     </message>
@@ -699,7 +704,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>清除錯誤</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
         <source>Systemtest wiederholen</source>
         <translation>重新測試</translation>
     </message>
@@ -719,39 +724,49 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷卻系統</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>剩餘時間：%1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>已結束，無結果</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>預乾燥</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>冷卻</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>降溫至第 %1 段</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>升溫至第 %1 段</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>第 %1 段保溫</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <source>Geschätztes Ende, ohne Abkühlzeit</source>
+        <translation>預計結束時間（不含冷卻）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geschätztes Ende, mit Abkühlzeit</source>
+        <translation>預計結束時間（含冷卻）</translation>
     </message>
 </context>
 <context>

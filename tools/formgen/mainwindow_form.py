@@ -201,6 +201,8 @@ pages.append(page("page_Settings", body))
 # 7 page_Service
 body = grid(["widget_ServiceDeviceData", "widget_ServiceFailureMM", "widget_ServiceSelftest",
              "widget_LicenseButton"], 2, 170, 60, dx=250, dy=80, w=210, h=52)
+# the leave for the next update to install an older version, across both columns
+body += button("widget_ServiceAllowOlder", 170, 220, 460, 52)
 body += nav("Service", back=False)
 pages.append(page("page_Service", body))
 
@@ -281,6 +283,11 @@ body += ('<widget class="QWidget" name="widget_playProgActions">%s'
          '</layout></widget>\n') % (geom(500, 150, 230, 190),
                                     '<widget class="fenra::GlobalElements::Button" name="widget_playProgChange"/>',
                                     '<widget class="fenra::GlobalElements::Button" name="widget_playProgDelete"/>')
+# whether the end time above includes the furnace's final cooling (set at run time)
+body += widget("QLabel", "label_playTimeNote", 500, 290, 280, 60,
+               prop_notr("text", "") + font("Montserrat", 11) + '<property name="wordWrap"><bool>true</bool></property>'
+               + prop_notr("styleSheet", "color: %s; background: transparent;" % TEXT)
+               + '<property name="alignment"><set>Qt::AlignLeft|Qt::AlignTop</set></property>')
 body += icon("widget_exitPlayNewProg", 20, NAV_Y)
 body += icon("widget_backPlayNewProg", 92, NAV_Y)
 body += icon("widget_doorPlayNewProg", 480, NAV_Y)

@@ -191,6 +191,26 @@ E("Abkühlen auf Segment %1", en="Cooling to segment %1", es="Enfriando al segme
   kr="세그먼트 %1까지 냉각", cn="降温至第 %1 段", tw="降溫至第 %1 段")
 E("Abkühlen", en="Cooling", es="Enfriamiento", fr="Refroidissement", it="Raffreddamento",
   br="Resfriamento", ru="Охлаждение", jp="冷却中", kr="냉각", cn="冷却", tw="冷卻")
+# The step line of a firing that ended without a report of its result
+E("Ohne Ergebnis beendet", en="Ended without result", es="Finalizado sin resultado",
+  fr="Terminé sans résultat", it="Terminato senza risultato", br="Encerrado sem resultado",
+  ru="Завершено без результата", jp="結果なしで終了", kr="결과 없이 종료됨", cn="已结束，无结果",
+  tw="已結束，無結果")
+# Service page: the next update may install an older version
+E("Downgrade erlauben", en="Allow downgrade", es="Permitir downgrade", fr="Autoriser downgrade",
+  it="Consenti downgrade", br="Permitir downgrade", ru="Разрешить откат", jp="ダウングレード許可",
+  kr="다운그레이드 허용", cn="允许降级", tw="允許降級")
+# Beside the end time on the program page: whether it includes the furnace's final cooling
+E("Geschätztes Ende, ohne Abkühlzeit", en="Estimated end, without cooling time",
+  es="Fin estimado, sin enfriamiento", fr="Fin estimée, sans refroidissement",
+  it="Fine stimata, senza raffreddamento", br="Término estimado, sem resfriamento",
+  ru="Расчётное окончание без охлаждения", jp="終了予定（冷却時間を含まない）",
+  kr="예상 종료 (냉각 시간 제외)", cn="预计结束时间（不含冷却）", tw="預計結束時間（不含冷卻）")
+E("Geschätztes Ende, mit Abkühlzeit", en="Estimated end, with cooling time",
+  es="Fin estimado, con enfriamiento", fr="Fin estimée, avec refroidissement",
+  it="Fine stimata, con raffreddamento", br="Término estimado, com resfriamento",
+  ru="Расчётное окончание с охлаждением", jp="終了予定（冷却時間を含む）",
+  kr="예상 종료 (냉각 시간 포함)", cn="预计结束时间（含冷却）", tw="預計結束時間（含冷卻）")
 
 # Device data captions
 E("Typ + Baureihe:", en="Type + series:", es="Tipo + serie:", fr="Type + série :", it="Tipo + serie:",

@@ -12,7 +12,11 @@
 # signature. Only the folders "build" and "translations" may be in it, unless it
 # carries a valid signature; no entry may carry a name that this script or the
 # start script use themselves (in any case, at any depth), and never the
-# companion scripts. It then unpacks the archive into the staging folder
+# companion scripts. The program carries its version ("furnacepanel-version=..."
+# among its bytes): an archive whose program is older than the one the device
+# runs is refused, unless the service technician has asked for it on the panel
+# (the mark "update_allow_older", good for the next update only); a signed
+# archive must carry its version. It then unpacks the archive into the staging folder
 # "update_new", writes it out to the disk, marks it complete ("update_ready",
 # beside it, where no archive can put a file), and only then swaps the folders
 # "build" and "translations" by renaming: the old ones are kept as "build_<time>"
@@ -51,12 +55,13 @@ READY = "update_ready"           # beside STAGING: the time stamp of the saved f
 PENDING = "update_pending"       # time stamp of the previous release, until the new one is healthy
 BOOTS = "update_boots"           # starts of the new program so far
 HEALTHY = "update_healthy"       # written by the new program: the stamp of PENDING
+ALLOW_OLDER = "update_allow_older"  # written by the panel: the next update may be an older version
 # Only these may be in an archive that carries no valid signature.
 PLAIN_FOLDERS = ("build", "translations")
 # Names no archive may hold, at any depth and in any case: the state of an
 # update, and the scripts that run as the device starts or installs.
 RESERVED = frozenset(name.lower() for name in (
-    STAGING, READY, PENDING, BOOTS, HEALTHY, ARCHIVE, ARCHIVE + ".sig", UPDATE_FILE, UPDATE_FILE + ".part",
+    STAGING, READY, PENDING, BOOTS, HEALTHY, ALLOW_OLDER, ARCHIVE, ARCHIVE + ".sig", UPDATE_FILE, UPDATE_FILE + ".part",
     ".complete", "rejected_build", "rejected_translations",
     "decode_and_unzip_lin.py", "autostartUserinterface.sh", "makeExecutable.py", "dispOn.py", "dispOn.pid",
     "qrgen.py"))
@@ -64,6 +69,8 @@ RESERVED = frozenset(name.lower() for name in (
 RESERVED_PREFIXES = ("build_", "translations_", "rejected_")
 MIN_FREE_BYTES = 50 * 1024 * 1024
 SIGNATURE_PREFIX = b"signature:"
+VERSION_TAG = b"furnacepanel-version="
+VERSION_CHARS = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.+~"
 EOCD = b"PK\x05\x06"
 
 
@@ -225,7 +232,100 @@ def check_signature(path, key_file):
         raise Refused("the signature does not match")
 
 
-def check_archive(path, key_file):
+def version_in(stream):
+    # The version a program carries among its bytes, read in pieces (a program
+    # is tens of megabytes); None when it carries none.
+    tail = b""
+    while True:
+        chunk = stream.read(1 << 20)
+        if not chunk:
+            return None
+        data = tail + chunk
+        at = data.find(VERSION_TAG)
+        if at >= 0:
+            rest = data[at + len(VERSION_TAG):]
+            while len(rest) < 64:
+                more = stream.read(64)
+                if not more:
+                    break
+                rest += more
+            version = bytearray()
+            for byte in bytearray(rest[:64]):
+                if byte not in bytearray(VERSION_CHARS):
+                    break
+                version.append(byte)
+            text = bytes(version).decode("ascii")
+            return text if text[:1].isdigit() else None
+        tail = data[-len(VERSION_TAG):]
+
+
+def version_of_file(path):
+    try:
+        handle = open(path, "rb")
+    except (IOError, OSError):
+        return None
+    try:
+        return version_in(handle)
+    finally:
+        handle.close()
+
+
+def _order(char):
+    # As Debian orders the characters of a version: "~" before everything,
+    # letters before other characters.
+    if char == "~":
+        return -1
+    if not char or char.isdigit():
+        return 0
+    if char.isalpha():
+        return ord(char)
+    return ord(char) + 256
+
+
+def compare_versions(a, b):
+    # Negative, zero or positive as version a is older than, the same as or
+    # later than version b (Debian's rule: text parts by character, number
+    # parts by value).
+    i = j = 0
+    while i < len(a) or j < len(b):
+        while (i < len(a) and not a[i].isdigit()) or (j < len(b) and not b[j].isdigit()):
+            ac = _order(a[i]) if i < len(a) and not a[i].isdigit() else 0
+            bc = _order(b[j]) if j < len(b) and not b[j].isdigit() else 0
+            if ac != bc:
+                return ac - bc
+            i += 1
+            j += 1
+        start_a, start_b = i, j
+        while i < len(a) and a[i].isdigit():
+            i += 1
+        while j < len(b) and b[j].isdigit():
+            j += 1
+        number_a = int(a[start_a:i] or "0")
+        number_b = int(b[start_b:j] or "0")
+        if number_a != number_b:
+            return -1 if number_a < number_b else 1
+    return 0
+
+
+def check_version(archive, signed, allow_older):
+    handle = archive.open(PROGRAM)
+    try:
+        offered = version_in(handle)
+    finally:
+        handle.close()
+    if offered is None:
+        if signed:
+            raise Refused("the signed archive carries no version")
+        return
+    running = version_of_file(here(PROGRAM))
+    if running is None or compare_versions(offered, running) >= 0:
+        return
+    if not allow_older:
+        raise Refused("version %s is older than the running %s" % (offered, running))
+    report("update allowed by the service technician: older version", "%s than the running %s" % (offered, running))
+
+
+def check_archive(path, key_file, allow_older=False):
     # The whole archive is judged before anything is moved. Only a missing key
     # file means "no check": a folder or a dangling link in its place refuses
     # every archive that carries no valid signature.
@@ -241,6 +341,7 @@ def check_archive(path, key_file):
         if PROGRAM not in names or archive.getinfo(PROGRAM).filename.endswith("/"):
             raise Refused("the archive holds no " + PROGRAM)
         check_entries(archive, BASE_DIR, signed)
+        check_version(archive, signed, allow_older)
         unpacked = sum(info.file_size for info in archive.infolist())
         if free_bytes(BASE_DIR) - unpacked < MIN_FREE_BYTES:
             raise Refused("not enough room: %d bytes to unpack" % unpacked)
@@ -340,8 +441,13 @@ def install(key_file):
     except OSError:
         return 1
 
+    # The technician's leave to install an older version holds for one update.
+    allow_older = os.path.lexists(here(ALLOW_OLDER))
+    if allow_older:
+        remove_path(here(ALLOW_OLDER))
+        sync_path(BASE_DIR)
     try:
-        check_archive(archive, key_file)
+        check_archive(archive, key_file, allow_older)
     except Exception as reason:
         report("update refused:", reason)
         remove_path(archive)
