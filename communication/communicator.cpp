@@ -108,11 +108,20 @@ void Communicator::HandleChunk(const QByteArray& chunk)
         answer(frame);
 }
 
+namespace {
+// The two lines of every message, handed to the log as a debug message would
+// be (the same text, the same level) without building a debug stream for them.
+void LogLine(const QString& text)
+{
+    qt_message_output(QtDebugMsg, QMessageLogContext(), text);
+}
+} // namespace
+
 void Communicator::answer(const QByteArray& frame)
 {
     // The lines of one message go to the log together, after the answer.
     GlobalElements::LogBatch logLines;
-    qDebug().noquote() << QString::fromLatin1("received data: " + MessageHandler::MaskForLog(frame));
+    LogLine(QString::fromLatin1("received data: " + MessageHandler::MaskForLog(frame)));
     // Latin-1 text, ending at the first zero byte.
     const int zero = frame.indexOf('\0');
     const QString text = QString::fromLatin1(zero < 0 ? frame : frame.left(zero));
@@ -121,7 +130,7 @@ void Communicator::answer(const QByteArray& frame)
     const QByteArray reply = handler->HandleMessage(text);
     if (!reply.isEmpty()) {
         if (send(reply))
-            qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
+            LogLine(QString::fromUtf8("Pis Answer: " + reply));
     }
 }
 
