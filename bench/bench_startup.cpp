@@ -335,7 +335,8 @@ int main(int argc, char** argv)
     if (instructions >= 0)
         std::printf("  instructions to the first painted frame (callgrind, offscreen): %lld\n", instructions);
     else
-        std::printf("  instructions to the first painted frame: not measured (no valgrind)\n");
+        std::printf("  instructions to the first painted frame: not measured "
+                    "(no valgrind, or BENCH_STARTUP_CALLGRIND=0)\n");
     std::printf("  first answer (first frame)    : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, ratio %.2f\n",
                 median(answers), lo(answers), hi(answers), answerRef, median(answers) / answerRef);
     std::printf("  first page (device data)      : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, ratio %.2f\n",
