@@ -38,7 +38,10 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    fenra::GlobalElements::initLogging();
+    // A log file removed from outside is noticed through a watch on its folder
+    // rather than by looking at the file for every line.
+    if (fenra::GlobalElements::initLogging())
+        fenra::GlobalElements::WatchLogFolder();
 
     fenra::Mainwindow::MainWindow window;
     // Thirty pictures a second are more than the eye takes from a furnace's

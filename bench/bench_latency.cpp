@@ -24,10 +24,15 @@
 // * the floor: right after each run, the same polls answered by a plain echo
 //   (poll, read, write; no event loop, no log) on a fresh line. Its CPU per
 //   poll and tail are what any program pays on this machine at that moment.
-// Instruction counts: put a script named furnacepanel that runs the real one
-// under valgrind --tool=callgrind into a folder, point FURNACE_BINARY_DIR at it
-// and set BENCH_LATENCY_CALLGRIND=1 (and BENCH_LATENCY_ANSWER_MS=20000): the
-// counters are zeroed before the polls and dumped after them.
+// Exact figures, which do not depend on the machine's load:
+// * BENCH_LATENCY_STRACE=1: the system calls of the panel (all threads) over
+//   the polls, counted by strace -c attached after start-up, per poll.
+// * BENCH_LATENCY_CALLGRIND=1: the panel runs under valgrind --tool=callgrind;
+//   the counters are zeroed before the polls and dumped after them: the
+//   instructions (user space) per poll. Answers may take up to 20 s then
+//   (BENCH_LATENCY_ANSWER_MS).
+// Both include what the panel does between the polls (its once-a-second page
+// report, timers), shared out over the polls.
 // BENCH_LATENCY_STILL=1 keeps the temperature the same in every poll: nothing
 // changes on screen, so the CPU per poll is the message alone, without the
 // repaint a new reading costs.
@@ -209,6 +214,9 @@ struct Run {
     QVector<double> latencyUs;
     double cpuPerPollUs = -1;
     double load = -1;
+    double syscallsPerPoll = -1;
+    QString syscalls; // the most frequent, with their counts
+    double instructionsPerPoll = -1;
 };
 
 // Sends the polls and stamps their answers; fills the latencies, the CPU per
@@ -292,18 +300,29 @@ Run runFloor(int polls, int gapMs)
 Run runOnce(int polls, int gapMs)
 {
     Run r;
+    const bool callgrind = qEnvironmentVariableIsSet("BENCH_LATENCY_CALLGRIND");
+    const bool strace = qEnvironmentVariableIsSet("BENCH_LATENCY_STRACE");
     // BENCH_LATENCY_ANSWER_MS: a longer answer time for a panel under valgrind.
     const int answerMs = qEnvironmentVariableIntValue("BENCH_LATENCY_ANSWER_MS") > 0
                              ? qEnvironmentVariableIntValue("BENCH_LATENCY_ANSWER_MS")
-                             : 1000;
+                             : (callgrind ? 20000 : 1000);
     QTemporaryDir root;
+    const QString callgrindOut = root.path() + QStringLiteral("/callgrind.out.%p");
+    QStringList wrapper;
+    if (callgrind) {
+        wrapper = bench::callgrindWrapper(callgrindOut);
+        if (wrapper.isEmpty()) {
+            std::printf("bench_latency: valgrind not found\n");
+            return r;
+        }
+    }
     Line line;
     if (!line.open()) {
         std::printf("bench_latency: no pseudo-terminal\n");
         return r;
     }
     QProcess panel;
-    bench::startPanel(panel, line.name(), root.path());
+    bench::startPanel(panel, line.name(), root.path(), wrapper);
     if (!panel.waitForStarted(10000))
         return r;
 
@@ -365,14 +384,28 @@ Run runOnce(int polls, int gapMs)
     }
     line.settle(qMax(300, answerMs / 4));
     const qint64 pid = panel.processId();
-    // Under valgrind --tool=callgrind (a wrapper named furnacepanel in
-    // FURNACE_BINARY_DIR): count the instructions of the polls alone.
-    const bool callgrind = qEnvironmentVariableIsSet("BENCH_LATENCY_CALLGRIND");
+    // Under valgrind --tool=callgrind: count the instructions of the polls alone.
     if (callgrind)
         QProcess::execute(QStringLiteral("callgrind_control"), {QStringLiteral("-z"), QString::number(pid)});
+    bench::SyscallCount syscalls;
+    if (strace && !syscalls.start(pid)) {
+        std::printf("bench_latency: strace could not attach to the panel\n");
+        return r;
+    }
     const bool measured = measurePolls(line, pid, polls, gapMs, answerMs, r);
-    if (callgrind)
+    if (strace && syscalls.stop()) {
+        r.syscallsPerPoll = double(syscalls.total()) / polls;
+        QStringList top;
+        for (const auto& c : syscalls.calls().mid(0, 8))
+            top << QStringLiteral("%1 %2").arg(c.first).arg(c.second);
+        r.syscalls = top.join(QStringLiteral(", "));
+    }
+    if (callgrind) {
         QProcess::execute(QStringLiteral("callgrind_control"), {QStringLiteral("-d"), QString::number(pid)});
+        const QString dump = QString(callgrindOut).replace(QStringLiteral("%p"), QString::number(pid)) + ".1";
+        if (bench::waitForCallgrindFile(dump, 30000))
+            r.instructionsPerPoll = double(bench::callgrindInstructions(dump)) / polls;
+    }
     if (!measured)
         return r;
     r.ok = true;
@@ -418,7 +451,7 @@ int main(int argc, char** argv)
     }
     std::printf("answer latency on a pty, %d runs of %d four-item polls, %d ms apart (load before: %.2f)\n", runs,
                 polls, gapMs, loadAverage());
-    QVector<double> meds, p99s, maxs, cpus, loads, floorP99s, floorCpus;
+    QVector<double> meds, p99s, maxs, cpus, loads, floorP99s, floorCpus, syscallRuns, instructionRuns;
     double lineUs = 0;
     for (int i = 0; i < runs; ++i) {
         const Run r = runOnce(polls, gapMs);
@@ -437,6 +470,23 @@ int main(int argc, char** argv)
         std::printf("  ratio to the line time: median %.3f, p99 %.3f, max %.3f\n", med / lineUs, p99 / lineUs,
                     mx / lineUs);
         std::printf("  CPU per poll: %.1f us\n", r.cpuPerPollUs);
+        if (r.syscallsPerPoll >= 0) {
+            std::printf("  system calls per poll: %.2f (strace -c, %d polls; %s)\n", r.syscallsPerPoll, r.polls,
+                        qPrintable(r.syscalls));
+            syscallRuns << r.syscallsPerPoll;
+        }
+        if (r.instructionsPerPoll >= 0) {
+            std::printf("  instructions per poll: %.0f (callgrind, user space, %d polls)\n", r.instructionsPerPoll,
+                        r.polls);
+            instructionRuns << r.instructionsPerPoll;
+        }
+        meds << med;
+        p99s << p99;
+        maxs << mx;
+        cpus << r.cpuPerPollUs;
+        loads << r.load;
+        if (qEnvironmentVariableIsSet("BENCH_LATENCY_CALLGRIND") || qEnvironmentVariableIsSet("BENCH_LATENCY_STRACE"))
+            continue; // exact figures need no floor
         const Run f = runFloor(polls, gapMs);
         if (f.ok) {
             std::printf("  floor, a plain echo on the same line: median %.1f us, p99 %.1f us, CPU per poll %.1f us\n",
@@ -444,11 +494,6 @@ int main(int argc, char** argv)
             floorP99s << quantile(f.latencyUs, 0.99);
             floorCpus << f.cpuPerPollUs;
         }
-        meds << med;
-        p99s << p99;
-        maxs << mx;
-        cpus << r.cpuPerPollUs;
-        loads << r.load;
     }
     std::printf("summary over %d runs (line time %.1f us):\n", runs, lineUs);
     spread("latency median", meds, "us", lineUs);
@@ -459,6 +504,10 @@ int main(int argc, char** argv)
         spread("floor p99 (plain echo)", floorP99s, "us", lineUs);
         spread("floor CPU (plain echo)", floorCpus, "us");
     }
+    if (!syscallRuns.isEmpty())
+        spread("system calls per poll", syscallRuns, "  ");
+    if (!instructionRuns.isEmpty())
+        spread("instructions per poll", instructionRuns, "  ");
     spread("load average", loads, "  ");
     std::printf("goals: CPU per poll < 50 us, p99 < 40 %% of the line time\n");
     return 0;

@@ -24,9 +24,15 @@
 //   manager) with the panel on the xcb platform: from process start to the
 //   moment the screen is no longer black in the middle band, i.e. the panel's
 //   window has been mapped and its first frame painted. Reference: 500 ms.
+// * instructions to the first painted frame: once, with valgrind installed, the
+//   panel runs under valgrind --tool=callgrind (offscreen, on a line where the
+//   furnace stays silent) until its first frame is painted (the end of the first
+//   QBackingStore::flush): the instructions the program executed up to then,
+//   user space. Exact, whatever the load of the machine.
 // Each run starts a fresh simulator and panel; start-up figures are the median,
 // the spread (fastest .. slowest) and every run's value. The load average of
-// the machine is printed with them.
+// the machine is printed with them. With 0 runs only the instruction count is
+// taken.
 
 #include "benchcommon.h"
 
@@ -40,7 +46,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 #ifdef FURNACE_HAVE_XCB
@@ -226,6 +235,34 @@ Run runOnce(int idleSeconds, XServer* x = nullptr)
     return r;
 }
 
+// Instructions from the start of the panel to the end of its first painted
+// frame, counted by callgrind; -1 when valgrind is missing or the frame never came.
+qint64 startupInstructions()
+{
+    QTemporaryDir root;
+    const QString out = root.path() + QStringLiteral("/callgrind.out.%p");
+    const QStringList wrapper = bench::callgrindWrapper(out, {QStringLiteral("--dump-after=QBackingStore::flush*")});
+    if (wrapper.isEmpty())
+        return -1;
+    // A line on which the furnace stays silent: the count is the panel's alone.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        return -1;
+    QProcess panel;
+    bench::startPanel(panel, QString::fromLocal8Bit(ptsname(master)), root.path(), wrapper);
+    qint64 instructions = -1;
+    if (panel.waitForStarted(10000)) {
+        const QString first = QString(out).replace(QStringLiteral("%p"), QString::number(panel.processId()))
+                              + QStringLiteral(".1");
+        if (bench::waitForCallgrindFile(first, 300000))
+            instructions = bench::callgrindInstructions(first);
+        panel.kill();
+        panel.waitForFinished(10000);
+    }
+    ::close(master);
+    return instructions;
+}
+
 double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -237,13 +274,18 @@ double median(QVector<double> v)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? qMax(0, atoi(argv[1])) : 5;
     const int idle = argc > 2 ? qMax(0, atoi(argv[2])) : 30;
     if (findProgram(QStringLiteral("furnacepanel")).isEmpty() || findProgram(QStringLiteral("ovcsim")).isEmpty()) {
         std::printf("bench_startup: furnacepanel or ovcsim not found below %s\n", FURNACE_BINARY_DIR);
         return 1;
     }
 
+    if (runs == 0) {
+        const qint64 n = startupInstructions();
+        std::printf("  instructions to the first painted frame (callgrind, offscreen): %lld\n", n);
+        return n < 0 ? 1 : 0;
+    }
     QVector<double> answers, pages, painted;
     QVector<double> rss;
     Run last;
@@ -276,6 +318,8 @@ int main(int argc, char** argv)
             painted << r.paintedMs;
         }
     }
+    const qint64 instructions = qEnvironmentVariable("BENCH_STARTUP_CALLGRIND") == QLatin1String("0")
+                                    ? -1 : startupInstructions();
     const double loadAfter = loadAverage();
     const double answerRef = 1000.0; // the furnace's answer time-out
     const double paintRef = 500.0;   // start-up to a painted window
@@ -288,6 +332,11 @@ int main(int argc, char** argv)
                     "ratio %.2f\n", median(painted), lo(painted), hi(painted), paintRef, median(painted) / paintRef);
     else
         std::printf("  painted window (Xvfb 800x480) : not measured (no Xvfb or no xcb)\n");
+    if (instructions >= 0)
+        std::printf("  instructions to the first painted frame (callgrind, offscreen): %lld\n", instructions);
+    else
+        std::printf("  instructions to the first painted frame: not measured "
+                    "(no valgrind, or BENCH_STARTUP_CALLGRIND=0)\n");
     std::printf("  first answer (first frame)    : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, ratio %.2f\n",
                 median(answers), lo(answers), hi(answers), answerRef, median(answers) / answerRef);
     std::printf("  first page (device data)      : median %8.1f ms, spread %8.1f .. %8.1f ms, ref %6.0f ms, ratio %.2f\n",

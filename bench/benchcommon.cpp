@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTcpServer>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
 
 #ifndef FURNACE_BINARY_DIR
 #define FURNACE_BINARY_DIR "."
@@ -42,7 +47,7 @@ qint64 residentKb(qint64 pid)
     return -1;
 }
 
-void startPanel(QProcess& panel, const QString& serialPort, const QString& root)
+void startPanel(QProcess& panel, const QString& serialPort, const QString& root, const QStringList& wrapper)
 {
     QDir().mkpath(root + QStringLiteral("/home/pi/Downloads/build"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -51,9 +56,122 @@ void startPanel(QProcess& panel, const QString& serialPort, const QString& root)
     panel.setWorkingDirectory(root + QStringLiteral("/home/pi/Downloads/build"));
     panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     panel.setStandardOutputFile(QProcess::nullDevice());
-    panel.start(findProgram(QStringLiteral("furnacepanel")),
-                {QStringLiteral("--serial-port"), serialPort, QStringLiteral("--root"), root,
-                 QStringLiteral("--button-port"), QString::number(freePort())});
+    QStringList args{findProgram(QStringLiteral("furnacepanel")),
+                     QStringLiteral("--serial-port"), serialPort, QStringLiteral("--root"), root,
+                     QStringLiteral("--button-port"), QString::number(freePort())};
+    args = wrapper + args;
+    const QString program = args.takeFirst();
+    panel.start(program, args);
+}
+
+QStringList callgrindWrapper(const QString& outPattern, const QStringList& options)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return {};
+    return QStringList{valgrind, QStringLiteral("--tool=callgrind"), QStringLiteral("-q"),
+                       QStringLiteral("--callgrind-out-file=") + outPattern}
+           + options;
+}
+
+qint64 callgrindInstructions(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // "totals:" closes the file; "summary:" is its older name.
+    qint64 total = -1;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine().trimmed();
+        if (line.startsWith("totals:") || line.startsWith("summary:"))
+            total = line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return total;
+}
+
+bool waitForCallgrindFile(const QString& file, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (callgrindInstructions(file) >= 0)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+SyscallCount::~SyscallCount()
+{
+    if (m_proc.state() != QProcess::NotRunning) {
+        m_proc.kill();
+        m_proc.waitForFinished(2000);
+    }
+    if (!m_file.isEmpty())
+        QFile::remove(m_file);
+}
+
+bool SyscallCount::start(qint64 pid)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        return false;
+    m_file = QDir::temp().filePath(QStringLiteral("bench-strace-%1.txt").arg(pid));
+    QFile::remove(m_file);
+    m_proc.setProcessChannelMode(QProcess::MergedChannels);
+    m_proc.start(strace, {QStringLiteral("-c"), QStringLiteral("-f"), QStringLiteral("-o"), m_file,
+                          QStringLiteral("-p"), QString::number(pid)});
+    if (!m_proc.waitForStarted(5000))
+        return false;
+    // Attached once every thread of the process names its tracer.
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && m_proc.state() == QProcess::Running) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        bool all = true;
+        for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(tasks.filePath(tid) + QStringLiteral("/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = status.readAll();
+            const int at = text.indexOf("TracerPid:");
+            all = all && at >= 0 && text.mid(at + 10, text.indexOf('\n', at) - at - 10).trimmed() != "0";
+        }
+        if (all)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+bool SyscallCount::stop()
+{
+    if (m_proc.state() == QProcess::NotRunning)
+        return false;
+    ::kill(pid_t(m_proc.processId()), SIGINT);
+    if (!m_proc.waitForFinished(10000))
+        return false;
+    QFile f(m_file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // % time, seconds, usecs/call, calls, [errors,] syscall; the last line is the total.
+    m_calls.clear();
+    m_total = 0;
+    bool any = false;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QList<QByteArray> cols = raw.simplified().split(' ');
+        if (cols.size() < 5 || cols.at(0).isEmpty() || !QChar(cols.at(0).at(0)).isDigit())
+            continue;
+        const QString name = QString::fromLatin1(cols.last());
+        if (name == QLatin1String("total"))
+            continue;
+        const qint64 calls = cols.at(3).toLongLong();
+        m_calls << qMakePair(name, calls);
+        m_total += calls;
+        any = true;
+    }
+    if (!any)
+        m_total = -1;
+    std::sort(m_calls.begin(), m_calls.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return m_total >= 0;
 }
 
 QByteArray frame(const QList<QByteArray>& items)

@@ -28,7 +28,39 @@ double loadAverage();
 // with the device tree below `root` and its working folder where the device has
 // it; its output is discarded, its diagnostics go to stderr. The caller waits for
 // it to start.
-void startPanel(QProcess& panel, const QString& serialPort, const QString& root);
+// `wrapper`: a program and its arguments the panel is run under (valgrind).
+void startPanel(QProcess& panel, const QString& serialPort, const QString& root,
+                const QStringList& wrapper = {});
+
+// Exact figures that do not depend on the machine's load.
+// valgrind --tool=callgrind with its output in `outPattern` (%p: the pid) and
+// further options; empty when valgrind is not installed.
+QStringList callgrindWrapper(const QString& outPattern, const QStringList& options = {});
+// The instructions (Ir) a callgrind output file counts, -1 when unreadable.
+qint64 callgrindInstructions(const QString& file);
+// Waits up to timeoutMs for a file to exist and be complete (callgrind writes
+// its totals last).
+bool waitForCallgrindFile(const QString& file, int timeoutMs);
+
+// System calls of a running process, counted by strace -c (all threads).
+class SyscallCount
+{
+public:
+    ~SyscallCount();
+    // Attaches to `pid`; false when strace is missing or cannot attach.
+    bool start(qint64 pid);
+    // Detaches; the counts per system call and their sum.
+    bool stop();
+    qint64 total() const { return m_total; }
+    // The calls, most frequent first, as "name count" pairs.
+    QList<QPair<QString, qint64>> calls() const { return m_calls; }
+
+private:
+    QProcess m_proc;
+    QString m_file;
+    qint64 m_total = -1;
+    QList<QPair<QString, qint64>> m_calls;
+};
 
 // One furnace message as it crosses the line: STX, each item followed by "$$",
 // the checksum (the byte sum of the items, negated, modulo 256), ETX.

@@ -1,8 +1,10 @@
 #include "communicator.h"
 
 #include "devicesettings.h"
+#include "logutils.h"
 #include "message_handler.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QTimer>
@@ -41,20 +43,62 @@ void Communicator::init(const QString& device)
     else
         qDebug().noquote() << "serial port not open!!";
 
-    connect(port, &QSerialPort::readyRead, this, &Communicator::SlotHandleMessage, Qt::QueuedConnection);
+    // The message is handled as soon as the port has read it, without a queued
+    // event (whose wake-up costs the event loop a write and a read of its
+    // counter for every message). The port does not report new bytes while its
+    // report is still being handled: should handling a message ever run an
+    // event loop of its own (a popup), the bytes that arrive meanwhile are
+    // handed over queued, from that loop (SlotLoopAwake).
+    connect(port, &QSerialPort::readyRead, this, &Communicator::SlotHandleMessage, Qt::DirectConnection);
     connect(port, &QSerialPort::errorOccurred, this, &Communicator::SlotHandleError, Qt::DirectConnection);
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(thread()))
+        connect(loop, &QAbstractEventDispatcher::awake, this, &Communicator::SlotLoopAwake);
+}
+
+void Communicator::RestartWatchdog()
+{
+    watchdog->stop();
+    watchdog->setInterval(kWatchdogInterval);
+    watchdog->start();
 }
 
 void Communicator::SlotHandleMessage()
 {
-    if (sender() == port) {
-        watchdog->stop();
-        watchdog->setInterval(kWatchdogInterval);
-        watchdog->start();
-    }
+    if (sender() == port)
+        RestartWatchdog();
+    ReadPort();
+}
+
+void Communicator::ReadPort()
+{
+    ++handling;
     // Exactly what has arrived: readAll() on a serial port starts from a 16 KiB
     // buffer and shrinks it again, which cost more than handling the message.
     HandleChunk(port->read(port->bytesAvailable()));
+    --handling;
+}
+
+// Every pass of an event loop. Only while a message is being handled does a
+// pass mean a nested loop: its lines so far go to the log now, and bytes the
+// port has read meanwhile (without reporting them) are handed over queued.
+void Communicator::SlotLoopAwake()
+{
+    if (handling == 0)
+        return;
+    GlobalElements::FlushLog();
+    if (!waitingQueued && port->bytesAvailable() > 0) {
+        waitingQueued = true;
+        QMetaObject::invokeMethod(this, &Communicator::SlotHandleWaiting, Qt::QueuedConnection);
+    }
+}
+
+void Communicator::SlotHandleWaiting()
+{
+    waitingQueued = false;
+    if (port->bytesAvailable() == 0)
+        return;
+    RestartWatchdog(); // bytes from the port
+    ReadPort();
 }
 
 void Communicator::HandleChunk(const QByteArray& chunk)
@@ -64,9 +108,20 @@ void Communicator::HandleChunk(const QByteArray& chunk)
         answer(frame);
 }
 
+namespace {
+// The two lines of every message, handed to the log as a debug message would
+// be (the same text, the same level) without building a debug stream for them.
+void LogLine(const QString& text)
+{
+    qt_message_output(QtDebugMsg, QMessageLogContext(), text);
+}
+} // namespace
+
 void Communicator::answer(const QByteArray& frame)
 {
-    qDebug().noquote() << QString::fromLatin1("received data: " + MessageHandler::MaskForLog(frame));
+    // The lines of one message go to the log together, after the answer.
+    GlobalElements::LogBatch logLines;
+    LogLine(QString::fromLatin1("received data: " + MessageHandler::MaskForLog(frame)));
     // Latin-1 text, ending at the first zero byte.
     const int zero = frame.indexOf('\0');
     const QString text = QString::fromLatin1(zero < 0 ? frame : frame.left(zero));
@@ -75,7 +130,7 @@ void Communicator::answer(const QByteArray& frame)
     const QByteArray reply = handler->HandleMessage(text);
     if (!reply.isEmpty()) {
         if (send(reply))
-            qDebug().noquote() << QString::fromUtf8("Pis Answer: " + reply);
+            LogLine(QString::fromUtf8("Pis Answer: " + reply));
     }
 }
 

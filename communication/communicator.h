@@ -42,9 +42,13 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void SlotRestartSerialCom();
+    void SlotLoopAwake();
+    void SlotHandleWaiting();
 
 private:
     void init(const QString& device);
+    void RestartWatchdog();
+    void ReadPort();
     void answer(const QByteArray& frame);
     bool send(const QByteArray& bytes);
 
@@ -52,6 +56,11 @@ private:
     MessageHandler* handler = nullptr;
     QTimer* watchdog = nullptr;
     FrameCollector collector;
+    // Depth of message handling on the stack: above zero while an answer is
+    // being made, and while an event loop nested in it (a popup) runs.
+    int handling = 0;
+    // A queued hand-over of bytes that arrived inside such a nested loop.
+    bool waitingQueued = false;
 };
 
 } // namespace Communication

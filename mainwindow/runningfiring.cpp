@@ -166,7 +166,17 @@ void RunningFiring::UpdateStep(bool isSegment, uint reported)
 
 void RunningFiring::EstimatedEnd(const QString& hhmm)
 {
-    const QTime end = QTime::fromString(hhmm.trimmed(), QStringLiteral("H:mm"));
+    // The furnace repeats the same estimate in message after message; reading
+    // a time from text asks the system for its time zone (a look at
+    // /etc/localtime) several times, so the last text read is remembered.
+    static QString readText;
+    static QTime readEnd;
+    const QString text = hhmm.trimmed();
+    if (text != readText || readText.isNull()) {
+        readEnd = QTime::fromString(text, QStringLiteral("H:mm"));
+        readText = text;
+    }
+    const QTime end = readEnd;
     if (!end.isValid()) {
         qDebug().noquote() << QStringLiteral("end time not shown, not a time: ") + hhmm;
         return;

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void cleanup() { qInstallMessageHandler(nullptr); }
     void answersEveryFrameOnce();
     void answersWholeWhenTheLineBacksUp();
+    void answersInsideANestedLoop();
     void watchdogReopens();
     void portMissing();
     void vanishedDeviceIsClosed();
@@ -155,6 +156,53 @@ void TestCommunicator::answersWholeWhenTheLineBacksUp()
     // The log tells the answers sent from those dropped.
     QCOMPARE(g_log.filter("Pis Answer: ").size() + g_log.filter("answer dropped, line full: ").size(), 25000);
     QVERIFY(link.GetPort()->isOpen());
+}
+
+void TestCommunicator::answersInsideANestedLoop()
+{
+    // Handling a message may run an event loop of its own (a popup waiting for
+    // the operator): the furnace's messages meanwhile are answered from that
+    // loop, each once and in order, and the message that opened it is answered
+    // when it ends.
+    Pty pty;
+    MessageHandler handler;
+    Communicator link(&handler, pty.slave, nullptr);
+    QVERIFY(link.GetPort()->isOpen());
+    const auto frame = [](const QByteArray& item) {
+        int sum = 0;
+        for (const char c : item)
+            sum += static_cast<unsigned char>(c);
+        return "\x02" + item + "$$" + QByteArray::number(-(sum % 256)) + "\x03";
+    };
+    const QByteArray ack = "\x02" "ack$$-47\x03";
+    QByteArray insideLoop;
+    int nested = 0;
+    connect(&handler, &MessageHandler::SignalTemperature, this, [&](const QString& value) {
+        if (value != "1000") // 1273 K
+            return;
+        ++nested;
+        QEventLoop loop;
+        for (int i = 0; i < 3; ++i)
+            QTimer::singleShot(40 + 60 * i, [&, i] { pty.write(frame("temp==" + QByteArray::number(1300 + i))); });
+        QTimer::singleShot(350, &loop, [&] {
+            char buf[512];
+            for (ssize_t n; (n = ::read(pty.master, buf, sizeof buf)) > 0;)
+                insideLoop.append(buf, int(n));
+            loop.quit();
+        });
+        loop.exec();
+    });
+    g_log.clear();
+    pty.write(frame("temp==1273"));
+    const QByteArray after = pty.readFor(800);
+    QCOMPARE(nested, 1);
+    QCOMPARE(insideLoop, ack + ack + ack);
+    QCOMPARE(after, ack);
+    QCOMPARE(g_log.filter("received data: ").size(), 4);
+    QCOMPARE(g_log.filter("Pis Answer: ").size(), 4);
+    // A later message is answered as usual.
+    pty.write(frame("temp==1400"));
+    QCOMPARE(pty.readFor(200), ack);
 }
 
 void TestCommunicator::watchdogReopens()

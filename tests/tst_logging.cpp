@@ -17,6 +17,8 @@ private Q_SLOTS:
     void rotation();
     void everyLevelWrittenAlike();
     void removedFileIsMadeAnew();
+    void removedFileNoticedByTheFolderWatch();
+    void batchWritesTheSameFiles();
     void fileNamePattern();
 
 private:
@@ -33,6 +35,9 @@ void TestLogging::init()
 void TestLogging::cleanup()
 {
     qInstallMessageHandler(nullptr);
+    // The folder watch of a test ends with it.
+    for (QFileSystemWatcher* w : QCoreApplication::instance()->findChildren<QFileSystemWatcher*>())
+        delete w;
 }
 
 void TestLogging::freshFolder()
@@ -117,6 +122,77 @@ void TestLogging::removedFileIsMadeAnew()
     QFile f(logFileName);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("after\nagain\n"));
+}
+
+void TestLogging::removedFileNoticedByTheFolderWatch()
+{
+    // As the panel runs: the folder is watched instead of the file being looked
+    // at for every line. A removal is noticed on the next pass of the event loop.
+    QVERIFY(initLogging());
+    QVERIFY(WatchLogFolder());
+    qDebug().noquote() << "before";
+    QVERIFY(QFile::remove(logFileName));
+    QTest::qWait(50);
+    qDebug().noquote() << "after";
+    qDebug().noquote() << "again";
+    QFile f(logFileName);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("after\nagain\n"));
+    // Its own rotation keeps working under the watch, which knows the size of
+    // the file from what it wrote: with 1001 bytes a line, 1023 lines still go
+    // into the file, and take it beyond the limit.
+    const QString first = logFileName;
+    const QString text(1000, QChar('b'));
+    for (int i = 0; i < 1023; ++i)
+        qDebug().noquote() << text;
+    QCOMPARE(logFileName, first);
+    QCOMPARE(QFileInfo(first).size(), qint64(12 + 1023 * 1001));
+    QTest::qWait(2);
+    qDebug().noquote() << "next";
+    QVERIFY(logFileName != first);
+    QFile next(logFileName);
+    QVERIFY(next.open(QIODevice::ReadOnly));
+    QCOMPARE(next.readAll(), QByteArray("next\n"));
+}
+
+void TestLogging::batchWritesTheSameFiles()
+{
+    // Lines of a batch reach the file when it ends, in order, and split over
+    // the files exactly as single lines would: the line after the limit opens
+    // the next file, the ones before it stay in the full one.
+    QVERIFY(initLogging());
+    const QString first = logFileName;
+    {
+        QFile f(first);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(int(maxLogFileSize) - 10, 'a'));
+    }
+    QString second;
+    {
+        LogBatch batch;
+        qDebug().noquote() << "one";
+        QCOMPARE(QFileInfo(first).size(), maxLogFileSize - 10); // held back
+        {
+            LogBatch inner;
+            qDebug().noquote() << "two";
+            qWarning().noquote() << "three"; // the file now holds 4 bytes beyond the limit
+        }
+        QCOMPARE(QFileInfo(first).size(), maxLogFileSize - 10); // the outer batch is still open
+        QTest::qWait(2);
+        qDebug().noquote() << "four";
+        second = logFileName;
+        QVERIFY(second != first);
+        qDebug().noquote() << "five";
+    }
+    QFile f(first);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().mid(int(maxLogFileSize) - 10), QByteArray("one\ntwo\nthree\n"));
+    QFile g(second);
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), QByteArray("four\nfive\n"));
+    // Outside a batch, every line is written at once again.
+    qDebug().noquote() << "six";
+    QCOMPARE(QFileInfo(second).size(), qint64(qstrlen("four\nfive\nsix\n")));
 }
 
 void TestLogging::fileNamePattern()
