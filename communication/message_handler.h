@@ -48,7 +48,8 @@ public:
     // The received-data log line with the value of a "code" item (the service PIN) masked.
     static QByteArray MaskForLog(const QByteArray& frame);
 
-    // Program transfer from the furnace.
+    // Program transfer from the furnace; the text itself is read by
+    // GlobalElements::ProgramText.
     void HandleRecvHeatfile(const QString& text);
     void HeatfileLineParser(const QString& line, int section, GlobalElements::Program* program);
     static void CleanMatrix(SegmentMatrix& matrix);
@@ -129,7 +130,6 @@ private:
     void ReportUnpackResult(bool finished);
     static bool IsUpdateAnnouncement(const QString& message);
 
-    quint16 minimumRowCount = 10;
     bool updateMode = false;
     bool resendMode = false;
     int blockNumberWidth = 6;

@@ -59,7 +59,7 @@ public:
     // "hpchange==" in front) and emits it with SignalSendProgToOVC.
     void ParseProgToString(Program* program);
 
-    // The program text of a program without its keyword.
+    // The program text of a program without its keyword (GlobalElements::ProgramText::Write).
     QString ProgramText(const Program* program) const;
 
     // Bookkeeping views, for inspection.
@@ -91,19 +91,6 @@ private:
     // there, keeps the favourites index pointing at live programs and retires the
     // replaced object.
     void ReplaceAt(int position, Program* program);
-
-    // format tokens of the program text
-    QString tokMetainfo;
-    QString tokSeparator;
-    QString tokManufacturer;
-    QString tokMaterial;
-    QString tokName;
-    QString tokFavorite;
-    QString tokSection;
-    QString tokRate;
-    QString tokTemp;
-    QString tokHold;
-    QString tokArgon;
 
     QList<Program*> programList;
     QList<Program*> favoriteIndex;
