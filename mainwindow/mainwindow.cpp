@@ -297,8 +297,6 @@ void MainWindow::MakeConnections()
     connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
     connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
             &MainWindow::Slot_SetTouchEnable);
-    connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, progHandler,
-            &ProgramHandler::ProgramHandler::Slot_AddProgramToList);
     connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, this, &MainWindow::ReleaseRetiredPrograms);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, msgHandler, &MessageHandler::SetRequest);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, this, &MainWindow::CheckChangeInProcess);

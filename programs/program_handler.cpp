@@ -117,10 +117,25 @@ void ProgramHandler::ReleaseRetired(const std::function<bool(const Program*)>& s
     }
 }
 
-void ProgramHandler::Slot_AddProgramToList(Program* program)
+void ProgramHandler::Slot_AddProgramToList(Program* program) { Add(program); }
+
+ProgramHandler::SaveResult ProgramHandler::SaveProgram(Program* program, bool replace)
 {
-    if (!program || programList.contains(program))
-        return;
+    // Only the replacement of an own program is marked; a refused save leaves no mark.
+    if (program && replace) {
+        const Program* existing = GetProgramByName(program->GetName());
+        if (existing && existing->GetManufacturer() == userTag)
+            changeActive = true;
+    }
+    return Add(program);
+}
+
+ProgramHandler::SaveResult ProgramHandler::Add(Program* program)
+{
+    if (!program)
+        return SaveResult::Invalid;
+    if (programList.contains(program))
+        return SaveResult::Saved;
 
     const int match = LastIndexOfName(program->GetName());
     if (match < 0) {
@@ -131,18 +146,21 @@ void ProgramHandler::Slot_AddProgramToList(Program* program)
         changeActive = false;
         ParseProgToString(program);
         Q_EMIT SignalShowProg(program);
-        return;
+        return SaveResult::Saved;
     }
     // A save under the name of another program, or one that would replace a fixed
     // or service program, is refused; the caller keeps the program.
-    if (!changeActive || programList.at(match)->GetManufacturer() != userTag)
-        return;
+    if (programList.at(match)->GetManufacturer() != userTag)
+        return SaveResult::Protected;
+    if (!changeActive)
+        return SaveResult::NameTaken;
 
     program->SetFav(programList.at(match)->IsFav());
     ReplaceAt(match, program);
     ParseProgToString(program);
     Q_EMIT SignalShowProg(program);
     changeActive = false;
+    return SaveResult::Saved;
 }
 
 void ProgramHandler::Slot_AddReceivedProgram(Program* program)
