@@ -1,10 +1,8 @@
 #include "message_handler.h"
 
+#include "updatereceiver.h"
+
 #include <QDebug>
-#include <QFile>
-#include <QDataStream>
-#include <QProcess>
-#include <QTimer>
 
 namespace fenra {
 namespace Communication {
@@ -172,34 +170,25 @@ const Incoming* incoming(const QString& key)
 }
 } // namespace
 
-MessageHandler::MessageHandler(QObject* parent) : QObject(parent)
+MessageHandler::MessageHandler(QObject* parent) : QObject(parent), updateReceiver(new UpdateReceiver(this))
 {
-    unpackProcess = new QProcess(this);
-    connect(unpackProcess, &QProcess::readyReadStandardOutput, this, &MessageHandler::Slot_UpdateProcess_Output);
-    connect(unpackProcess, &QProcess::readyReadStandardError, this, &MessageHandler::Slot_UpdateProcess_Error);
-    unpackDelayTimer = new QTimer(this);
-    unpackDelayTimer->setSingleShot(true);
-    connect(unpackDelayTimer, &QTimer::timeout, this, &MessageHandler::SlotStartUpdate);
-    updateIdleTimer = new QTimer(this);
-    updateIdleTimer->setSingleShot(true);
-    updateIdleTimer->setInterval(updateIdleTimeout);
-    connect(updateIdleTimer, &QTimer::timeout, this, &MessageHandler::SlotUpdateIdle);
+    // What the update receiver asks of the furnace goes out with the next answer;
+    // its reports reach the USB menu as the handler's own.
+    connect(updateReceiver, &UpdateReceiver::SignalRequest, this, &MessageHandler::SetRequest);
+    connect(updateReceiver, &UpdateReceiver::SignalUpdateProgress, this, &MessageHandler::SignalUpdateProgress);
+    connect(updateReceiver, &UpdateReceiver::SignalUSB, this, &MessageHandler::SignalUSB);
 }
 
-MessageHandler::~MessageHandler()
-{
-    delete updateStream;
-    delete updateFile;
-}
+MessageHandler::~MessageHandler() = default;
 
 QByteArray MessageHandler::HandleMessage(QString message)
 {
     QByteArray answer;
     // A new announcement in the middle of a transfer: the furnace has started
     // over, so the old transfer ends and the message is read as usual.
-    if (updateMode && IsUpdateAnnouncement(message))
-        ResetUpdateState();
-    if (!updateMode) {
+    if (IsUpdateMode() && IsUpdateAnnouncement(message))
+        updateReceiver->ResetUpdateState();
+    if (!IsUpdateMode()) {
         answer = "nack";
         if (CheckCRC(message)) {
             message = stripFraming(message);
@@ -215,7 +204,7 @@ QByteArray MessageHandler::HandleMessage(QString message)
                 Q_EMIT SignalMessageUnderstood();
         }
     } else {
-        HandleUpdate(stripFraming(message));
+        updateReceiver->HandleUpdate(stripFraming(message));
     }
 
     if (!requestQueue.isEmpty()) {
@@ -326,6 +315,39 @@ bool MessageHandler::ParseMessage(const QString& item)
     }
     return row->handle(*this, key, value);
 }
+
+bool MessageHandler::IsUpdateAnnouncement(const QString& message)
+{
+    // Only a framed item message counts; block messages carry no "$$".
+    const QString text = stripFraming(message);
+    if (!text.contains(kSeparator) || !CheckCRC(message))
+        return false;
+    QStringList items = text.split(kSeparator);
+    items.removeLast(); // the checksum field
+    for (const QString& item : qAsConst(items)) {
+        if (item.startsWith(QLatin1String("update==")))
+            return true;
+    }
+    return false;
+}
+
+bool MessageHandler::IsUpdateMode() const { return updateReceiver->IsUpdateMode(); }
+int MessageHandler::HeldBackBlockCount() const { return updateReceiver->HeldBackBlockCount(); }
+void MessageHandler::InitializeUpdater(const QString& count) { updateReceiver->InitializeUpdater(count); }
+void MessageHandler::HandleUpdate(const QString& message) { updateReceiver->HandleUpdate(message); }
+bool MessageHandler::DecodeDataBlocks(const QString& message, QByteArray& data, int& blockNumber)
+{
+    return updateReceiver->DecodeDataBlocks(message, data, blockNumber);
+}
+bool MessageHandler::ApplyFileData(const QString& message, const QByteArray& data, int blockNumber, int dataLength,
+                                   bool valid)
+{
+    return updateReceiver->ApplyFileData(message, data, blockNumber, dataLength, valid);
+}
+bool MessageHandler::IsBlockExpected(int blockNumber) { return updateReceiver->IsBlockExpected(blockNumber); }
+void MessageHandler::ResendUpdateBlock(int blockNumber) { updateReceiver->ResendUpdateBlock(blockNumber); }
+void MessageHandler::BulkApplyStoredBlocks() { updateReceiver->BulkApplyStoredBlocks(); }
+void MessageHandler::CloseUpdater() { updateReceiver->CloseUpdater(); }
 
 } // namespace Communication
 } // namespace fenra

@@ -3,17 +3,10 @@
 #include "pageinterface.h"
 
 #include <QByteArray>
-#include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class QDataStream;
-class QFile;
-class QProcess;
-class QTimer;
 
 namespace fenra {
 namespace GlobalElements {
@@ -21,6 +14,8 @@ class Program;
 }
 
 namespace Communication {
+
+class UpdateReceiver;
 
 using SegmentMatrix = QList<QList<quint32>>; // same as GlobalElements::SegmentMatrix
 
@@ -48,21 +43,17 @@ public:
     // The received-data log line with the value of a "code" item (the service PIN) masked.
     static QByteArray MaskForLog(const QByteArray& frame);
 
-    // Program transfer from the furnace.
+    // Program transfer from the furnace; the text itself is read by
+    // GlobalElements::ProgramText.
     void HandleRecvHeatfile(const QString& text);
     void HeatfileLineParser(const QString& line, int section, GlobalElements::Program* program);
     static void CleanMatrix(SegmentMatrix& matrix);
 
-    // Update transfer. Block messages: 6 digits block number, 3 digits data
-    // length, the data in Base64, "&", the MD5 of the data in lowercase hex.
-    static constexpr int unpackDelay = 2000;           // ms from the last block to the unpack script
-    static constexpr int unpackTimeout = 5000000;      // ms the unpack script may run
-    static constexpr int updateIdleTimeout = 30000;    // ms without a valid block before a transfer is given up
-    static constexpr int maxBlockDataSize = 999;       // bytes: the data length field has three digits
-    // Blocks held back ahead of a gap, and blocks asked for again at a time.
-    static constexpr int kMaxHeldBackBlocks = 256;
-    bool IsUpdateMode() const { return updateMode; }
-    int HeldBackBlockCount() const { return heldBackBlocks.size(); }
+    // Update transfer: the update receiver does the work (updatereceiver.h);
+    // these forward to it.
+    bool IsUpdateMode() const;
+    int HeldBackBlockCount() const;
+    UpdateReceiver* GetUpdateReceiver() const { return updateReceiver; }
     void InitializeUpdater(const QString& count);
     void HandleUpdate(const QString& message);
     bool DecodeDataBlocks(const QString& message, QByteArray& data, int& blockNumber);
@@ -114,40 +105,10 @@ Q_SIGNALS:
     // A message of the furnace passed its checksum and was understood.
     void SignalMessageUnderstood();
 
-private Q_SLOTS:
-    void Slot_UpdateProcess_Output();
-    void Slot_UpdateProcess_Error();
-    void SlotStartUpdate();
-    void SlotUpdateIdle();
-
 private:
-    void ResetUpdateState();
-    void HoldBackBlock(int blockNumber, const QString& message, bool valid);
-    void AskForMissing(int upTo);
-    bool WriteBlock(const QByteArray& data);
-    void AbortUpdate(const QString& reason);
-    void ReportUnpackResult(bool finished);
     static bool IsUpdateAnnouncement(const QString& message);
 
-    quint16 minimumRowCount = 10;
-    bool updateMode = false;
-    bool resendMode = false;
-    int blockNumberWidth = 6;
-    int dataLengthWidth = 3;
-    int expectedBlockCount = 0;
-    int blocksWritten = 0; // also the number of the next block to write
-    int highestBlockSeen = -1;
-    QString lastProgressText;
-    // Blocks received ahead of the next one to write, by block number (one copy
-    // each, at most kMaxHeldBackBlocks: those nearest the gap).
-    QMap<int, QString> heldBackBlocks;
-    QSet<int> awaitedBlocks;
-    QFile* updateFile = nullptr;
-    QDataStream* updateStream = nullptr;
-    QProcess* unpackProcess = nullptr;
-    QTimer* unpackDelayTimer = nullptr;
-    QTimer* updateIdleTimer = nullptr;
-    QByteArray unpackOutput;
+    UpdateReceiver* updateReceiver = nullptr;
     QStringList requestQueue;
 };
 

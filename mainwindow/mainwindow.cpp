@@ -1,4 +1,5 @@
-// Construction of the main window: components, icons and connections.
+// Construction of the main window: components, icons, and the order in which
+// each concern wires its signals.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -63,7 +64,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     CreateComponents();
     SetupIcons();
-    MakeConnections();
+    // Each concern wires its own signals (in its own file), once the components
+    // exist, in the order of the header's sections.
+    ConnectComponents();
+    ConnectNavigation();
+    ConnectProgramPages();
+    ConnectFiring();
+    ConnectDeviceEvents();
+    ConnectLists();
+    ConnectFailures();
+    ConnectService();
+    ConnectSettings();
+    ConnectUsb();
 
     ui->widget_LicenseButton->SetText(tr("Lizenz"));
     ui->stackedWidget_main->setCurrentIndex(1);
@@ -205,156 +217,16 @@ void MainWindow::SetupIcons()
     ui->widget_showProcessTime->SetupIconbutton(QStringLiteral(":/Play/time.png"));
 }
 
-void MainWindow::MakeConnections()
+// The components' link to each other: what the program store asks of the
+// furnace goes out with the message handler's next answer, and the programs the
+// furnace sends go into the store. Made before the concerns' own connections,
+// which rely on this order (a request is queued before a page reacts to it, the
+// store holds a received program before the lists let go of the old one).
+void MainWindow::ConnectComponents()
 {
-    // Navigation
-    for (Iconbutton* b : {ui->widget_exitHitlist, ui->widget_exitSettings, ui->widget_exitLists, ui->widget_exitProgs,
-                          ui->widget_exitFixProgs, ui->widget_exitServiceProgs, ui->widget_exitService,
-                          ui->widget_exitLang, ui->widget_exitUnit, ui->widget_exitDateTime,
-                          ui->widget_exitDeviceData2, ui->widget_exitMyProgs, ui->widget_exitSelftest,
-                          ui->widget_exitServicePin, ui->widget_exitFailureList, ui->widget_exitDisplayOptions,
-                          ui->widget_exitDisplayManufacturer, ui->widget_exitDisplayMaterial, ui->widget_exitUSBMenu,
-                          ui->widget_exitPlayNewProg, ui->widget_exitProcessProg})
-        connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotExitButtonClicked);
-    connect(newProgram, &GlobalElements::NewProgram::SignalExitNewProg, this, &MainWindow::SlotExitButtonClicked);
-    for (Iconbutton* b : {ui->widget_backProg, ui->widget_backMyProgs, ui->widget_backFixProgs,
-                          ui->widget_backServiceProgs, ui->widget_backLang, ui->widget_backUnit,
-                          ui->widget_backDateTime, ui->widget_backDeviceData2, ui->widget_backPlayNewProg,
-                          ui->widget_backHitlist, ui->widget_backSelftest, ui->widget_backFailureList,
-                          ui->widget_backDisplayOptions, ui->widget_backDisplayManufacturer,
-                          ui->widget_backDisplayMaterial, ui->widget_backUSBMenu, ui->widget_backProcessProg})
-        connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotBackButtonClicked);
-    connect(newProgram, &GlobalElements::NewProgram::SignalBackToProgs, this, &MainWindow::SlotBackButtonClicked);
-    for (Iconbutton* b : {ui->widget_fwdLang, ui->widget_fwdUnit, ui->widget_fwdDateTime, ui->widget_fwdDeviceData2,
-                          ui->widget_fwdDisplayManufacturer, ui->widget_fwdDisplayMaterial})
-        connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotFwdButtonClicked);
-    // The self-test of the service page is requested before its page is reported.
-    connect(ui->widget_ServiceSelftest, &Button::SignalButtonClicked, this, &MainWindow::SlotServiceSelftest);
-    connect(ui->widget_ServiceAllowOlder, &Button::SignalButtonClicked, this, &MainWindow::SlotAllowOlderUpdate);
-    for (Button* b : {ui->widget_MainMenuButtonHitlist, ui->widget_MainMenuButtonSettings,
-                      ui->widget_MainMenuButtonProgs, ui->widget_MainMenuButtonService, ui->widget_ProgsButtonLists,
-                      ui->widget_ProgsButtonService, ui->widget_ProgsButtonDisplayOptions,
-                      ui->widget_ListsButtonHitlist, ui->widget_ListsButtonMyProgs,
-                      ui->widget_ListsButtonStaticProgs, ui->widget_SettingsButtonLangSelect,
-                      ui->widget_SettingsButtonUnitSelect, ui->widget_SettingsButtonDateTime,
-                      ui->widget_SettingsButtonDeviceData, ui->widget_SettingsButtonDisplayOptions,
-                      ui->widget_DisplayButtonManufacturer, ui->widget_DisplayButtonMaterial,
-                      ui->widget_ServiceDeviceData, ui->widget_ServiceSelftest, ui->widget_ServiceFailureMM})
-        connect(b, &Button::SignalButtonClicked, this, &MainWindow::Statemachine);
-    connect(ui->widget_numpad, &GlobalElements::NumPad::SignalCorrectCode, this, &MainWindow::Statemachine);
-    connect(msgHandler, &MessageHandler::SignalOvenConnected, this, &MainWindow::Statemachine);
-
-    // Buttons and popups
-    for (Button* b : {ui->widget_MainMenuButtonDoor})
-        connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotMoveDoor);
-    connect(ui->widget_doorPlayNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMoveDoor);
-    connect(ui->widget_doorProcessProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMoveDoor);
-    connect(ui->widget_USBMenuQRCode, &Button::SignalButtonClicked, this, &MainWindow::GenerateQRCode);
-    for (Button* b : {ui->widget_ProgsButtonNew, ui->widget_myProgsNew}) {
-        connect(b, &Button::SignalButtonClicked, popupMaterial, &Popups::Popup::on_pushButton_ZirkonPopup_clicked);
-        connect(b, &Button::SignalButtonClicked, newProgram, &GlobalElements::NewProgram::SlotSetNewProgram);
-    }
-    connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
-    connect(ui->widget_playProgChange, &Button::SignalButtonClicked, this, &MainWindow::SlotChangeProg);
-    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, popupDeleteProgram, [this] {
-        // The question acts on the program it was asked about, whatever the
-        // header shows by the time it is answered.
-        deleteQuestionName = ui->label_Name->text();
-        popupDeleteProgram->exec();
-        deleteQuestionName.clear();
-    });
-    connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
-    connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, popupSettings, [this] { popupSettings->exec(); });
-    connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
-    connect(ui->widget_DateTimeAdjust, &Button::SignalButtonClicked, this, &MainWindow::Slot_ShowTimeAdjustPopup);
-    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
-    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
-    connect(ui->widget_UnitF, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
-    connect(ui->widget_UnitC, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
-    for (Button* b : {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3, ui->widget_Lang4, ui->widget_Lang5,
-                      ui->widget_Lang6, ui->widget_Lang7, ui->widget_Lang8, ui->widget_Lang9, ui->widget_Lang10,
-                      ui->widget_Lang11, ui->widget_Lang12})
-        connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotLanguageChange);
-    connect(ui->widget_redoSelftest, &Button::SignalButtonClicked, this, &MainWindow::Slot_StartSelftest);
-    for (GlobalElements::TestDisplayElement* t : {ui->widget_testDoor, ui->widget_testHeatsystem, ui->widget_testCooling})
-        connect(t, &GlobalElements::TestDisplayElement::SignalSelftestResult, this, &MainWindow::SlotIncreaseSelftestProgress);
-    connect(ui->widget_LicenseButton, &Button::SignalButtonClicked, this, &MainWindow::SlotShowLicense);
-    for (Button* b : {ui->widget_USBMenuFWUpdate, ui->widget_USBMenuConfigUpdate, ui->widget_USBMenuLoadMyProgs,
-                      ui->widget_USBMenuSaveMyProgs, ui->widget_USBMenuBackup})
-        connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotUSBInProgress);
-    connect(ui->widget_timerPreDry, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotIncPreDryTime);
-    connect(ui->widget_timerPlayProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::Slot_ShowTimerPopup);
-    connect(ui->widget_playNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotGenerateProgRequest);
-    connect(timerPopup, &Popups::TimerPopup::SignalAutoStartTimerSet, this, &MainWindow::UpdateProcessTime);
-    timerPopup->installEventFilter(this);
-    connect(ui->widget_stopProcessProg, &Iconbutton::Signal_ButtonClicked, popupStop, [this] { popupStop->exec(); });
-    connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, &MainWindow::SlotReqStopHeatfile);
-    connect(ui->widget_chart_process, &GlobalElements::Chart::SignalChartClicked, this, &MainWindow::SlotChartClicked);
-    connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, popupFailure, [this] { popupFailure->exec(); });
-    connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, popupDeleteFailureList,
-            [this] { popupDeleteFailureList->exec(); });
-    connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
-            &MainWindow::SlotDeleteFailure);
-    connect(errorHandler, &GlobalElements::ErrorHandler::SignalErrorListChanged, this, &MainWindow::ErrorHandling);
-    connect(ui->widget_acceptMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
-    connect(ui->widget_rejectMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
-    connect(ui->widget_doorIsolation_accept, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotDoorIsolationInsert);
-    connect(ui->stackedWidget_main, &QStackedWidget::currentChanged, this, &MainWindow::ReleaseQuestionBackgrounds);
-    connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
-    connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
-            &MainWindow::Slot_SetTouchEnable);
-    connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, progHandler,
-            &ProgramHandler::ProgramHandler::Slot_AddProgramToList);
-    connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, this, &MainWindow::ReleaseRetiredPrograms);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, msgHandler, &MessageHandler::SetRequest);
-    connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, this, &MainWindow::CheckChangeInProcess);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalAddToRequest, msgHandler, &MessageHandler::SetRequest);
-    connect(progHandler, &ProgramHandler::ProgramHandler::SignalShowProg, this,
-            [this](GlobalElements::Program* program) { Slot_ShowChoosenProgram(program); });
-    connect(enablePlayTimer, &QTimer::timeout, this, &MainWindow::EnablePlay);
-    connect(selftestStartTimer, &QTimer::timeout, this, &MainWindow::Slot_StartSelftest);
-    connect(guistateTimer, &QTimer::timeout, this, &MainWindow::PulsePreDryTimeout);
-
-    // Message handler
-    connect(msgHandler, &MessageHandler::SignalTypeModelSeries, ui->widget_Data1, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalSerialNumber, ui->widget_Data2, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalHWVersion, ui->widget_Data3, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalSWVersion, ui->widget_Data4, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalOperatingHours, ui->widget_Data5, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalTypeModelSeries, ui->widget_Data12, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalSerialNumber, ui->widget_Data22, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalHWVersion, ui->widget_Data32, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalSWVersion, ui->widget_Data42, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalOperatingHours, ui->widget_Data52, &GlobalElements::DisplayElement::SetText);
-    connect(msgHandler, &MessageHandler::SignalGuiState, this, &MainWindow::SlotSetRecvGuiState);
-    connect(msgHandler, &MessageHandler::SignalTime, ui->label_Time, &QLabel::setText);
-    connect(msgHandler, &MessageHandler::SignalTime, ui->widget_time, &QLabel::setText);
-    connect(msgHandler, &MessageHandler::SignalDate, ui->label_Date, &QLabel::setText);
-    connect(msgHandler, &MessageHandler::SignalTemperature, this, &MainWindow::SlotTempReceived);
-    ConnectFiring();
-    connect(msgHandler, &MessageHandler::SignalSelftestDoor, ui->widget_testDoor, &GlobalElements::TestDisplayElement::SetIconResult);
-    connect(msgHandler, &MessageHandler::SignalSelftestHeater, ui->widget_testHeatsystem, &GlobalElements::TestDisplayElement::SetIconResult);
-    connect(msgHandler, &MessageHandler::SignalSelftestCooling, ui->widget_testCooling, &GlobalElements::TestDisplayElement::SetIconResult);
-    connect(msgHandler, &MessageHandler::SignalSelftestResult, this, &MainWindow::SlotSelftestResult);
-    connect(msgHandler, &MessageHandler::SignalArgon, this, &MainWindow::SlotSetArgonOven);
-    connect(msgHandler, &MessageHandler::SignalFailure, this, &MainWindow::SlotErrorHandling);
-    connect(msgHandler, &MessageHandler::SignalResetFailure, this, &MainWindow::SlotResetError);
-    connect(msgHandler, &MessageHandler::SignalMaxRate, newProgram, &GlobalElements::NewProgram::SetMaxHeatRate);
     connect(msgHandler, &MessageHandler::SignalHeatfileReceived, progHandler, &ProgramHandler::ProgramHandler::Slot_AddReceivedProgram);
-    // After the store: a resend of the furnace's programs replaces every one of them.
-    connect(msgHandler, &MessageHandler::SignalHeatfileReceived, this, &MainWindow::ReleaseRetiredPrograms);
-    connect(msgHandler, &MessageHandler::SignalSetProgToFav, this, &MainWindow::SlotSetProgToFav);
-    connect(msgHandler, &MessageHandler::SignalHeatfileCount, this, &MainWindow::SlotCheckHeatfileCount);
-    connect(msgHandler, &MessageHandler::SignalServicePin, ui->widget_numpad, &GlobalElements::NumPad::SetCode);
-    connect(msgHandler, &MessageHandler::SignalUSB, this, &MainWindow::SlotCheckUsbStick);
-    connect(msgHandler, &MessageHandler::SignalUpdateProgress, popupUSB, &Popups::PopupUSB::SlotUpdateProgress);
-    connect(msgHandler, &MessageHandler::SignalMaterialChanged, this, &MainWindow::SlotMaterialChanged);
-    connect(msgHandler, &MessageHandler::SignalInsulationMissing, this, &MainWindow::SlotInsulationMissing);
-    connect(msgHandler, &MessageHandler::SignalDoor, this, &MainWindow::SlotDoor);
-    connect(msgHandler, &MessageHandler::SignalUserInteractionRequest, this, &MainWindow::SlotUserInteractionRequest);
-    connect(msgHandler, &MessageHandler::SignalSetLanguage, this, &MainWindow::SlotSetLanguage);
-    connect(msgHandler, &MessageHandler::SignalSetUnit, this, &MainWindow::SlotSetUnit);
-    connect(msgHandler, &MessageHandler::SignalSetInitalStartup, this, &MainWindow::SlotSetInitialStartup);
 }
 
 QString MainWindow::ShownTitle() const

@@ -56,7 +56,8 @@ class MainWindow;
 
 // The one window of the panel. It owns every page and popup, creates the furnace
 // link and the program store, and wires them together. The implementation is
-// split by concern over the mainwindow_*.cpp files.
+// split by concern over the mainwindow_*.cpp files; each concern connects its own
+// signals in a Connect... function of its file, called by the constructor.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -88,7 +89,9 @@ protected:
 private:
     void CreateComponents();
     void SetupIcons();
-    void MakeConnections();
+    // The components' links to each other (store, message handler); each
+    // concern below connects its own signals in its Connect... function.
+    void ConnectComponents();
 
     Ui::MainWindow* ui = nullptr;
 
@@ -124,6 +127,7 @@ public Q_SLOTS:
     void EnablePlay();
 
 private:
+    void ConnectNavigation();
     friend struct PageTable; // the page table (mainwindow_navigation.cpp)
     void RunEntryActions(en_pages page);
     void EnterPlayProg();
@@ -160,6 +164,7 @@ public Q_SLOTS:
     void CheckChangeInProcess(const QString& text);
 
 private:
+    void ConnectProgramPages();
     void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
     // What the note under the program page's end time says: nothing (no
     // estimate shown), or whether the estimate includes the final cooling.
@@ -186,7 +191,8 @@ public Q_SLOTS:
     void SlotChartClicked();
 
 private:
-    // Wires the furnace's firing reports to the firing and the firing to the pages.
+    // Wires the furnace's firing reports to the firing and the firing to the
+    // pages, and the process page's stop button and chart.
     void ConnectFiring();
     // Puts the running firing on the process page: its program from the store,
     // or what the furnace reports when the store does not hold it.
@@ -225,10 +231,13 @@ public Q_SLOTS:
     void Slot_SetTouchEnable(bool enable);
 
 private:
+    void ConnectDeviceEvents();
     // Drops the picture of the material change or door insulation page once it is not shown.
     void ReleaseQuestionBackgrounds(int shownIndex);
     // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
     void CheckTempDoor();
+    // The door temperature limit in a display unit: 300 °C, the same as 572 °F.
+    static int DoorTempLimitFor(bool fahrenheit);
     // Keeps the stop button of a running firing free of the over-temperature warning.
     void KeepStopReachable();
 
@@ -238,7 +247,7 @@ private:
     // The furnace has reported its door since the panel started.
     bool doorKnown = false;
     int temperatureReadings = 0;
-    int doorTempLimit = 300;
+    int doorTempLimit = DoorTempLimitFor(false); // set with the unit (ApplyUnit)
     int lastTemperature = 0;
 
     // ---- Lists, favourites, program count (mainwindow_lists.cpp)
@@ -252,6 +261,7 @@ protected:
     virtual void PreparePageMyHitlist();
 
 private:
+    void ConnectLists();
     void PreparePageMyPrograms();
     void PreparePageFixPrograms();
     void PreparePageServicePrograms();
@@ -281,6 +291,7 @@ public Q_SLOTS:
     void SlotDeleteFailure();
 
 private:
+    void ConnectFailures();
     // Puts one dated line per code on top of the failure history, the last code
     // first, and keeps the newest lines of the history.
     void AddFailureHistoryLines(const QStringList& codes);
@@ -304,6 +315,7 @@ public Q_SLOTS:
     void SlotShowLicense();
 
 private:
+    void ConnectService();
     void PreparePageSelftest();
     void SetSelftestTexts();
 
@@ -327,8 +339,11 @@ public Q_SLOTS:
     void SlotResetDeviceSettings(bool reset);
 
 private:
+    void ConnectSettings();
     void PreparePageUnitSelect();
     void PreparePageLanguageSelect();
+    // Sets the display unit and what is held in it (door limit, editor).
+    void ApplyUnit(bool fahrenheit);
     void PreparePageDeviceData();
     void ApplyLanguage(const QString& word, bool sendToFurnace);
     QList<GlobalElements::Button*> LanguageButtons() const;
@@ -350,6 +365,7 @@ public Q_SLOTS:
     void GenerateQRCode();
 
 private:
+    void ConnectUsb();
     void PreparePageUSBMenu();
 
     bool usbFailed = false;

@@ -10,6 +10,8 @@
 #include "program.h"
 #include "requests.h"
 #include "runningfiring.h"
+#include "button.h"
+#include "internalCommunicator.h"
 
 #include <QPixmapCache>
 #include <QDebug>
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <QStackedWidget>
 
 namespace fenra {
 namespace Mainwindow {
@@ -29,6 +32,32 @@ constexpr int kOuterNormal = 0;
 constexpr int kOuterMaterialChange = 2;
 constexpr int kOuterDoorInsulation = 3;
 } // namespace
+
+// The furnace's events and the buttons that answer them: door, temperature,
+// material change, door insulation, argon, and the touch lock of the display button.
+void MainWindow::ConnectDeviceEvents()
+{
+    using Communication::MessageHandler;
+    using GlobalElements::Button;
+    using GlobalElements::Iconbutton;
+    for (Button* b : {ui->widget_MainMenuButtonDoor})
+        connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotMoveDoor);
+    connect(ui->widget_doorPlayNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMoveDoor);
+    connect(ui->widget_doorProcessProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMoveDoor);
+    connect(ui->widget_acceptMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
+    connect(ui->widget_rejectMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
+    connect(ui->widget_doorIsolation_accept, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotDoorIsolationInsert);
+    connect(ui->stackedWidget_main, &QStackedWidget::currentChanged, this, &MainWindow::ReleaseQuestionBackgrounds);
+    connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
+    connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
+            &MainWindow::Slot_SetTouchEnable);
+    connect(msgHandler, &MessageHandler::SignalTemperature, this, &MainWindow::SlotTempReceived);
+    connect(msgHandler, &MessageHandler::SignalArgon, this, &MainWindow::SlotSetArgonOven);
+    connect(msgHandler, &MessageHandler::SignalMaterialChanged, this, &MainWindow::SlotMaterialChanged);
+    connect(msgHandler, &MessageHandler::SignalInsulationMissing, this, &MainWindow::SlotInsulationMissing);
+    connect(msgHandler, &MessageHandler::SignalDoor, this, &MainWindow::SlotDoor);
+    connect(msgHandler, &MessageHandler::SignalUserInteractionRequest, this, &MainWindow::SlotUserInteractionRequest);
+}
 
 // The door icon of the program and process pages follows the furnace's report.
 void MainWindow::SlotDoor(const QString& state)
@@ -88,6 +117,8 @@ void MainWindow::SlotTempReceived(const QString& value)
 
 // A hot chamber behind a door that is not closed is warned about until the door
 // is reported closed or the chamber has cooled to the limit.
+int MainWindow::DoorTempLimitFor(bool fahrenheit) { return fahrenheit ? 572 : 300; }
+
 void MainWindow::CheckTempDoor()
 {
     // Until the furnace has reported its door (a panel started while the

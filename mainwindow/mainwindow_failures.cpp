@@ -8,6 +8,8 @@
 #include "message_handler.h"
 #include "popupfailure.h"
 #include "requests.h"
+#include "button.h"
+#include "popupDeleteFailureList.h"
 
 #include <QIcon>
 #include <QScrollBar>
@@ -25,6 +27,22 @@ namespace {
 // The failure history keeps this many of its newest lines.
 constexpr int kHistoryLines = 1000;
 } // namespace
+
+// Errors reported by the furnace, the error list and the failure list.
+void MainWindow::ConnectFailures()
+{
+    using Communication::MessageHandler;
+    using GlobalElements::Button;
+    using GlobalElements::Iconbutton;
+    connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, popupFailure, [this] { popupFailure->exec(); });
+    connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, popupDeleteFailureList,
+            [this] { popupDeleteFailureList->exec(); });
+    connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
+            &MainWindow::SlotDeleteFailure);
+    connect(errorHandler, &GlobalElements::ErrorHandler::SignalErrorListChanged, this, &MainWindow::ErrorHandling);
+    connect(msgHandler, &MessageHandler::SignalFailure, this, &MainWindow::SlotErrorHandling);
+    connect(msgHandler, &MessageHandler::SignalResetFailure, this, &MainWindow::SlotResetError);
+}
 
 // The furnace reports one or more codes, separated by commas. Each is listed and
 // gets a dated line on top of the history, so the newest code comes first. The

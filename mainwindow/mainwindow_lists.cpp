@@ -60,6 +60,18 @@ void addFilterButtons(const QList<Program*>& programs, QString (Program::*field)
 }
 } // namespace
 
+// The lists' side of the store and the furnace: freeing replaced programs,
+// favourites and the program count.
+void MainWindow::ConnectLists()
+{
+    using Communication::MessageHandler;
+    connect(newProgram, &GlobalElements::NewProgram::SignalSaveNewProg, this, &MainWindow::ReleaseRetiredPrograms);
+    // After the store (ConnectComponents): a resend of the furnace's programs replaces every one of them.
+    connect(msgHandler, &MessageHandler::SignalHeatfileReceived, this, &MainWindow::ReleaseRetiredPrograms);
+    connect(msgHandler, &MessageHandler::SignalSetProgToFav, this, &MainWindow::SlotSetProgToFav);
+    connect(msgHandler, &MessageHandler::SignalHeatfileCount, this, &MainWindow::SlotCheckHeatfileCount);
+}
+
 void MainWindow::FillProgramList(QList<ProgramButton*>& buttons, QLayout* layout, QList<Program*>* programs,
                                  bool starsAlwaysOn)
 {

@@ -261,6 +261,52 @@ const PageTable::Row PageTable::rows[] = {
 static_assert(sizeof PageTable::rows / sizeof PageTable::rows[0] == int(P::page_ChangeProg) + 1,
               "one row per page up to page_ChangeProg");
 
+// The way between pages: exit, back and forward buttons, the menu buttons that
+// carry their page, the service PIN, pages commanded by the furnace and the
+// once-a-second page report.
+void MainWindow::ConnectNavigation()
+{
+    using Communication::MessageHandler;
+    using GlobalElements::Button;
+    using GlobalElements::Iconbutton;
+    for (Iconbutton* b : {ui->widget_exitHitlist, ui->widget_exitSettings, ui->widget_exitLists, ui->widget_exitProgs,
+                          ui->widget_exitFixProgs, ui->widget_exitServiceProgs, ui->widget_exitService,
+                          ui->widget_exitLang, ui->widget_exitUnit, ui->widget_exitDateTime,
+                          ui->widget_exitDeviceData2, ui->widget_exitMyProgs, ui->widget_exitSelftest,
+                          ui->widget_exitServicePin, ui->widget_exitFailureList, ui->widget_exitDisplayOptions,
+                          ui->widget_exitDisplayManufacturer, ui->widget_exitDisplayMaterial, ui->widget_exitUSBMenu,
+                          ui->widget_exitPlayNewProg, ui->widget_exitProcessProg})
+        connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotExitButtonClicked);
+    connect(newProgram, &GlobalElements::NewProgram::SignalExitNewProg, this, &MainWindow::SlotExitButtonClicked);
+    for (Iconbutton* b : {ui->widget_backProg, ui->widget_backMyProgs, ui->widget_backFixProgs,
+                          ui->widget_backServiceProgs, ui->widget_backLang, ui->widget_backUnit,
+                          ui->widget_backDateTime, ui->widget_backDeviceData2, ui->widget_backPlayNewProg,
+                          ui->widget_backHitlist, ui->widget_backSelftest, ui->widget_backFailureList,
+                          ui->widget_backDisplayOptions, ui->widget_backDisplayManufacturer,
+                          ui->widget_backDisplayMaterial, ui->widget_backUSBMenu, ui->widget_backProcessProg})
+        connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotBackButtonClicked);
+    connect(newProgram, &GlobalElements::NewProgram::SignalBackToProgs, this, &MainWindow::SlotBackButtonClicked);
+    for (Iconbutton* b : {ui->widget_fwdLang, ui->widget_fwdUnit, ui->widget_fwdDateTime, ui->widget_fwdDeviceData2,
+                          ui->widget_fwdDisplayManufacturer, ui->widget_fwdDisplayMaterial})
+        connect(b, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotFwdButtonClicked);
+    // (The self-test button of the service page is wired with the self-test.)
+    for (Button* b : {ui->widget_MainMenuButtonHitlist, ui->widget_MainMenuButtonSettings,
+                      ui->widget_MainMenuButtonProgs, ui->widget_MainMenuButtonService, ui->widget_ProgsButtonLists,
+                      ui->widget_ProgsButtonService, ui->widget_ProgsButtonDisplayOptions,
+                      ui->widget_ListsButtonHitlist, ui->widget_ListsButtonMyProgs,
+                      ui->widget_ListsButtonStaticProgs, ui->widget_SettingsButtonLangSelect,
+                      ui->widget_SettingsButtonUnitSelect, ui->widget_SettingsButtonDateTime,
+                      ui->widget_SettingsButtonDeviceData, ui->widget_SettingsButtonDisplayOptions,
+                      ui->widget_DisplayButtonManufacturer, ui->widget_DisplayButtonMaterial,
+                      ui->widget_ServiceDeviceData, ui->widget_ServiceFailureMM})
+        connect(b, &Button::SignalButtonClicked, this, &MainWindow::Statemachine);
+    connect(ui->widget_numpad, &GlobalElements::NumPad::SignalCorrectCode, this, &MainWindow::Statemachine);
+    connect(msgHandler, &MessageHandler::SignalOvenConnected, this, &MainWindow::Statemachine);
+    connect(msgHandler, &MessageHandler::SignalGuiState, this, &MainWindow::SlotSetRecvGuiState);
+    connect(enablePlayTimer, &QTimer::timeout, this, &MainWindow::EnablePlay);
+    connect(guistateTimer, &QTimer::timeout, this, &MainWindow::PulsePreDryTimeout);
+}
+
 QString MainWindow::TitleSource(en_pages page) const
 {
     const PageTable::Row* row = PageTable::row(page);

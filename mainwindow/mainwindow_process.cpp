@@ -43,6 +43,10 @@ QTime headerClock(const QString& text)
 void MainWindow::ConnectFiring()
 {
     using Communication::MessageHandler;
+    using GlobalElements::Iconbutton;
+    connect(ui->widget_stopProcessProg, &Iconbutton::Signal_ButtonClicked, popupStop, [this] { popupStop->exec(); });
+    connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, &MainWindow::SlotReqStopHeatfile);
+    connect(ui->widget_chart_process, &GlobalElements::Chart::SignalChartClicked, this, &MainWindow::SlotChartClicked);
     firing = new RunningFiring(
         [this](const QString& name) -> std::optional<GlobalElements::SegmentMatrix> {
             if (GlobalElements::Program* program = progHandler->GetProgramByName(name))

@@ -15,6 +15,8 @@
 #include "requests.h"
 #include "runningfiring.h"
 #include "timerpopup.h"
+#include "popup.h"
+#include "popupDeleteProgram.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -47,6 +49,40 @@ QTime clockTime(const QString& text)
     return t.isValid() ? t : QTime(0, 0, 0);
 }
 } // namespace
+
+// The program page and the way into the editor: material choice for a new
+// program, change and delete of the program shown, pre-drying, start timer and
+// start, the program the store shows, and the editor's rate limit.
+void MainWindow::ConnectProgramPages()
+{
+    using Communication::MessageHandler;
+    using GlobalElements::Button;
+    using GlobalElements::Iconbutton;
+    for (Button* b : {ui->widget_ProgsButtonNew, ui->widget_myProgsNew}) {
+        connect(b, &Button::SignalButtonClicked, popupMaterial, &Popups::Popup::on_pushButton_ZirkonPopup_clicked);
+        connect(b, &Button::SignalButtonClicked, newProgram, &GlobalElements::NewProgram::SlotSetNewProgram);
+    }
+    connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
+    connect(ui->widget_playProgChange, &Button::SignalButtonClicked, this, &MainWindow::SlotChangeProg);
+    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, popupDeleteProgram, [this] {
+        // The question acts on the program it was asked about, whatever the
+        // header shows by the time it is answered.
+        deleteQuestionName = ui->label_Name->text();
+        popupDeleteProgram->exec();
+        deleteQuestionName.clear();
+    });
+    connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
+    connect(ui->widget_timerPreDry, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotIncPreDryTime);
+    connect(ui->widget_timerPlayProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::Slot_ShowTimerPopup);
+    connect(ui->widget_playNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotGenerateProgRequest);
+    connect(timerPopup, &Popups::TimerPopup::SignalAutoStartTimerSet, this, &MainWindow::UpdateProcessTime);
+    timerPopup->installEventFilter(this);
+    // After the link to the furnace (ConnectComponents): the request is queued first.
+    connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, this, &MainWindow::CheckChangeInProcess);
+    connect(progHandler, &ProgramHandler::ProgramHandler::SignalShowProg, this,
+            [this](GlobalElements::Program* program) { Slot_ShowChoosenProgram(program); });
+    connect(msgHandler, &MessageHandler::SignalMaxRate, newProgram, &GlobalElements::NewProgram::SetMaxHeatRate);
+}
 
 void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pages page)
 {

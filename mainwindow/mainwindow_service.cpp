@@ -11,6 +11,7 @@
 #include "requests.h"
 #include "runningfiring.h"
 #include "testdisplayelement.h"
+#include "numpad.h"
 
 #include <QDebug>
 #include <QFile>
@@ -20,6 +21,28 @@ namespace fenra {
 namespace Mainwindow {
 
 using P = GlobalElements::Pageinterface;
+
+// The self-test (its start after start-up, the service page's button, the
+// furnace's results), the licence notice and the service PIN.
+void MainWindow::ConnectService()
+{
+    using Communication::MessageHandler;
+    using GlobalElements::Button;
+    // The self-test of the service page is requested before its page is reported.
+    connect(ui->widget_ServiceSelftest, &Button::SignalButtonClicked, this, &MainWindow::SlotServiceSelftest);
+    connect(ui->widget_ServiceSelftest, &Button::SignalButtonClicked, this, &MainWindow::Statemachine);
+    connect(ui->widget_redoSelftest, &Button::SignalButtonClicked, this, &MainWindow::Slot_StartSelftest);
+    for (GlobalElements::TestDisplayElement* t : {ui->widget_testDoor, ui->widget_testHeatsystem, ui->widget_testCooling})
+        connect(t, &GlobalElements::TestDisplayElement::SignalSelftestResult, this, &MainWindow::SlotIncreaseSelftestProgress);
+    connect(ui->widget_LicenseButton, &Button::SignalButtonClicked, this, &MainWindow::SlotShowLicense);
+    connect(ui->widget_ServiceAllowOlder, &Button::SignalButtonClicked, this, &MainWindow::SlotAllowOlderUpdate);
+    connect(selftestStartTimer, &QTimer::timeout, this, &MainWindow::Slot_StartSelftest);
+    connect(msgHandler, &MessageHandler::SignalSelftestDoor, ui->widget_testDoor, &GlobalElements::TestDisplayElement::SetIconResult);
+    connect(msgHandler, &MessageHandler::SignalSelftestHeater, ui->widget_testHeatsystem, &GlobalElements::TestDisplayElement::SetIconResult);
+    connect(msgHandler, &MessageHandler::SignalSelftestCooling, ui->widget_testCooling, &GlobalElements::TestDisplayElement::SetIconResult);
+    connect(msgHandler, &MessageHandler::SignalSelftestResult, this, &MainWindow::SlotSelftestResult);
+    connect(msgHandler, &MessageHandler::SignalServicePin, ui->widget_numpad, &GlobalElements::NumPad::SetCode);
+}
 
 // The device refuses an update older than the program it runs; the service
 // technician can allow one for the next update (the unpack script takes the

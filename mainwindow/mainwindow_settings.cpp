@@ -20,6 +20,7 @@
 #include "popupUSB.h"
 #include "requests.h"
 #include "timerpopup.h"
+#include "displayelement.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -100,6 +101,41 @@ QString TranslatedTitle(const char* source)
 }
 
 } // namespace
+
+// Language, unit, date and time, factory reset, the device data and the header
+// clock, from the operator's buttons and from the furnace.
+void MainWindow::ConnectSettings()
+{
+    using Communication::MessageHandler;
+    using GlobalElements::DisplayElement;
+    connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, popupSettings, [this] { popupSettings->exec(); });
+    connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
+    connect(ui->widget_DateTimeAdjust, &Button::SignalButtonClicked, this, &MainWindow::Slot_ShowTimeAdjustPopup);
+    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
+    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
+    connect(ui->widget_UnitF, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
+    connect(ui->widget_UnitC, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
+    for (Button* b : {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3, ui->widget_Lang4, ui->widget_Lang5,
+                      ui->widget_Lang6, ui->widget_Lang7, ui->widget_Lang8, ui->widget_Lang9, ui->widget_Lang10,
+                      ui->widget_Lang11, ui->widget_Lang12})
+        connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotLanguageChange);
+    connect(msgHandler, &MessageHandler::SignalTypeModelSeries, ui->widget_Data1, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalSerialNumber, ui->widget_Data2, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalHWVersion, ui->widget_Data3, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalSWVersion, ui->widget_Data4, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalOperatingHours, ui->widget_Data5, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalTypeModelSeries, ui->widget_Data12, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalSerialNumber, ui->widget_Data22, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalHWVersion, ui->widget_Data32, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalSWVersion, ui->widget_Data42, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalOperatingHours, ui->widget_Data52, &DisplayElement::SetText);
+    connect(msgHandler, &MessageHandler::SignalTime, ui->label_Time, &QLabel::setText);
+    connect(msgHandler, &MessageHandler::SignalTime, ui->widget_time, &QLabel::setText);
+    connect(msgHandler, &MessageHandler::SignalDate, ui->label_Date, &QLabel::setText);
+    connect(msgHandler, &MessageHandler::SignalSetLanguage, this, &MainWindow::SlotSetLanguage);
+    connect(msgHandler, &MessageHandler::SignalSetUnit, this, &MainWindow::SlotSetUnit);
+    connect(msgHandler, &MessageHandler::SignalSetInitalStartup, this, &MainWindow::SlotSetInitialStartup);
+}
 
 QList<Button*> MainWindow::LanguageButtons() const
 {
@@ -300,24 +336,20 @@ void MainWindow::SetDeviceDataCaptions()
 
 void MainWindow::SlotUnitChanged()
 {
-    if (sender() == ui->widget_UnitF) {
-        unitFahrenheit = true;
-        msgHandler->SetRequest(Communication::Request::Unit(true));
-        doorTempLimit = 572;
-    } else {
-        unitFahrenheit = false;
-        msgHandler->SetRequest(Communication::Request::Unit(false));
-        doorTempLimit = 300;
-    }
-    newProgram->SetUnitToFahrenheit(unitFahrenheit);
+    const bool fahrenheit = sender() == ui->widget_UnitF;
+    msgHandler->SetRequest(Communication::Request::Unit(fahrenheit));
+    ApplyUnit(fahrenheit);
 }
 
 // The unit sent by the furnace: exactly "f" is Fahrenheit, anything else Celsius.
 // The unit page checks its buttons when it is entered.
-void MainWindow::SlotSetUnit(const QString& unit)
+void MainWindow::SlotSetUnit(const QString& unit) { ApplyUnit(unit == QLatin1String("f")); }
+
+// The one place the display unit changes, and with it what is held in that unit.
+void MainWindow::ApplyUnit(bool fahrenheit)
 {
-    unitFahrenheit = unit == QLatin1String("f");
-    doorTempLimit = unitFahrenheit ? 572 : 300;
+    unitFahrenheit = fahrenheit;
+    doorTempLimit = DoorTempLimitFor(fahrenheit);
     newProgram->SetUnitToFahrenheit(unitFahrenheit);
 }
 

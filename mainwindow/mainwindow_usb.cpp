@@ -96,6 +96,18 @@ void unlockUsbMenu(Ui::MainWindow* ui, bool uncheck)
 
 } // namespace
 
+// The USB menu, its progress and result, and the QR code.
+void MainWindow::ConnectUsb()
+{
+    using Communication::MessageHandler;
+    connect(ui->widget_USBMenuQRCode, &Button::SignalButtonClicked, this, &MainWindow::GenerateQRCode);
+    for (Button* b : {ui->widget_USBMenuFWUpdate, ui->widget_USBMenuConfigUpdate, ui->widget_USBMenuLoadMyProgs,
+                      ui->widget_USBMenuSaveMyProgs, ui->widget_USBMenuBackup})
+        connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotUSBInProgress);
+    connect(msgHandler, &MessageHandler::SignalUSB, this, &MainWindow::SlotCheckUsbStick);
+    connect(msgHandler, &MessageHandler::SignalUpdateProgress, popupUSB, &Popups::PopupUSB::SlotUpdateProgress);
+}
+
 void MainWindow::PreparePageUSBMenu()
 {
     const QList<Button*> buttons = usbButtons(ui);

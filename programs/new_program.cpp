@@ -477,23 +477,20 @@ void NewProgram::SlotSendProgToSave()
     // needs the operator's yes.
     const bool replace = replaceConfirmed || (changeInProcess && changing && name == openedName);
     replaceConfirmed = false;
+    auto* program = new Program(name, selectedMaterial, *matrix, manufacturer, false);
     if (programStore) {
-        const Program* existing = programStore->GetProgramByName(name);
-        if (existing && existing->GetManufacturer() != manufacturer) {
-            ShowNotice(noticeProtected);
+        // The store takes the program or says why not; a refused one is still the
+        // editor's, and the operator keeps the name.
+        const auto result = programStore->SaveProgram(program, replace);
+        if (result != ProgramHandler::ProgramHandler::SaveResult::Saved) {
+            delete program;
+            ShowNotice(result == ProgramHandler::ProgramHandler::SaveResult::Protected ? noticeProtected
+                                                                                     : noticeRefused);
             return;
         }
-        if (existing && replace)
-            programStore->SetChangeActive();
     }
-    auto* program = new Program(name, selectedMaterial, *matrix, manufacturer, false);
-    Q_EMIT SignalSaveNewProg(program); // the store takes it over, or refuses it
-    if (programStore && programStore->GetProgramByName(name) != program) {
-        // Refused: the program is still the editor's; the operator keeps the name.
-        delete program;
-        ShowNotice(noticeRefused);
-        return;
-    }
+    // With a store: the program it now holds; without one the signal hands it over.
+    Q_EMIT SignalSaveNewProg(program);
     ClearTable();
     ui->lineEdit_saveName->clear();
 }

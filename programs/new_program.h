@@ -33,8 +33,10 @@ class TableRow;
 // preview of the firing curve and the name entry with the on-screen keyboard.
 //
 // Pages of the form's stack: 0 the table, 1 the preview, 2 the name. The editor
-// only builds a Program and hands it to the program store with
-// SignalSaveNewProg; the store sends it to the furnace and opens its page.
+// only builds a Program and hands it to the program store
+// (ProgramHandler::SaveProgram, which says whether it took it and why not); the
+// store sends it to the furnace and opens its page. SignalSaveNewProg then names
+// the saved program; without a store it hands the program over.
 //
 // In Fahrenheit the table shows temperatures in °F (editor conversions, rounding,
 // offset included) and rates in °F per minute (factor 9/5, no offset); the

@@ -1,22 +1,13 @@
 #include "program_handler.h"
 
+#include "programtext.h"
 #include "requests.h"
 
 namespace fenra {
 namespace ProgramHandler {
 
-namespace {
-// Element i of a segment row; a short row (never produced by the editor or the
-// reception, but rows can be edited in place) reads as 0 instead of crashing.
-qulonglong rowValue(const GlobalElements::SegmentRow& row, int i) { return row.value(i, 0); }
-} // namespace
-
 ProgramHandler::ProgramHandler(QObject* parent)
-    : QObject(parent), tokMetainfo(QStringLiteral("[metainfo]")), tokSeparator(QStringLiteral(";")),
-      tokManufacturer(QStringLiteral("manufacturer=")), tokMaterial(QStringLiteral("material=")),
-      tokName(QStringLiteral("name=")), tokFavorite(QStringLiteral("favorite=")), tokSection(QStringLiteral("[%1]")),
-      tokRate(QStringLiteral("rate=")), tokTemp(QStringLiteral("temp=")), tokHold(QStringLiteral("hold=")),
-      tokArgon(QStringLiteral("argon=")), userTag(QStringLiteral("user")), serviceTag(QStringLiteral("service"))
+    : QObject(parent), userTag(QStringLiteral("user")), serviceTag(QStringLiteral("service"))
 {
 }
 
@@ -78,27 +69,7 @@ QList<GlobalElements::Program*>* ProgramHandler::GetProgramListSortedByMaterial(
 
 QString ProgramHandler::ProgramText(const Program* program) const
 {
-    QString text;
-    text.reserve(64 + 48 * program->GetMatrix()->size());
-    text += tokMetainfo + tokSeparator;
-    text += tokName + program->GetName() + tokSeparator;
-    text += tokManufacturer + program->GetManufacturer() + tokSeparator;
-    text += tokMaterial + program->GetMaterial() + tokSeparator;
-    text += tokFavorite + (program->IsFav() ? QStringLiteral("true") : QStringLiteral("false")) + tokSeparator;
-
-    const bool argon = program->GetMaterial() == QLatin1String("Argon");
-    const GlobalElements::SegmentMatrix& matrix = *program->GetMatrix();
-    for (int k = 1; k <= matrix.size(); ++k) {
-        const GlobalElements::SegmentRow& row = matrix.at(k - 1);
-        // On the wire: kelvin and seconds (computed wide so nothing wraps).
-        text += tokSection.arg(k) + tokSeparator;
-        text += tokRate + QString::number(rowValue(row, 0)) + tokSeparator;
-        text += tokTemp + QString::number(rowValue(row, 1) + 273) + tokSeparator;
-        text += tokHold + QString::number(rowValue(row, 2) * 60) + tokSeparator;
-        if (argon)
-            text += tokArgon + QStringLiteral("on") + tokSeparator;
-    }
-    return text;
+    return GlobalElements::ProgramText::Write(*program);
 }
 
 void ProgramHandler::ParseProgToString(Program* program)
@@ -146,10 +117,25 @@ void ProgramHandler::ReleaseRetired(const std::function<bool(const Program*)>& s
     }
 }
 
-void ProgramHandler::Slot_AddProgramToList(Program* program)
+void ProgramHandler::Slot_AddProgramToList(Program* program) { Add(program); }
+
+ProgramHandler::SaveResult ProgramHandler::SaveProgram(Program* program, bool replace)
 {
-    if (!program || programList.contains(program))
-        return;
+    // Only the replacement of an own program is marked; a refused save leaves no mark.
+    if (program && replace) {
+        const Program* existing = GetProgramByName(program->GetName());
+        if (existing && existing->GetManufacturer() == userTag)
+            changeActive = true;
+    }
+    return Add(program);
+}
+
+ProgramHandler::SaveResult ProgramHandler::Add(Program* program)
+{
+    if (!program)
+        return SaveResult::Invalid;
+    if (programList.contains(program))
+        return SaveResult::Saved;
 
     const int match = LastIndexOfName(program->GetName());
     if (match < 0) {
@@ -160,18 +146,21 @@ void ProgramHandler::Slot_AddProgramToList(Program* program)
         changeActive = false;
         ParseProgToString(program);
         Q_EMIT SignalShowProg(program);
-        return;
+        return SaveResult::Saved;
     }
     // A save under the name of another program, or one that would replace a fixed
     // or service program, is refused; the caller keeps the program.
-    if (!changeActive || programList.at(match)->GetManufacturer() != userTag)
-        return;
+    if (programList.at(match)->GetManufacturer() != userTag)
+        return SaveResult::Protected;
+    if (!changeActive)
+        return SaveResult::NameTaken;
 
     program->SetFav(programList.at(match)->IsFav());
     ReplaceAt(match, program);
     ParseProgToString(program);
     Q_EMIT SignalShowProg(program);
     changeActive = false;
+    return SaveResult::Saved;
 }
 
 void ProgramHandler::Slot_AddReceivedProgram(Program* program)

@@ -37,6 +37,18 @@ public:
     explicit ProgramHandler(QObject* parent = nullptr);
     ~ProgramHandler() override;
 
+    // What became of a program the editor saved.
+    enum class SaveResult {
+        Saved,     // the store took it, sent it to the furnace and showed it
+        Protected, // a fixed or service program has that name; it is never replaced
+        NameTaken, // an own program has that name and no replacement was asked for
+        Invalid,   // no program
+    };
+    // The editor's save: the store takes the program (and sends it to the furnace)
+    // or refuses it and says why; a refused program stays the caller's. `replace`:
+    // the operator agreed to replace the own program of that name.
+    SaveResult SaveProgram(Program* program, bool replace);
+
     QList<Program*>* GetProgramList() { return &programList; }
     Program* GetProgramByName(const QString& name) const;
     QList<Program*>* GetFavoriteProgramList() const;
@@ -59,7 +71,7 @@ public:
     // "hpchange==" in front) and emits it with SignalSendProgToOVC.
     void ParseProgToString(Program* program);
 
-    // The program text of a program without its keyword.
+    // The program text of a program without its keyword (GlobalElements::ProgramText::Write).
     QString ProgramText(const Program* program) const;
 
     // Bookkeeping views, for inspection.
@@ -84,6 +96,8 @@ public Q_SLOTS:
     void Slot_DeleteProgramFromFavoriteList(fenra::GlobalElements::Program* program);
 
 private:
+    // Slot_AddProgramToList with its outcome.
+    SaveResult Add(Program* program);
     int LastIndexOfName(const QString& name) const;
     // The stored programs for which keep() holds, in store order; the caller owns the list.
     QList<Program*>* Filtered(const std::function<bool(const Program*)>& keep) const;
@@ -91,19 +105,6 @@ private:
     // there, keeps the favourites index pointing at live programs and retires the
     // replaced object.
     void ReplaceAt(int position, Program* program);
-
-    // format tokens of the program text
-    QString tokMetainfo;
-    QString tokSeparator;
-    QString tokManufacturer;
-    QString tokMaterial;
-    QString tokName;
-    QString tokFavorite;
-    QString tokSection;
-    QString tokRate;
-    QString tokTemp;
-    QString tokHold;
-    QString tokArgon;
 
     QList<Program*> programList;
     QList<Program*> favoriteIndex;

@@ -14,6 +14,7 @@
 #include "popupUSB.h"
 #include "testenv.h"
 #include "testfiles.h"
+#include "updatereceiver.h"
 
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -287,7 +288,7 @@ void TestE2eUpdate::abandonedTransferEnds()
     sim.pump(200);
     QVERIFY2(sim.waitForLine("^EVENT update abandoned after 8 blocks", 0, start) >= 0, qPrintable(sim.tail(60)));
     QVERIFY2(first == "  Fehlgeschlagen.", qPrintable(first + "\n" + sim.tail(60)));
-    QVERIFY2(firstMs >= Communication::MessageHandler::updateIdleTimeout, qPrintable(QString::number(firstMs)));
+    QVERIFY2(firstMs >= Communication::UpdateReceiver::updateIdleTimeout, qPrintable(QString::number(firstMs)));
     QVERIFY(testenv::PanelFixture::log().contains("update abandoned: no valid block for 30 s"));
     QVERIFY(!w.GetMessageHandler()->IsUpdateMode());
     QVERIFY(!QFile::exists(fixture.devicePath("/home/pi/Downloads/outfile.txt")));

@@ -394,7 +394,6 @@ private Q_SLOTS:
         ProgramHandler store;
         store.Slot_AddReceivedProgram(makeProgram(QStringLiteral("Test"), {{10, 900, 5}}));
         editor->SetProgramStore(&store);
-        connect(editor, &NewProgram::SignalSaveNewProg, &store, &ProgramHandler::Slot_AddProgramToList);
         QSignalSpy sent(&store, &ProgramHandler::SignalSendProgToOVC);
 
         typeInto(0, QStringLiteral("rate"), QStringLiteral("10"));

@@ -5,6 +5,7 @@
 
 #include "pageinterface.h"
 #include "panelfixture.h"
+#include "requests.h"
 #include "testenv.h"
 
 #include <QtTest>
@@ -47,31 +48,46 @@ void TestMainwindowForm::formMatchesGenerator()
     QCOMPARE(committed.size(), fresh.size());
 }
 
-// The furnace commands and is told pages by number; the inner stack must hold
-// page N at index N, and nothing after the last one.
+// The furnace commands and is told pages by number: the 27 numbers as the
+// furnace sees them, written out here rather than taken from the enumeration.
+// Pages 0 to 24 are the inner stack's pages at those indices; 25 (a program
+// opened for change, shown on the editor's page) and 26 (no page) have no page
+// of their own.
 void TestMainwindowForm::pageStackInPageOrder()
 {
-#define PAGE(n) {P::n, #n}
-    const QList<QPair<P::en_pages, const char*>> pages = {
-        PAGE(page_StartUp), PAGE(page_DeviceData), PAGE(page_Selftest), PAGE(page_MainMenu),
-        PAGE(page_MyHitlist), PAGE(page_Progs), PAGE(page_Settings), PAGE(page_Service),
-        PAGE(page_ServicePIN), PAGE(page_Lists), PAGE(page_MyProgs), PAGE(page_FixProgs),
-        PAGE(page_LangSelect), PAGE(page_UnitSelect), PAGE(page_DateTime), PAGE(page_DeviceData2),
-        PAGE(page_NewProg), PAGE(page_playProg), PAGE(page_processProg), PAGE(page_ServiceProgs),
-        PAGE(page_FailureList), PAGE(page_DisplayOptions), PAGE(page_DisplayManufacturer),
-        PAGE(page_DisplayMaterial), PAGE(page_USB),
+    struct Row
+    {
+        int wire;
+        P::en_pages page;
+        const char* name;
+    };
+#define PAGE(n, name) Row{n, P::name, #name}
+    const QList<Row> pages = {
+        PAGE(0, page_StartUp),        PAGE(1, page_DeviceData),           PAGE(2, page_Selftest),
+        PAGE(3, page_MainMenu),       PAGE(4, page_MyHitlist),            PAGE(5, page_Progs),
+        PAGE(6, page_Settings),       PAGE(7, page_Service),              PAGE(8, page_ServicePIN),
+        PAGE(9, page_Lists),          PAGE(10, page_MyProgs),             PAGE(11, page_FixProgs),
+        PAGE(12, page_LangSelect),    PAGE(13, page_UnitSelect),          PAGE(14, page_DateTime),
+        PAGE(15, page_DeviceData2),   PAGE(16, page_NewProg),             PAGE(17, page_playProg),
+        PAGE(18, page_processProg),   PAGE(19, page_ServiceProgs),        PAGE(20, page_FailureList),
+        PAGE(21, page_DisplayOptions), PAGE(22, page_DisplayManufacturer), PAGE(23, page_DisplayMaterial),
+        PAGE(24, page_USB),           PAGE(25, page_ChangeProg),          PAGE(26, page_None),
     };
 #undef PAGE
+    QCOMPARE(pages.size(), 27);
     testenv::PanelFixture fixture;
     Mainwindow::MainWindow w;
     QStackedWidget* stack = w.GetForm()->stackedWidget;
-    for (const auto& page : pages) {
-        QWidget* at = stack->widget(page.first);
-        QVERIFY2(at, page.second);
-        QCOMPARE(at->objectName(), QString::fromLatin1(page.second));
+    for (const Row& row : pages) {
+        QVERIFY2(int(row.page) == row.wire, row.name);
+        QCOMPARE(Communication::Request::GuiState(uint(row.page)), QStringLiteral("guistate==%1").arg(row.wire));
+        if (row.wire > 24)
+            continue;
+        QWidget* at = stack->widget(row.wire);
+        QVERIFY2(at, row.name);
+        QCOMPARE(at->objectName(), QString::fromLatin1(row.name));
     }
-    // The pages after the last form page (program change, none) have no form.
-    QCOMPARE(stack->count(), int(P::page_ChangeProg));
+    QCOMPARE(stack->count(), 25);
 }
 
 QTEST_MAIN(TestMainwindowForm)

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void newProgramIsStoredSentAndShown();
     void saveUnderExistingNameIsRefused();
     void fixedAndServiceProgramsAreNeverReplaced();
+    void editorSaveSaysWhy_data();
+    void editorSaveSaysWhy();
     void changeReplacesAndKeepsFavourite();
     void changedFavouriteCanBeUnfavouritedAndDeleted();
     void receivedReplacementKeepsFavouritesIndexLive();
@@ -182,6 +184,45 @@ void TestProgramHandler::fixedAndServiceProgramsAreNeverReplaced()
         QVERIFY(!f.store.IsChangeActive());
         QVERIFY(!f.store.IsChangeInProcess());
     }
+}
+
+// The editor's save: one call that says whether the store took the program and why not.
+void TestProgramHandler::editorSaveSaysWhy_data()
+{
+    QTest::addColumn<QString>("storedManufacturer"); // "" for no stored program of that name
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("result");
+    using R = Store::SaveResult;
+    QTest::newRow("new name") << "" << false << int(R::Saved);
+    QTest::newRow("new name, replace asked") << "" << true << int(R::Saved);
+    QTest::newRow("own program, no replace") << "user" << false << int(R::NameTaken);
+    QTest::newRow("own program, replace") << "user" << true << int(R::Saved);
+    QTest::newRow("fixed program") << "Acme" << true << int(R::Protected);
+    QTest::newRow("service program") << "service" << true << int(R::Protected);
+}
+
+void TestProgramHandler::editorSaveSaysWhy()
+{
+    QFETCH(QString, storedManufacturer);
+    QFETCH(bool, replace);
+    QFETCH(int, result);
+    Fixture f;
+    Program* stored = nullptr;
+    if (!storedManufacturer.isEmpty()) {
+        stored = makeProgram(QStringLiteral("P"), storedManufacturer);
+        f.store.Slot_AddReceivedProgram(stored);
+    }
+    QScopedPointer<Program> saved(makeProgram(QStringLiteral("P"), QStringLiteral("user"), QStringLiteral("Zirkon"),
+                                              {{42, 1000, 1}}));
+    QCOMPARE(int(f.store.SaveProgram(saved.data(), replace)), result);
+    const bool taken = result == int(Store::SaveResult::Saved);
+    QCOMPARE(f.store.GetProgramByName(QStringLiteral("P")), taken ? saved.data() : stored);
+    QCOMPARE(f.sent.count(), taken ? 1 : 0);
+    QCOMPARE(f.shown.count(), taken ? 1 : 0);
+    QVERIFY(!f.store.IsChangeActive()); // a refused replacement leaves no mark behind either
+    if (taken)
+        saved.take(); // the store's now
+    QCOMPARE(int(f.store.SaveProgram(nullptr, false)), int(Store::SaveResult::Invalid));
 }
 
 void TestProgramHandler::saveUnderExistingNameIsRefused()

@@ -3,6 +3,7 @@
 #include "devicesettings.h"
 #include "message_handler.h"
 #include "testfiles.h"
+#include "updatereceiver.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 using fenra::Communication::MessageHandler;
+using fenra::Communication::UpdateReceiver;
 using fenra::GlobalElements::DeviceSettings;
 
 namespace {
@@ -262,7 +264,7 @@ void TestUpdate::longGapIsBounded()
         mostHeld = qMax(mostHeld, h.HeldBackBlockCount());
     }
     QCOMPARE(asked, QStringList{"resend==0"});
-    QCOMPARE(mostHeld, MessageHandler::kMaxHeldBackBlocks);
+    QCOMPARE(mostHeld, UpdateReceiver::kMaxHeldBackBlocks);
 
     // The furnace sends every block asked for, in the order asked.
     QList<int> queue{0};
@@ -273,8 +275,8 @@ void TestUpdate::longGapIsBounded()
             if (request.startsWith(QLatin1String("resend==")))
                 queue << request.mid(8).toInt();
         }
-        QVERIFY(h.HeldBackBlockCount() <= MessageHandler::kMaxHeldBackBlocks);
-        QVERIFY(queue.size() <= MessageHandler::kMaxHeldBackBlocks);
+        QVERIFY(h.HeldBackBlockCount() <= UpdateReceiver::kMaxHeldBackBlocks);
+        QVERIFY(queue.size() <= UpdateReceiver::kMaxHeldBackBlocks);
     }
     QVERIFY(!h.IsUpdateMode());
     QByteArray expected;
@@ -320,7 +322,7 @@ void TestUpdate::fileFailures()
     QCOMPARE(requestsOf(answer).size(), 1); // the status only
     QCOMPARE(h.HandleMessage(itemMessage("ack")).mid(1, 4), QByteArray("ack$"));
     QCOMPARE(progress.count(), diskFull ? 1 : 0); // the "0%" of an update that had begun only
-    QTest::qWait(MessageHandler::unpackDelay + 200);
+    QTest::qWait(UpdateReceiver::unpackDelay + 200);
     QCOMPARE(usb.count(), 1); // no unpack
 
     // Once the file can be written again, the next update works.
@@ -343,7 +345,7 @@ void TestUpdate::updateFileCannotBeStored()
     QVERIFY(!h.IsUpdateMode());
     QCOMPARE(usb.count(), 1);
     QCOMPARE(usb.at(0).at(0).toString(), QString("failed"));
-    QTest::qWait(MessageHandler::unpackDelay + 200);
+    QTest::qWait(UpdateReceiver::unpackDelay + 200);
     QCOMPARE(usb.count(), 1);
     QVERIFY(!QFile::exists(fakeBin() + "/args"));
     QVERIFY(!QFile::exists(DeviceSettings::updateFile() + ".part"));
@@ -376,7 +378,7 @@ void TestUpdate::invalidBlockCount()
 {
     // The largest count: its file could not fit on any disk this runs on.
     const QStorageInfo disk(DeviceSettings::downloadsDir());
-    if (disk.bytesAvailable() / MessageHandler::maxBlockDataSize >= 2147483647LL)
+    if (disk.bytesAvailable() / UpdateReceiver::maxBlockDataSize >= 2147483647LL)
         QSKIP("the disk is too large to be filled by any block count");
     MessageHandler h;
     QSignalSpy usb(&h, &MessageHandler::SignalUSB);
@@ -425,7 +427,7 @@ void TestUpdate::unpackResults()
 
     MessageHandler h;
     QSignalSpy usb(&h, &MessageHandler::SignalUSB);
-    QVERIFY(QMetaObject::invokeMethod(&h, "SlotStartUpdate"));
+    QVERIFY(QMetaObject::invokeMethod(h.GetUpdateReceiver(), "SlotStartUpdate"));
     qputenv("PATH", QFile::encodeName(fakeBin()) + ':' + m_path);
     QCOMPARE(usb.count(), 1);
     QCOMPARE(usb.at(0).at(0).toString(), result);

@@ -12,6 +12,7 @@
 #include "popupUSB.h"
 #include "testenv.h"
 #include "testfiles.h"
+#include "updatereceiver.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -333,7 +334,7 @@ void TestUsb::unpackResultReachesPopup()
     QFETCH(QString, text);
     w->SlotCheckUsbStick("plugged");
     qputenv("FAKE_OUTPUT", scriptOutput);
-    QVERIFY(QMetaObject::invokeMethod(w->GetMessageHandler(), "SlotStartUpdate"));
+    QVERIFY(QMetaObject::invokeMethod(w->GetMessageHandler()->GetUpdateReceiver(), "SlotStartUpdate"));
     QCOMPARE(recordedArguments(), (QStringList{fixture->devicePath("/home/pi/Downloads/decode_and_unzip_lin.py"),
                                                fixture->devicePath("/home/pi/update_public_key.pem")}));
     QCOMPARE(popup->USBPopupText(), text);

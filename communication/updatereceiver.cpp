@@ -7,7 +7,7 @@
 // arrive ahead of a gap, and after the last block asks the furnace to finish with
 // "endupdate" and "ovcupdate". Two seconds later the unpack script installs the
 // received archive; its result code becomes "done" or "failed" for the USB menu.
-#include "message_handler.h"
+#include "updatereceiver.h"
 
 #include "atomicfile.h"
 #include "devicesettings.h"
@@ -29,16 +29,27 @@ namespace Communication {
 
 using GlobalElements::DeviceSettings;
 
-namespace {
-QString stripUpdateFraming(QString text)
+UpdateReceiver::UpdateReceiver(QObject* parent) : QObject(parent)
 {
-    text.remove(QChar(0x02));
-    text.remove(QChar(0x03));
-    return text;
+    unpackProcess = new QProcess(this);
+    connect(unpackProcess, &QProcess::readyReadStandardOutput, this, &UpdateReceiver::Slot_UpdateProcess_Output);
+    connect(unpackProcess, &QProcess::readyReadStandardError, this, &UpdateReceiver::Slot_UpdateProcess_Error);
+    unpackDelayTimer = new QTimer(this);
+    unpackDelayTimer->setSingleShot(true);
+    connect(unpackDelayTimer, &QTimer::timeout, this, &UpdateReceiver::SlotStartUpdate);
+    updateIdleTimer = new QTimer(this);
+    updateIdleTimer->setSingleShot(true);
+    updateIdleTimer->setInterval(updateIdleTimeout);
+    connect(updateIdleTimer, &QTimer::timeout, this, &UpdateReceiver::SlotUpdateIdle);
 }
-} // namespace
 
-void MessageHandler::ResetUpdateState()
+UpdateReceiver::~UpdateReceiver()
+{
+    delete updateStream;
+    delete updateFile;
+}
+
+void UpdateReceiver::ResetUpdateState()
 {
     updateMode = false;
     resendMode = false;
@@ -60,22 +71,7 @@ void MessageHandler::ResetUpdateState()
     }
 }
 
-bool MessageHandler::IsUpdateAnnouncement(const QString& message)
-{
-    // Only a framed item message counts; block messages carry no "$$".
-    const QString text = stripUpdateFraming(message);
-    if (!text.contains(QLatin1String("$$")) || !CheckCRC(message))
-        return false;
-    QStringList items = text.split(QStringLiteral("$$"));
-    items.removeLast(); // the checksum field
-    for (const QString& item : qAsConst(items)) {
-        if (item.startsWith(QLatin1String("update==")))
-            return true;
-    }
-    return false;
-}
-
-void MessageHandler::InitializeUpdater(const QString& count)
+void UpdateReceiver::InitializeUpdater(const QString& count)
 {
     // Every transfer starts from scratch, whatever an earlier one left behind.
     ResetUpdateState();
@@ -120,7 +116,7 @@ void MessageHandler::InitializeUpdater(const QString& count)
     updateIdleTimer->start();
 }
 
-void MessageHandler::HandleUpdate(const QString& message)
+void UpdateReceiver::HandleUpdate(const QString& message)
 {
     static const QRegularExpression leadingDigits(QStringLiteral("^\\d+"));
     if (!leadingDigits.match(message).hasMatch())
@@ -159,7 +155,7 @@ void MessageHandler::HandleUpdate(const QString& message)
     highestBlockSeen = qMax(highestBlockSeen, blockNumber);
 }
 
-bool MessageHandler::DecodeDataBlocks(const QString& message, QByteArray& data, int& blockNumber)
+bool UpdateReceiver::DecodeDataBlocks(const QString& message, QByteArray& data, int& blockNumber)
 {
     data.clear();
     blockNumber = 0;
@@ -187,7 +183,7 @@ bool MessageHandler::DecodeDataBlocks(const QString& message, QByteArray& data, 
     return true;
 }
 
-bool MessageHandler::ApplyFileData(const QString& message, const QByteArray& data, int blockNumber, int dataLength,
+bool UpdateReceiver::ApplyFileData(const QString& message, const QByteArray& data, int blockNumber, int dataLength,
                                    bool valid)
 {
     Q_UNUSED(dataLength) // the decoded data carries its own length
@@ -230,16 +226,16 @@ bool MessageHandler::ApplyFileData(const QString& message, const QByteArray& dat
     return true;
 }
 
-bool MessageHandler::IsBlockExpected(int blockNumber) { return awaitedBlocks.remove(blockNumber); }
+bool UpdateReceiver::IsBlockExpected(int blockNumber) { return awaitedBlocks.remove(blockNumber); }
 
-void MessageHandler::ResendUpdateBlock(int blockNumber)
+void UpdateReceiver::ResendUpdateBlock(int blockNumber)
 {
     resendMode = true;
     awaitedBlocks.insert(blockNumber);
-    SetRequest(Request::ResendBlock(blockNumber));
+    Q_EMIT SignalRequest(Request::ResendBlock(blockNumber));
 }
 
-void MessageHandler::BulkApplyStoredBlocks()
+void UpdateReceiver::BulkApplyStoredBlocks()
 {
     // Write the held-back blocks that are next in line, in block order. A gap is
     // asked for and a damaged copy is asked for again; the blocks behind it wait.
@@ -270,7 +266,7 @@ void MessageHandler::BulkApplyStoredBlocks()
         resendMode = false;
 }
 
-void MessageHandler::AskForMissing(int upTo)
+void UpdateReceiver::AskForMissing(int upTo)
 {
     // A window at a time: a far block number must not queue thousands of requests.
     const int end = qMin(upTo, blocksWritten + kMaxHeldBackBlocks);
@@ -280,7 +276,7 @@ void MessageHandler::AskForMissing(int upTo)
     }
 }
 
-void MessageHandler::CloseUpdater()
+void UpdateReceiver::CloseUpdater()
 {
     updateIdleTimer->stop();
     delete updateStream;
@@ -295,8 +291,8 @@ void MessageHandler::CloseUpdater()
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
             &error);
     }
-    SetRequest(Request::EndUpdate());
-    SetRequest(Request::OvcUpdate());
+    Q_EMIT SignalRequest(Request::EndUpdate());
+    Q_EMIT SignalRequest(Request::OvcUpdate());
     updateMode = false;
     resendMode = false;
     heldBackBlocks.clear();
@@ -310,7 +306,7 @@ void MessageHandler::CloseUpdater()
     }
 }
 
-void MessageHandler::SlotUpdateIdle()
+void UpdateReceiver::SlotUpdateIdle()
 {
     if (!updateMode)
         return;
@@ -319,7 +315,7 @@ void MessageHandler::SlotUpdateIdle()
     AbortUpdate(QStringLiteral("update abandoned: no valid block for %1 s").arg(updateIdleTimeout / 1000));
 }
 
-void MessageHandler::HoldBackBlock(int blockNumber, const QString& message, bool valid)
+void UpdateReceiver::HoldBackBlock(int blockNumber, const QString& message, bool valid)
 {
     // One copy per block: a damaged copy never replaces a sound one.
     if (!valid && heldBackBlocks.contains(blockNumber))
@@ -335,7 +331,7 @@ void MessageHandler::HoldBackBlock(int blockNumber, const QString& message, bool
     heldBackBlocks.insert(blockNumber, message);
 }
 
-bool MessageHandler::WriteBlock(const QByteArray& data)
+bool UpdateReceiver::WriteBlock(const QByteArray& data)
 {
     if (!updateStream || !updateFile || !updateFile->isOpen())
         return false;
@@ -344,7 +340,7 @@ bool MessageHandler::WriteBlock(const QByteArray& data)
     return updateFile->flush();
 }
 
-void MessageHandler::AbortUpdate(const QString& reason)
+void UpdateReceiver::AbortUpdate(const QString& reason)
 {
     // The file can no longer be complete: leave update mode without asking the
     // furnace to finish, and tell the operator.
@@ -353,7 +349,7 @@ void MessageHandler::AbortUpdate(const QString& reason)
     Q_EMIT SignalUSB(QStringLiteral("failed"));
 }
 
-void MessageHandler::SlotStartUpdate()
+void UpdateReceiver::SlotStartUpdate()
 {
     unpackOutput.clear();
     // The key file is named even when it is absent: the script decides whether
@@ -368,7 +364,7 @@ void MessageHandler::SlotStartUpdate()
     ReportUnpackResult(finished);
 }
 
-void MessageHandler::ReportUnpackResult(bool finished)
+void UpdateReceiver::ReportUnpackResult(bool finished)
 {
     unpackOutput += unpackProcess->readAllStandardOutput();
     QString text = QString::fromLocal8Bit(unpackOutput);
@@ -398,14 +394,14 @@ void MessageHandler::ReportUnpackResult(bool finished)
     }
 }
 
-void MessageHandler::Slot_UpdateProcess_Output()
+void UpdateReceiver::Slot_UpdateProcess_Output()
 {
     // The result code is judged once the script has ended (it may arrive in pieces).
     unpackOutput += unpackProcess->readAllStandardOutput();
     unpackDelayTimer->stop();
 }
 
-void MessageHandler::Slot_UpdateProcess_Error() {}
+void UpdateReceiver::Slot_UpdateProcess_Error() {}
 
 } // namespace Communication
 } // namespace fenra
