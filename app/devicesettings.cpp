@@ -41,6 +41,7 @@ QString DeviceSettings::displayButtonScript() { return path(QStringLiteral("/hom
 QString DeviceSettings::qrScript() { return path(QStringLiteral("/home/pi/Downloads/qrgen.py")); }
 QString DeviceSettings::updateKeyFile() { return path(QStringLiteral("/home/pi/update_public_key.pem")); }
 QString DeviceSettings::healthMarkFile() { return path(QStringLiteral("/home/pi/Downloads/update_healthy")); }
+QString DeviceSettings::recordsDir() { return path(QStringLiteral("/home/pi/records")); }
 
 void DeviceSettings::reset() { values() = Values(); }
 void DeviceSettings::setSerialPort(const QString& device) { values().serialPort = device; }

@@ -63,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     CreateComponents();
     SetupIcons();
     MakeConnections();
+    ConnectRecords();
 
     ui->widget_LicenseButton->SetText(tr("Lizenz"));
     ui->stackedWidget_main->setCurrentIndex(1);
