@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ const fenra::GlobalElements::SegmentMatrix kProgram{{10, 900, 5}, {20, 1500, 120
 // One hour of firing, one message a second (temperature and progress, as the
 // furnace sends them), through the message handler into the firing model and,
 // with `recording`, into the record's writer.
-Run oneHour(bool recording, const QString& folder)
+Run oneHour(bool recording, const QString& folder, int messages = 3600)
 {
     qint64 nowMs = 0;
     auto clock = [&nowMs] { return nowMs; };
@@ -108,7 +110,6 @@ Run oneHour(bool recording, const QString& folder)
     }
 
     InstructionCounter counter;
-    const int messages = 3600;
     double cpu = 0;
     long long instructions = 0;
     double temperature = 25;
@@ -139,8 +140,8 @@ Run oneHour(bool recording, const QString& folder)
         }
     }
     Run run;
-    run.cpuUsPerMessage = cpu / messages;
-    run.instructionsPerMessage = counter.Read() >= 0 ? double(instructions) / messages : -1;
+    run.cpuUsPerMessage = messages ? cpu / messages : 0;
+    run.instructionsPerMessage = counter.Read() >= 0 && messages ? double(instructions) / messages : -1;
     if (recorder) {
         store->Finish(FiringRecord::Result::Completed, QString(), 3600);
         run.bytes = store->BytesWritten();
@@ -167,12 +168,33 @@ void makeRecords(const QString& folder, int count)
 }
 } // namespace
 
+// Instructions of `bench_records count with|without N` under callgrind: the
+// whole program, so the caller subtracts a run of 0 messages. -1 without valgrind.
+long long callgrindInstructions(const QString& self, bool recording, int messages)
+{
+    QProcess p;
+    p.start(QStringLiteral("valgrind"), {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
+                                         self, QStringLiteral("count"),
+                                         recording ? QStringLiteral("with") : QStringLiteral("without"),
+                                         QString::number(messages)});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLocal8Bit(p.readAllStandardError()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QTemporaryDir dir;
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("count")) {
+        oneHour(args.value(2) == QLatin1String("with"), dir.filePath(QStringLiteral("count")), args.value(3).toInt());
+        return 0;
+    }
 
     // Alternating, so that a change in the machine's load hits both alike.
     QList<double> with, without, withInstr, withoutInstr;
@@ -196,6 +218,19 @@ int main(int argc, char** argv)
         return QStringLiteral("%1..%2").arg(v.first(), 0, 'f', 2).arg(v.last(), 0, 'f', 2);
     };
     std::printf("firing records: one hour of firing, one furnace message a second (5 rounds)\n");
+    // Exact counts under callgrind where it is installed (a run of 0 messages subtracted).
+    const int counted = 1200;
+    long long ir[2][2] = {{-1, -1}, {-1, -1}};
+    if (qEnvironmentVariableIsEmpty("BENCH_RECORDS_NO_CALLGRIND"))
+        for (int rec = 0; rec < 2; ++rec)
+            for (int n = 0; n < 2; ++n)
+                ir[rec][n] = callgrindInstructions(app.applicationFilePath(), rec == 1, n ? counted : 0);
+    if (ir[0][0] >= 0 && ir[0][1] >= 0 && ir[1][0] >= 0 && ir[1][1] >= 0) {
+        const double without = double(ir[0][1] - ir[0][0]) / counted;
+        const double with = double(ir[1][1] - ir[1][0]) / counted;
+        std::printf("  instructions per message   without record %10.0f   with record %10.0f   ratio %.3f   (callgrind, %d messages)\n",
+                    without, with, with / without, counted);
+    }
     if (median(withInstr) >= 0)
         std::printf("  instructions per message   without record %10.0f   with record %10.0f   ratio %.3f\n",
                     median(withoutInstr), median(withInstr), median(withInstr) / median(withoutInstr));

@@ -96,6 +96,7 @@ void FiringRecorder::Begin()
     curveOriginMs = -1;
     curveStartTemp = firing->GetTemperature() >= 0 ? firing->GetTemperature() : 20;
     lastSampleMs = -1;
+    lastStep = -1;
     ticker->start();
 }
 
@@ -130,6 +131,15 @@ void FiringRecorder::SlotFiringChanged()
             before += Programs::RampMinutesOf(firing->GetSegments(), curveStartTemp, n)
                       + firing->GetHoldElapsedSeconds() / 60.0;
         curveOriginMs = Since() - qint64(before * 60000);
+    }
+    // The step as a row of its own, when it changes: a record cut short tells where.
+    const int step = int(firing->GetStep()) * 100000 + firing->GetSegment();
+    if (firing->GetStep() != RunningFiring::Step::None && step != lastStep) {
+        lastStep = step;
+        static const char* const kSteps[] = {"", "predrying", "heating", "cooling", "holding", "final cooling"};
+        AddEvent(QStringLiteral("step"),
+                 QString::fromLatin1(kSteps[int(firing->GetStep())])
+                     + (firing->GetSegment() > 0 ? QStringLiteral(" %1").arg(firing->GetSegment()) : QString()));
     }
     Sample(false);
 }

@@ -88,6 +88,7 @@ private:
     double curveStartTemp = 20;
     qint64 lastSampleMs = -1;
     int lastSampleTemp = 0;
+    int lastStep = -1; // step * 100000 + segment
 };
 
 } // namespace Mainwindow

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "firingrecord.h"
 #include "pageinterface.h"
 
 #include <QList>
@@ -33,6 +32,10 @@ class TestDisplayElement;
 class ErrorHandler;
 class NewProgram;
 } // namespace GlobalElements
+namespace Programs {
+class FiringRecordStore;
+struct FiringRecord;
+} // namespace Programs
 namespace Popups {
 class Popup;
 class PopupSettings;
@@ -384,7 +387,8 @@ private:
     GlobalElements::Button* recordsButton = nullptr;
     QWidget* interruptedNotice = nullptr;
     QLabel* interruptedLabel = nullptr;
-    QList<Programs::FiringRecord> interruptedRecords;
+    // Records of interrupted firings whose notice is not yet acknowledged, newest first.
+    QStringList interruptedPaths;
     QLabel* firingProgressLabel = nullptr;
     QPushButton* firingViewButton = nullptr;
     TemperatureTimeChart* firingTimeChart = nullptr;

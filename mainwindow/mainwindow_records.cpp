@@ -141,12 +141,13 @@ void MainWindow::ConnectRecords()
     ok->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, [this] {
-        for (const FiringRecord& r : qAsConst(interruptedRecords))
-            recordStore->Acknowledge(r.path);
-        interruptedRecords.clear();
+        for (const QString& path : qAsConst(interruptedPaths))
+            recordStore->Acknowledge(path);
+        interruptedPaths.clear();
         ShowInterruptedNotice();
     });
-    interruptedRecords = recordStore->CloseInterrupted();
+    for (const FiringRecord& r : recordStore->CloseInterrupted())
+        interruptedPaths << r.path;
     recordStore->Prune();
     ShowInterruptedNotice();
 
@@ -165,32 +166,22 @@ void MainWindow::RetextRecords()
 
 void MainWindow::ShowInterruptedNotice()
 {
-    if (interruptedRecords.isEmpty()) {
+    const std::optional<FiringRecord> newest =
+        interruptedPaths.isEmpty() ? std::nullopt : Programs::FiringRecordStore::Load(interruptedPaths.first());
+    if (!newest) {
         interruptedNotice->hide();
         return;
     }
-    const FiringRecord& r = interruptedRecords.first();
+    const FiringRecord& r = *newest;
     const int temperature = r.samples.isEmpty() ? 0 : r.samples.last().actual;
-    // The segment the set curve was in: the last target at or below the set temperature reached.
-    int segment = 0;
-    if (!r.samples.isEmpty()) {
-        double minutes = 0;
-        const double at = r.samples.last().seconds / 60.0 - r.preDryMinutes;
-        const double start = r.samples.first().actual;
-        for (int n = 1; n <= r.segments.size(); ++n) {
-            segment = n;
-            minutes += Programs::RampMinutesOf(r.segments, start, n) + r.segments.at(n - 1).value(2);
-            if (at < minutes)
-                break;
-        }
-    }
+    const int segment = r.LastSegment();
     QString text = tr("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.")
                        .arg(r.program, r.end.isEmpty() ? QStringLiteral("?") : r.end,
                             unitFahrenheit ? QStringLiteral("%1 °F").arg(int(temperature * 9 / 5 + 32))
-                                           : QStringLiteral("%1 °C").arg(temperature))
-                       .arg(segment);
-    if (interruptedRecords.size() > 1)
-        text += QStringLiteral(" (+%1)").arg(interruptedRecords.size() - 1);
+                                           : QStringLiteral("%1 °C").arg(temperature),
+                            segment > 0 ? QString::number(segment) : QStringLiteral("-"));
+    if (interruptedPaths.size() > 1)
+        text += QStringLiteral(" (+%1)").arg(interruptedPaths.size() - 1);
     interruptedLabel->setText(text);
     interruptedNotice->show();
     interruptedNotice->raise();
@@ -224,9 +215,10 @@ void MainWindow::ShowFiringExtras()
     if (step > 0 && segments > 0)
         text = tr("Schritt %1 von %2").arg(step).arg(total) + QStringLiteral(" · ");
     text += tr("%1 vergangen").arg(clock(recorder->ElapsedSeconds()));
-    if (firing->GetStep() == RunningFiring::Step::Holding) {
+    if (firing->GetStep() == RunningFiring::Step::Holding && firing->GetSegment() <= segments) {
+        // (a program the panel does not hold has no hold time to count down)
         const int n = firing->GetSegment();
-        const qint64 left = qMax<qint64>(0, qint64(firing->GetSegments().at(n - 1).value(2)) * 60
+        const qint64 left = qMax<qint64>(0, qint64(firing->GetSegments().value(n - 1).value(2)) * 60
                                                 - firing->GetHoldElapsedSeconds());
         text += QLatin1Char('\n') + tr("Halten noch %1").arg(clock(left));
     }

@@ -133,6 +133,14 @@ int FiringRecord::ErrorCount() const
                              [](const Event& e) { return e.kind == QLatin1String("error"); }));
 }
 
+int FiringRecord::LastSegment() const
+{
+    for (int i = events.size() - 1; i >= 0; --i)
+        if (events.at(i).kind == QLatin1String("step"))
+            return events.at(i).text.section(QLatin1Char(' '), 1, 1).toInt();
+    return 0;
+}
+
 qint64 FiringRecord::LastSampleSeconds() const
 {
     return samples.isEmpty() ? 0 : samples.constLast().seconds;
@@ -287,7 +295,7 @@ bool FiringRecord::Parse(const QByteArray& text, FiringRecord* out, QString* pro
                 r.samples << s;
             else
                 note(QStringLiteral("bad sample line %1").arg(i + 1));
-        } else if (key == QLatin1String("error") || key == QLatin1String("door")) {
+        } else if (key == QLatin1String("error") || key == QLatin1String("door") || key == QLatin1String("step")) {
             const qint64 seconds = number(f.value(1), &ok);
             if (ok)
                 r.events << Event{seconds, key, f.value(4)};

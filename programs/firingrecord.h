@@ -38,6 +38,8 @@ namespace Programs {
 //   sample,<s>,<actual>,<set>,             one per sample
 //   error,<s>,,,<code>                     an error the furnace reported
 //   door,<s>,,,<event>                     a door request or report
+//   step,<s>,,,<step> [segment]            the firing's step from then on
+//                                          (predrying, heating, cooling, holding, final cooling)
 //
 // A record without a result is a firing still running, or one a power cut
 // interrupted. Readers skip keys and row kinds they do not know.
@@ -53,7 +55,7 @@ struct FiringRecord
     struct Event
     {
         qint64 seconds = 0;
-        QString kind; // "error" or "door"
+        QString kind; // "error", "door" or "step"
         QString text;
     };
 
@@ -80,6 +82,8 @@ struct FiringRecord
     static Result ResultFromKey(const QString& key);
     int PeakTemperature() const;
     int ErrorCount() const;
+    // The segment of the last step row (0: none, or pre-drying / final cooling).
+    int LastSegment() const;
     // Seconds of the last sample (0 without samples).
     qint64 LastSampleSeconds() const;
     // The start time plus some seconds, in the same form; empty when the start is unknown.

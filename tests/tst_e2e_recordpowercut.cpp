@@ -43,7 +43,7 @@ struct InProcessPanel
         DeviceSettings::setButtonPort(testenv::freeLoopbackPort());
         window = std::make_unique<fenra::Mainwindow::MainWindow>();
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        (void)QTest::qWaitForWindowExposed(window.get());
         hands = std::make_unique<testenv::OperatorHands>(window.get());
     }
     ~InProcessPanel()

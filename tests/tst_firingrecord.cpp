@@ -27,7 +27,9 @@ FiringRecord sampleRecord()
     r.durationSeconds = 14400;
     r.result = FiringRecord::Result::Failed;
     r.samples = {{0, 25, 25}, {10, 31, 35}, {20, 40, 45}};
-    r.events = {{12, QStringLiteral("error"), QStringLiteral("E12")}, {15, QStringLiteral("door"), QStringLiteral("request")}};
+    r.events = {{12, QStringLiteral("error"), QStringLiteral("E12")},
+                {15, QStringLiteral("door"), QStringLiteral("request")},
+                {18, QStringLiteral("step"), QStringLiteral("holding 2")}};
     return r;
 }
 
@@ -84,7 +86,8 @@ void TestFiringRecord::roundTrip()
     QCOMPARE(back.samples.size(), 3);
     QCOMPARE(back.samples.at(2).actual, 40);
     QCOMPARE(back.samples.at(2).set, 45);
-    QCOMPARE(back.events.size(), 2);
+    QCOMPARE(back.events.size(), 3);
+    QCOMPARE(back.LastSegment(), 2);
     QCOMPARE(back.events.at(0).text, QStringLiteral("E12"));
     QCOMPARE(back.events.at(1).seconds, 15);
     // Written again, it is the same text.

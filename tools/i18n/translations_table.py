@@ -425,6 +425,9 @@ E("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaura
   kr="소성 중단: %1, %2, %3, 세그먼트 %4. 보철물을 확인하십시오.",
   cn="烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。",
   tw="燒結已中斷：%1，%2，%3，第 %4 段。請檢查修復體。")
+E("Ohne Ergebnis beendet", en="Ended without result", es="Terminado sin resultado", fr="Terminé sans résultat",
+  it="Terminato senza esito", br="Encerrado sem resultado", ru="Завершён без результата", jp="結果なしで終了",
+  kr="결과 없이 종료", cn="无结果结束", tw="無結果結束")
 E("Abgeschlossen", en="Completed", es="Completado", fr="Terminé", it="Completato", br="Concluído",
   ru="Завершён", jp="完了", kr="완료", cn="已完成", tw="已完成")
 E("Fehlgeschlagen", en="Failed", es="Fallido", fr="Échec", it="Non riuscito", br="Falhou", ru="Ошибка",
