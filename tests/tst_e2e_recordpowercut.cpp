@@ -99,9 +99,12 @@ void TestE2eRecordPowerCut::killedMidFiringToldAtTheNextStart()
     // Long enough for two writes of the samples, then the power goes.
     sim.pump(65000);
     const qint64 killedAfter = firing.elapsed() / 1000;
+    const int killed = sim.mark();
     sim.panelProcess()->kill(); // SIGKILL
     QVERIFY(sim.panelProcess()->waitForFinished(5000));
     sim.command("stop"); // the furnace goes on without the panel
+    // The panel stays down until the furnace has noticed (it then sends its start-up data again).
+    QVERIFY2(sim.waitForLine("^DISCONNECTED", testenv::scaled(15000), killed) >= 0, qPrintable(sim.tail()));
 
     const QString records = sim.rootDir() + "/home/pi/records";
     FiringRecordStore store(records);
@@ -118,6 +121,7 @@ void TestE2eRecordPowerCut::killedMidFiringToldAtTheNextStart()
     }
 
     // The next start: the record is closed as interrupted, the main menu tells it.
+    int restarted = 0;
     {
         InProcessPanel panel(sim.rootDir(), sim.ptyPath());
         QVERIFY2(waitForMainMenu(sim, *panel.hands, 40000), qPrintable(sim.tail()));
@@ -138,9 +142,10 @@ void TestE2eRecordPowerCut::killedMidFiringToldAtTheNextStart()
         QVERIFY(panel.hands->tap("pushButton_interruptedOK"));
         sim.pump(200);
         QVERIFY(!panel.hands->find("frame_interruptedNotice"));
+        restarted = sim.mark();
     }
     // Once: the start after that tells nothing.
-    sim.pump(2000);
+    QVERIFY2(sim.waitForLine("^DISCONNECTED", testenv::scaled(15000), restarted) >= 0, qPrintable(sim.tail()));
     {
         InProcessPanel panel(sim.rootDir(), sim.ptyPath());
         QVERIFY2(waitForMainMenu(sim, *panel.hands, 40000), qPrintable(sim.tail()));
