@@ -45,6 +45,7 @@ QString DeviceSettings::updateAllowOlderFile()
 {
     return path(QStringLiteral("/home/pi/Downloads/update_allow_older"));
 }
+QString DeviceSettings::recordsDir() { return path(QStringLiteral("/home/pi/records")); }
 
 void DeviceSettings::reset() { values() = Values(); }
 void DeviceSettings::setSerialPort(const QString& device) { values().serialPort = device; }

@@ -49,6 +49,8 @@ public:
     // Written when the service technician allows the next update to install an
     // older version than the one running; the unpack script removes it.
     static QString updateAllowOlderFile(); // /home/pi/Downloads/update_allow_older
+    // One file per firing (FiringRecordStore).
+    static QString recordsDir();           // /home/pi/records
     // Environment variable in which the start script hands a new program the
     // stamp of its trial.
     static constexpr const char* trialVariable = "FURNACEPANEL_TRIAL";

@@ -76,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectService();
     ConnectSettings();
     ConnectUsb();
+    ConnectRecords();
 
     ui->widget_LicenseButton->SetText(tr("Lizenz"));
     ui->stackedWidget_main->setCurrentIndex(1);

@@ -9,6 +9,8 @@
 #include <QTranslator>
 
 class QButtonGroup;
+class QLabel;
+class QPushButton;
 class QProcess;
 class QTimer;
 class QWidget;
@@ -30,6 +32,10 @@ class TestDisplayElement;
 class ErrorHandler;
 class NewProgram;
 } // namespace GlobalElements
+namespace Programs {
+class FiringRecordStore;
+struct FiringRecord;
+} // namespace Programs
 namespace Popups {
 class Popup;
 class PopupSettings;
@@ -49,6 +55,9 @@ class PopupTempWarning;
 namespace Mainwindow {
 
 class RunningFiring;
+class FiringRecorder;
+class RecordsView;
+class TemperatureTimeChart;
 
 namespace Ui {
 class MainWindow;
@@ -79,6 +88,7 @@ public:
     ProgramHandler::ProgramHandler* GetProgramStore() const { return progHandler; }
     GlobalElements::ErrorHandler* errorList() const { return errorHandler; }
     const RunningFiring* GetFiring() const { return firing; }
+    const FiringRecorder* GetRecorder() const { return recorder; }
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.
     QString ShownTitle() const;
@@ -380,6 +390,31 @@ private:
 
     QStringList scriptPaths;
     QProcess* scriptProcess = nullptr;
+
+    // ---- Firing records (mainwindow_records.cpp)
+private:
+    // Makes the recorder of the running firing and the record views, and wires them.
+    void ConnectRecords();
+    void RetextRecords();
+    // The notice of firings a power cut interrupted, on the main menu until OK.
+    void ShowInterruptedNotice();
+    // Step n of N, time elapsed and the time view of the process page.
+    void ShowFiringExtras();
+    // Called with CloseQuestions: the furnace asks for a page.
+    void CloseRecordViews();
+    void ShowRecordQRCode(const Programs::FiringRecord& record);
+
+    Programs::FiringRecordStore* recordStore = nullptr; // owned by the recorder
+    FiringRecorder* recorder = nullptr;
+    RecordsView* recordsView = nullptr;
+    GlobalElements::Button* recordsButton = nullptr;
+    QWidget* interruptedNotice = nullptr;
+    QLabel* interruptedLabel = nullptr;
+    // Records of interrupted firings whose notice is not yet acknowledged, newest first.
+    QStringList interruptedPaths;
+    QLabel* firingProgressLabel = nullptr;
+    QPushButton* firingViewButton = nullptr;
+    TemperatureTimeChart* firingTimeChart = nullptr;
 };
 
 } // namespace Mainwindow

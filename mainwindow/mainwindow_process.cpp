@@ -188,6 +188,7 @@ void MainWindow::CloseQuestions()
         if (popup && popup->isVisible())
             popup->hide();
     newProgram->CloseQuestions();
+    CloseRecordViews();
 }
 
 // Time left and the step in words, as the firing reports them.

@@ -28,6 +28,7 @@ void TestDeviceSettings::defaults()
     QCOMPARE(DeviceSettings::translationsDir(), QString("/home/pi/Downloads/translations/"));
     QCOMPARE(DeviceSettings::updateKeyFile(), QString("/home/pi/update_public_key.pem"));
     QCOMPARE(DeviceSettings::healthMarkFile(), QString("/home/pi/Downloads/update_healthy"));
+    QCOMPARE(DeviceSettings::recordsDir(), QString("/home/pi/records"));
 }
 
 void TestDeviceSettings::overrides()
@@ -42,6 +43,7 @@ void TestDeviceSettings::overrides()
     QCOMPARE(DeviceSettings::qrScript(), dir.path() + "/home/pi/Downloads/qrgen.py");
     QCOMPARE(DeviceSettings::updateKeyFile(), dir.path() + "/home/pi/update_public_key.pem");
     QCOMPARE(DeviceSettings::healthMarkFile(), dir.path() + "/home/pi/Downloads/update_healthy");
+    QCOMPARE(DeviceSettings::recordsDir(), dir.path() + "/home/pi/records");
 }
 
 void TestDeviceSettings::badArguments_data()

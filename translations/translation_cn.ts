@@ -731,7 +731,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>已结束，无结果</translation>
+        <translation>无结果结束</translation>
     </message>
     <message>
         <location line="+26"/>

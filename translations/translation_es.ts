@@ -731,7 +731,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>Finalizado sin resultado</translation>
+        <translation>Terminado sin resultado</translation>
     </message>
     <message>
         <location line="+26"/>

@@ -731,7 +731,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>Terminato senza risultato</translation>
+        <translation>Terminato senza esito</translation>
     </message>
     <message>
         <location line="+26"/>

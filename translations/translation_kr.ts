@@ -731,7 +731,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>결과 없이 종료됨</translation>
+        <translation>결과 없이 종료</translation>
     </message>
     <message>
         <location line="+26"/>

@@ -731,7 +731,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>Завершено без результата</translation>
+        <translation>Завершён без результата</translation>
     </message>
     <message>
         <location line="+26"/>

@@ -731,7 +731,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>已結束，無結果</translation>
+        <translation>無結果結束</translation>
     </message>
     <message>
         <location line="+26"/>

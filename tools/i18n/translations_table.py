@@ -417,6 +417,60 @@ E("About Qt", de="Über Qt", en="About Qt", es="Acerca de Qt", fr="À propos de 
 
 # The licence notice: the paragraphs of the HTML text, translated one by one;
 # the markup around them stays as it is in the source.
+# ---------------------------------------------------------------------------
+# Firing records: process page additions, the interrupted-firing notice, the list
+# ---------------------------------------------------------------------------
+E("Brennprotokolle", en="Firing records", es="Registros de cocción", fr="Journaux de cuisson",
+  it="Registri di cottura", br="Registros de queima", ru="Журнал обжигов", jp="焼成記録", kr="소성 기록",
+  cn="烧结记录", tw="燒結紀錄")
+E("Kurve", en="Curve", es="Curva", fr="Courbe", it="Curva", br="Curva", ru="Кривая", jp="曲線", kr="곡선",
+  cn="曲线", tw="曲線")
+E("Verlauf", en="History", es="Evolución", fr="Évolution", it="Andamento", br="Evolução", ru="Ход",
+  jp="推移", kr="추이", cn="走势", tw="走勢")
+E("Schritt %1 von %2", en="Step %1 of %2", es="Paso %1 de %2", fr="Étape %1 sur %2", it="Passo %1 di %2",
+  br="Etapa %1 de %2", ru="Шаг %1 из %2", jp="ステップ %1/%2", kr="단계 %1/%2", cn="第 %1/%2 步", tw="第 %1/%2 步")
+E("%1 vergangen", en="%1 elapsed", es="%1 transcurrido", fr="%1 écoulé", it="%1 trascorso", br="%1 decorrido",
+  ru="прошло %1", jp="経過 %1", kr="경과 %1", cn="已用 %1", tw="已用 %1")
+E("Halten noch %1", en="Hold left %1", es="Mantenimiento: quedan %1", fr="Maintien restant %1",
+  it="Mantenimento residuo %1", br="Patamar restante %1", ru="Выдержка ещё %1", jp="保持残り %1",
+  kr="유지 남은 시간 %1", cn="保温剩余 %1", tw="保溫剩餘 %1")
+E("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.",
+  en="Firing interrupted: %1, on %2 at %3 in segment %4. Please check the restorations.",
+  es="Cocción interrumpida: %1, el %2 a %3 en el segmento %4. Compruebe las restauraciones.",
+  fr="Cuisson interrompue : %1, le %2 à %3 au segment %4. Veuillez vérifier les restaurations.",
+  it="Cottura interrotta: %1, il %2 a %3 nel segmento %4. Controllare i restauri.",
+  br="Queima interrompida: %1, em %2 a %3 no segmento %4. Verifique as restaurações.",
+  ru="Обжиг прерван: %1, %2 при %3 в сегменте %4. Проверьте реставрации.",
+  jp="焼成が中断されました: %1、%2、%3、セグメント %4。修復物を確認してください。",
+  kr="소성 중단: %1, %2, %3, 세그먼트 %4. 보철물을 확인하십시오.",
+  cn="烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。",
+  tw="燒結已中斷：%1，%2，%3，第 %4 段。請檢查修復體。")
+E("Abgeschlossen", en="Completed", es="Completado", fr="Terminé", it="Completato", br="Concluído",
+  ru="Завершён", jp="完了", kr="완료", cn="已完成", tw="已完成")
+E("Fehlgeschlagen", en="Failed", es="Fallido", fr="Échec", it="Non riuscito", br="Falhou", ru="Ошибка",
+  jp="失敗", kr="실패", cn="失败", tw="失敗")
+E("Gestoppt", en="Stopped", es="Detenido", fr="Arrêté", it="Arrestato", br="Parado", ru="Остановлен",
+  jp="停止", kr="중지됨", cn="已停止", tw="已停止")
+E("Ohne Ergebnis", en="No result", es="Sin resultado", fr="Sans résultat", it="Senza esito", br="Sem resultado",
+  ru="Без результата", jp="結果なし", kr="결과 없음", cn="无结果", tw="無結果")
+E("Verbindung verloren", en="Link lost", es="Conexión perdida", fr="Liaison perdue", it="Connessione persa",
+  br="Conexão perdida", ru="Связь потеряна", jp="接続切断", kr="연결 끊김", cn="连接中断", tw="連線中斷")
+E("Unterbrochen", en="Interrupted", es="Interrumpido", fr="Interrompu", it="Interrotto", br="Interrompido",
+  ru="Прерван", jp="中断", kr="중단됨", cn="已中断", tw="已中斷")
+E("Läuft", en="Running", es="En curso", fr="En cours", it="In corso", br="Em andamento", ru="Идёт",
+  jp="実行中", kr="진행 중", cn="进行中", tw="進行中")
+E("Ergebnis: %1", en="Result: %1", es="Resultado: %1", fr="Résultat : %1", it="Esito: %1", br="Resultado: %1",
+  ru="Результат: %1", jp="結果: %1", kr="결과: %1", cn="结果：%1", tw="結果：%1")
+E("Start: %1", en="Start: %1", es="Inicio: %1", fr="Début : %1", it="Inizio: %1", br="Início: %1",
+  ru="Начало: %1", jp="開始: %1", kr="시작: %1", cn="开始：%1", tw="開始：%1")
+E("Ende: %1", en="End: %1", es="Fin: %1", fr="Fin : %1", it="Fine: %1", br="Fim: %1", ru="Конец: %1",
+  jp="終了: %1", kr="종료: %1", cn="结束：%1", tw="結束：%1")
+E("Dauer: %1", en="Duration: %1", es="Duración: %1", fr="Durée : %1", it="Durata: %1", br="Duração: %1",
+  ru="Длительность: %1", jp="所要時間: %1", kr="소요 시간: %1", cn="时长：%1", tw="時長：%1")
+E("Fehler: %1", en="Errors: %1", es="Errores: %1", fr="Erreurs : %1", it="Errori: %1", br="Erros: %1",
+  ru="Ошибки: %1", jp="エラー: %1", kr="오류: %1", cn="错误：%1", tw="錯誤：%1")
+
+
 LICENSE_MARK = "This program uses Qt version"
 LICENSE_PARAGRAPHS = [
     dict(

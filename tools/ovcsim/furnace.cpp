@@ -182,7 +182,7 @@ void Furnace::sendPoll(bool emptyOnly)
         QList<QByteArray> items = emptyOnly ? QList<QByteArray>() : takeItems(&startsUpdate);
         // A fault should hit a message with content: an idle poll carries the temperature then.
         if (!emptyOnly && faultDue && items.isEmpty())
-            items.append(wire::encodeOutgoing(QStringLiteral("temp==%1").arg(qRound(m_temp) + 273)));
+            items.append(wire::encodeOutgoing(QStringLiteral("temp==%1").arg(qRound(measured()) + 273)));
         buildMessage(items, startsUpdate, !emptyOnly, &bytes, &polls);
         if (startsUpdate)
             break;
@@ -238,7 +238,7 @@ void Furnace::buildMessage(const QList<QByteArray>& items, bool startsUpdate, bo
     }
     if (faults && consume(m_faults.truncate)) {
         // The first half of a message whose end never comes.
-        const QByteArray lost = wire::frame(wire::buildBody({QByteArray("temp==") + QByteArray::number(qRound(m_temp) + 273)}));
+        const QByteArray lost = wire::frame(wire::buildBody({QByteArray("temp==") + QByteArray::number(qRound(measured()) + 273)}));
         bytes->append(lost.left(lost.size() / 2));
         p.tags.append(QStringLiteral("truncate"));
     }

@@ -207,6 +207,14 @@ private:
     ProgramMemory m_memory;
     FiringModel m_firing;
     double m_temp = 25;
+    // The chamber as the thermocouple measures it: during a firing it follows
+    // the controller's curve (m_temp) with a lag and overshoots a little at
+    // the start of a hold (a damped second-order response); otherwise it is
+    // the chamber temperature itself.
+    double m_actual = 25;
+    double m_actualRate = 0; // degrees per minute
+    void followCurve(double dtMin);
+    double measured() const { return m_firing.running() ? m_actual : m_temp; }
     Door m_door = Door::Closed;
     int m_doorGeneration = 0;
     bool m_userInteraction = false;

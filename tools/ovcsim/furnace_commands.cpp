@@ -382,6 +382,8 @@ struct Commands
         if (!ok)
             return c.fail(QStringLiteral("usage: temp CELSIUS"));
         f.m_temp = t;
+        f.m_actual = t;
+        f.m_actualRate = 0;
         f.sendTemp();
         return true;
     }

@@ -42,7 +42,21 @@ void Furnace::sendClock()
     queueState(QStringLiteral("time==") + m_lastMinute);
 }
 
-void Furnace::sendTemp() { queueState(QStringLiteral("temp==%1").arg(qRound(m_temp) + 273)); }
+void Furnace::sendTemp() { queueState(QStringLiteral("temp==%1").arg(qRound(measured()) + 273)); }
+
+void Furnace::followCurve(double dtMin)
+{
+    // Natural frequency 1.2 per minute, damping 0.6: on a ramp of r °C/min the
+    // chamber trails by about r °C and overshoots the hold by a few degrees.
+    constexpr double w = 1.2;
+    constexpr double zeta = 0.6;
+    for (double left = dtMin; left > 1e-9;) {
+        const double h = std::min(left, 0.02);
+        m_actualRate += (w * w * (m_temp - m_actual) - 2 * zeta * w * m_actualRate) * h;
+        m_actual += m_actualRate * h;
+        left -= h;
+    }
+}
 
 void Furnace::sendDeviceData()
 {
@@ -111,6 +125,7 @@ void Furnace::modelTick()
     if (m_firing.running()) {
         const int segBefore = m_firing.segmentNumber();
         const bool changed = m_firing.advance(dtMin, &m_temp);
+        followCurve(dtMin);
         m_cfg.opHours += dtMin / 60.0;
         if (changed) {
             if (m_firing.finished()) {
@@ -131,6 +146,8 @@ void Furnace::modelTick()
         // The chamber loses heat towards the room, much faster with the door open.
         const double tau = (m_door == Door::Closed) ? 90.0 : 20.0;
         m_temp = m_cfg.ambient + (m_temp - m_cfg.ambient) * std::exp(-dtMin / tau);
+        m_actual = m_temp;
+        m_actualRate = 0;
     }
 
     if (m_hasPending && m_pending.at.isValid() && now() >= m_pending.at) {
@@ -193,6 +210,8 @@ void Furnace::beginFiring()
     }
     m_firing.setParams(m_cfg.firing);
     m_firing.start(*p, m_pending.preDry, m_temp);
+    m_actual = m_temp;
+    m_actualRate = 0;
     event(QStringLiteral("firing '%1' started, pre-drying %2 min, %3 segments, about %4 min")
               .arg(p->name)
               .arg(m_pending.preDry)

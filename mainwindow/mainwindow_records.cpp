@@ -1,0 +1,262 @@
+// Firing records: the running firing written down, the notice of a firing a
+// power cut interrupted, the step and time view of the process page and the
+// list of past firings.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "button.h"
+#include "communicator.h"
+#include "devicesettings.h"
+#include "displayelement.h"
+#include "firingrecord.h"
+#include "firingrecorder.h"
+#include "message_handler.h"
+#include "popupQRCode.h"
+#include "program.h"
+#include "program_handler.h"
+#include "recordsview.h"
+#include "runningfiring.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace fenra {
+namespace Mainwindow {
+
+using P = GlobalElements::Pageinterface;
+using Programs::FiringRecord;
+
+namespace {
+// Calls back when the language changes, so the record texts follow it.
+class LanguageWatch : public QObject
+{
+public:
+    LanguageWatch(QObject* parent, std::function<void()> retext) : QObject(parent), retext(std::move(retext)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retext();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> retext;
+};
+
+QString clock(qint64 seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+void MainWindow::ConnectRecords()
+{
+    using Communication::MessageHandler;
+    recordStore = new Programs::FiringRecordStore(GlobalElements::DeviceSettings::recordsDir());
+    recorder = new FiringRecorder(
+        firing, recordStore,
+        [this](const QString& name) {
+            FiringRecorder::ProgramDetails d;
+            if (const GlobalElements::Program* program = progHandler->GetProgramByName(name)) {
+                d.material = program->GetMaterial();
+                if (playPageProgram && playPageProgram->GetName() == name)
+                    d.preDryMinutes = preDryMinutes;
+            }
+            d.fahrenheit = unitFahrenheit;
+            return d;
+        },
+        this);
+    connect(firing, &RunningFiring::SignalChanged, recorder, &FiringRecorder::SlotFiringChanged);
+    connect(firing, &RunningFiring::SignalEnded, recorder, &FiringRecorder::SlotFiringEnded);
+    // The firing holds the temperature by the time these arrive (connected after it).
+    connect(msgHandler, &MessageHandler::SignalTemperature, recorder, &FiringRecorder::SlotTemperature);
+    connect(msgHandler, &MessageHandler::SignalFailure, recorder, &FiringRecorder::SlotError);
+    connect(msgHandler, &MessageHandler::SignalDoor, recorder, &FiringRecorder::SlotDoor);
+    connect(msgHandler, &MessageHandler::SignalUserInteractionRequest, recorder, &FiringRecorder::SlotDoorRequest);
+    connect(msgHandler, &MessageHandler::SignalDate, recorder, &FiringRecorder::SlotDate);
+    connect(msgHandler, &MessageHandler::SignalTime, recorder, &FiringRecorder::SlotTime);
+    connect(communicator->GetWatchdog(), &QTimer::timeout, recorder, &FiringRecorder::SlotLinkLost);
+
+    // ---- The process page: step n of N, time elapsed, and the time view.
+    firingProgressLabel = new QLabel(ui->page_processProg);
+    firingProgressLabel->setObjectName(QStringLiteral("label_processProgress"));
+    firingProgressLabel->setGeometry(480, 312, 310, 48);
+    firingProgressLabel->setStyleSheet(QStringLiteral("color: rgb(83, 88, 91); font-size: 17px; font-weight: bold;"));
+    firingProgressLabel->hide();
+    firingTimeChart = new TemperatureTimeChart(ui->page_processProg);
+    firingTimeChart->setObjectName(QStringLiteral("widget_processTimeChart"));
+    firingTimeChart->setGeometry(ui->widget_chart_process->geometry());
+    firingTimeChart->hide();
+    firingViewButton = new QPushButton(ui->page_processProg);
+    firingViewButton->setObjectName(QStringLiteral("pushButton_processView"));
+    firingViewButton->setGeometry(616, 150, 100, 44);
+    firingViewButton->setFocusPolicy(Qt::NoFocus);
+    firingViewButton->setStyleSheet(QStringLiteral(
+        "QPushButton{border-radius: 8px; background: white; color: rgb(83, 88, 91); font-size: 16px; font-weight: bold;}"));
+    auto toggle = [this] {
+        firingTimeChart->setVisible(!firingTimeChart->isVisible());
+        ShowFiringExtras();
+    };
+    connect(firingViewButton, &QPushButton::clicked, this, toggle);
+    connect(firingTimeChart, &TemperatureTimeChart::SignalClicked, this, toggle);
+    connect(firing, &RunningFiring::SignalChanged, this, &MainWindow::ShowFiringExtras);
+    connect(msgHandler, &MessageHandler::SignalTemperature, this, [this] {
+        if (firingTimeChart->isVisible())
+            ShowFiringExtras();
+    });
+
+    // ---- Past firings: a button on the service page opens the list.
+    recordsButton = new GlobalElements::Button(ui->page_Service);
+    recordsButton->setObjectName(QStringLiteral("widget_ServiceRecords"));
+    recordsButton->setGeometry(170, 220, 210, 52);
+    recordsView = new RecordsView(recordStore, this);
+    connect(recordsButton, &GlobalElements::Button::SignalButtonClicked, this, [this] { recordsView->ShowList(); });
+    connect(recordsView, &RecordsView::SignalQRCode, this, &MainWindow::ShowRecordQRCode);
+    connect(recorder, &FiringRecorder::SignalRecordsChanged, this, [this] {
+        if (recordsView->isVisible() && !recordsView->ShowsRecord())
+            recordsView->ShowList();
+    });
+
+    // ---- Firings a power cut or a restart interrupted: closed now, told on the main menu.
+    interruptedNotice = new QFrame(ui->page_MainMenu);
+    interruptedNotice->setObjectName(QStringLiteral("frame_interruptedNotice"));
+    interruptedNotice->setGeometry(30, 252, 490, 150);
+    interruptedNotice->setStyleSheet(QStringLiteral(
+        "#frame_interruptedNotice{background: rgb(255, 243, 224); border: 2px solid rgb(207, 35, 0); border-radius: 8px;}"
+        "QLabel{color: rgb(83, 88, 91); font-size: 16px;}"
+        "QPushButton{font-size: 18px; font-weight: bold; min-width: 90px; min-height: 40px;}"));
+    auto* layout = new QVBoxLayout(interruptedNotice);
+    interruptedLabel = new QLabel(interruptedNotice);
+    interruptedLabel->setObjectName(QStringLiteral("label_interruptedNotice"));
+    interruptedLabel->setWordWrap(true);
+    layout->addWidget(interruptedLabel, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), interruptedNotice);
+    ok->setObjectName(QStringLiteral("pushButton_interruptedOK"));
+    ok->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        for (const QString& path : qAsConst(interruptedPaths))
+            recordStore->Acknowledge(path);
+        interruptedPaths.clear();
+        ShowInterruptedNotice();
+    });
+    for (const FiringRecord& r : recordStore->CloseInterrupted())
+        interruptedPaths << r.path;
+    recordStore->Prune();
+    ShowInterruptedNotice();
+
+    auto* watch = new LanguageWatch(this, [this] { RetextRecords(); });
+    recordsButton->installEventFilter(watch);
+    RetextRecords();
+}
+
+void MainWindow::RetextRecords()
+{
+    recordsButton->SetText(tr("Brennprotokolle"));
+    firingViewButton->setText(firingTimeChart->isVisible() ? tr("Kurve") : tr("Verlauf"));
+    ShowInterruptedNotice();
+    ShowFiringExtras();
+}
+
+void MainWindow::ShowInterruptedNotice()
+{
+    const std::optional<FiringRecord> newest =
+        interruptedPaths.isEmpty() ? std::nullopt : Programs::FiringRecordStore::Load(interruptedPaths.first());
+    if (!newest) {
+        interruptedNotice->hide();
+        return;
+    }
+    const FiringRecord& r = *newest;
+    const int temperature = r.samples.isEmpty() ? 0 : r.samples.last().actual;
+    const int segment = r.LastSegment();
+    QString text = tr("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.")
+                       .arg(r.program, r.end.isEmpty() ? QStringLiteral("?") : r.end,
+                            unitFahrenheit ? QStringLiteral("%1 °F").arg(int(temperature * 9 / 5 + 32))
+                                           : QStringLiteral("%1 °C").arg(temperature),
+                            segment > 0 ? QString::number(segment) : QStringLiteral("-"));
+    if (interruptedPaths.size() > 1)
+        text += QStringLiteral(" (+%1)").arg(interruptedPaths.size() - 1);
+    interruptedLabel->setText(text);
+    interruptedNotice->show();
+    interruptedNotice->raise();
+}
+
+void MainWindow::ShowFiringExtras()
+{
+    const bool running = firing->IsRunning() && recorder->IsRecording();
+    firingViewButton->setVisible(running);
+    firingViewButton->setText(firingTimeChart->isVisible() ? tr("Kurve") : tr("Verlauf"));
+    if (!running) {
+        firingProgressLabel->hide();
+        firingTimeChart->hide();
+        return;
+    }
+    const int segments = firing->GetSegments().size();
+    const bool preDrying = recorder->Store()->Current().preDryMinutes > 0
+                           || firing->GetStep() == RunningFiring::Step::PreDrying;
+    const int first = preDrying ? 1 : 0;
+    const int total = first + 2 * segments + 1;
+    int step = 0;
+    switch (firing->GetStep()) {
+    case RunningFiring::Step::PreDrying: step = 1; break;
+    case RunningFiring::Step::HeatingTo:
+    case RunningFiring::Step::CoolingTo: step = first + 2 * firing->GetSegment() - 1; break;
+    case RunningFiring::Step::Holding: step = first + 2 * firing->GetSegment(); break;
+    case RunningFiring::Step::Cooling: step = total; break;
+    case RunningFiring::Step::None: break;
+    }
+    QString text;
+    if (step > 0 && segments > 0)
+        text = tr("Schritt %1 von %2").arg(step).arg(total) + QStringLiteral(" · ");
+    text += tr("%1 vergangen").arg(clock(recorder->ElapsedSeconds()));
+    if (firing->GetStep() == RunningFiring::Step::Holding && firing->GetSegment() <= segments) {
+        // (a program the panel does not hold has no hold time to count down)
+        const int n = firing->GetSegment();
+        const qint64 left = qMax<qint64>(0, qint64(firing->GetSegments().value(n - 1).value(2)) * 60
+                                                - firing->GetHoldElapsedSeconds());
+        text += QLatin1Char('\n') + tr("Halten noch %1").arg(clock(left));
+    }
+    firingProgressLabel->setText(text);
+    firingProgressLabel->show();
+    if (firingTimeChart->isVisible())
+        firingTimeChart->SetSamples(recorder->Store()->Current().samples, unitFahrenheit);
+}
+
+void MainWindow::CloseRecordViews()
+{
+    if (recordsView)
+        recordsView->hide();
+}
+
+void MainWindow::ShowRecordQRCode(const FiringRecord& record)
+{
+    const QString text = record.Summary(ui->widget_Data2->GetText());
+    const QString outputName = GlobalElements::DeviceSettings::path(QStringLiteral("/home/pi/Downloads/RecordQRCode"));
+    const QString imagePath = outputName + QStringLiteral(".png");
+    QFile::remove(imagePath);
+    // Argument list, no shell: the record's texts cannot change what runs.
+    qrProcess->start(QStringLiteral("python"),
+                     QStringList{GlobalElements::DeviceSettings::qrScript(), text, outputName});
+    if (!qrProcess->waitForFinished(10000) && qrProcess->state() != QProcess::NotRunning) {
+        qrProcess->kill();
+        qrProcess->waitForFinished(1000);
+    }
+    if (!QString::fromLocal8Bit(qrProcess->readAllStandardOutput()).contains(QLatin1String("done"))) {
+        qDebug().noquote() << QStringLiteral("QR code script failed for a firing record");
+        return;
+    }
+    const qint64 shownBefore = popupQRCode->ShownImage().cacheKey();
+    popupQRCode->InitQRCode(imagePath);
+    if (popupQRCode->ShownImage().cacheKey() == shownBefore)
+        return;
+    popupQRCode->exec();
+}
+
+} // namespace Mainwindow
+} // namespace fenra

@@ -1,0 +1,641 @@
+#include "firingrecord.h"
+
+#include "atomicfile.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <unistd.h>
+
+namespace fenra {
+namespace Programs {
+
+namespace {
+const char kMagic[] = "furnacepanel firing record";
+const char kColumns[] = "kind,seconds,actual_C,set_C,text";
+const char kDateFormat[] = "yyyy-MM-dd HH:mm";
+constexpr QFileDevice::Permissions kMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadOther;
+
+// One CSV field: quoted when it holds a separator, a quote or a line break.
+QByteArray field(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
+        return bytes;
+    bytes.replace('"', "\"\"");
+    // A line break inside a name would only confuse line-based readers.
+    bytes.replace('\n', ' ');
+    bytes.replace('\r', ' ');
+    return '"' + bytes + '"';
+}
+
+QByteArray row(std::initializer_list<QString> fields)
+{
+    QByteArray line;
+    bool first = true;
+    for (const QString& f : fields) {
+        if (!first)
+            line += ',';
+        line += field(f);
+        first = false;
+    }
+    return line + '\n';
+}
+
+QStringList splitRow(const QByteArray& line)
+{
+    QStringList fields;
+    QByteArray current;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const char c = line.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line.at(i + 1) == '"') {
+                current += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields << QString::fromUtf8(current);
+            current.clear();
+        } else if (c != '\r') {
+            current += c;
+        }
+    }
+    fields << QString::fromUtf8(current);
+    return fields;
+}
+
+const QRegularExpression& fileNamePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^firing-(\\d{6,9})\\.csv$"));
+    return pattern;
+}
+
+long long number(const QString& text, bool* ok)
+{
+    return text.trimmed().toLongLong(ok);
+}
+
+quint32 cell(const GlobalElements::SegmentMatrix& rows, int n, int column)
+{
+    return n >= 1 && n <= rows.size() && rows.at(n - 1).size() >= 3 ? rows.at(n - 1).at(column) : 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------- FiringRecord
+
+QString FiringRecord::ResultKey(Result result)
+{
+    switch (result) {
+    case Result::Open: return QString();
+    case Result::Completed: return QStringLiteral("completed");
+    case Result::Failed: return QStringLiteral("failed");
+    case Result::Stopped: return QStringLiteral("stopped");
+    case Result::EndedWithoutResult: return QStringLiteral("no result");
+    case Result::LinkLost: return QStringLiteral("link lost");
+    case Result::Interrupted: return QStringLiteral("interrupted");
+    }
+    return QString();
+}
+
+FiringRecord::Result FiringRecord::ResultFromKey(const QString& key)
+{
+    for (Result r : {Result::Completed, Result::Failed, Result::Stopped, Result::EndedWithoutResult, Result::LinkLost,
+                     Result::Interrupted})
+        if (ResultKey(r) == key)
+            return r;
+    return Result::Open;
+}
+
+int FiringRecord::PeakTemperature() const
+{
+    int peak = 0;
+    for (const Sample& s : samples)
+        peak = qMax(peak, s.actual);
+    return peak;
+}
+
+int FiringRecord::ErrorCount() const
+{
+    return int(std::count_if(events.cbegin(), events.cend(),
+                             [](const Event& e) { return e.kind == QLatin1String("error"); }));
+}
+
+int FiringRecord::LastSegment() const
+{
+    for (int i = events.size() - 1; i >= 0; --i)
+        if (events.at(i).kind == QLatin1String("step"))
+            return events.at(i).text.section(QLatin1Char(' '), 1, 1).toInt();
+    return 0;
+}
+
+qint64 FiringRecord::LastSampleSeconds() const
+{
+    return samples.isEmpty() ? 0 : samples.constLast().seconds;
+}
+
+QString FiringRecord::StartPlus(qint64 seconds) const
+{
+    const QDateTime begin = QDateTime::fromString(start, QLatin1String(kDateFormat));
+    return begin.isValid() ? begin.addSecs(seconds).toString(QLatin1String(kDateFormat)) : QString();
+}
+
+QString FiringRecord::Summary(const QString& serialNumber) const
+{
+    QStringList errors;
+    for (const Event& e : events)
+        if (e.kind == QLatin1String("error") && !errors.contains(e.text))
+            errors << e.text;
+    QString text = QStringLiteral("SN %1\nProgram %2\nStart %3\nEnd %4\nResult %5\nPeak %6 C\nErrors %7")
+                       .arg(serialNumber, program.left(40), start, end, ResultKey(result))
+                       .arg(PeakTemperature())
+                       .arg(errors.isEmpty() ? QStringLiteral("none") : errors.join(QLatin1Char(' ')));
+    if (text.size() > kMaxSummary)
+        text = text.left(kMaxSummary - 1) + QChar(0x2026);
+    return text;
+}
+
+QByteArray FiringRecord::HeaderText() const
+{
+    QByteArray text = row({QLatin1String(kMagic), QString::number(kVersion)});
+    text += row({QStringLiteral("program"), program});
+    text += row({QStringLiteral("material"), material});
+    text += row({QStringLiteral("unit"), unit});
+    text += row({QStringLiteral("predry_minutes"), QString::number(preDryMinutes)});
+    for (int i = 0; i < segments.size(); ++i)
+        text += row({QStringLiteral("segment"), QString::number(i + 1), QString::number(cell(segments, i + 1, 0)),
+                     QString::number(cell(segments, i + 1, 1)), QString::number(cell(segments, i + 1, 2))});
+    text += row({QStringLiteral("start"), start});
+    if (result != Result::Open) {
+        text += row({QStringLiteral("end"), end});
+        text += row({QStringLiteral("duration_s"), QString::number(durationSeconds)});
+        text += row({QStringLiteral("result"), ResultKey(result)});
+        if (noticeOpen)
+            text += row({QStringLiteral("notice"), QStringLiteral("open")});
+    }
+    text += kColumns;
+    text += '\n';
+    return text;
+}
+
+QByteArray FiringRecord::SampleRow(const Sample& s)
+{
+    return "sample," + QByteArray::number(s.seconds) + ',' + QByteArray::number(s.actual) + ','
+           + QByteArray::number(s.set) + ",\n";
+}
+
+QByteArray FiringRecord::EventRow(const Event& e)
+{
+    return row({e.kind, QString::number(e.seconds), QString(), QString(), e.text});
+}
+
+QByteArray FiringRecord::Serialize() const
+{
+    QByteArray text = HeaderText();
+    // Samples and events in the order of their time.
+    int e = 0;
+    for (const Sample& s : samples) {
+        while (e < events.size() && events.at(e).seconds <= s.seconds)
+            text += EventRow(events.at(e++));
+        text += SampleRow(s);
+    }
+    while (e < events.size())
+        text += EventRow(events.at(e++));
+    return text;
+}
+
+bool FiringRecord::Parse(const QByteArray& text, FiringRecord* out, QString* problem, bool headerOnly)
+{
+    FiringRecord r;
+    auto note = [&](const QString& what) {
+        r.damaged = true;
+        if (problem && problem->isEmpty())
+            *problem = what;
+    };
+    QList<QByteArray> lines = text.split('\n');
+    // A last line without its line break was cut short by a power cut.
+    if (!lines.isEmpty() && !lines.constLast().isEmpty()) {
+        lines.removeLast();
+        note(QStringLiteral("last line incomplete"));
+    } else if (!lines.isEmpty()) {
+        lines.removeLast();
+    }
+    if (lines.isEmpty()) {
+        if (problem)
+            *problem = QStringLiteral("empty");
+        return false;
+    }
+    const QStringList magic = splitRow(lines.at(0));
+    bool ok = false;
+    if (magic.value(0) != QLatin1String(kMagic) || number(magic.value(1), &ok) < 1 || !ok) {
+        if (problem)
+            *problem = QStringLiteral("not a firing record");
+        return false;
+    }
+    bool inRows = false;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = splitRow(lines.at(i));
+        const QString key = f.value(0);
+        if (!inRows) {
+            if (key == QLatin1String("kind")) {
+                inRows = true;
+                if (headerOnly)
+                    break;
+            } else if (key == QLatin1String("program")) {
+                r.program = f.value(1);
+            } else if (key == QLatin1String("material")) {
+                r.material = f.value(1);
+            } else if (key == QLatin1String("unit")) {
+                r.unit = f.value(1);
+            } else if (key == QLatin1String("predry_minutes")) {
+                r.preDryMinutes = int(qBound(0LL, number(f.value(1), &ok), 9999LL));
+            } else if (key == QLatin1String("segment")) {
+                GlobalElements::SegmentRow seg;
+                for (int c = 2; c <= 4; ++c) {
+                    const long long v = number(f.value(c), &ok);
+                    if (!ok || v < 0 || v > 100000) {
+                        note(QStringLiteral("bad segment line %1").arg(i + 1));
+                        break;
+                    }
+                    seg << quint32(v);
+                }
+                if (seg.size() == 3 && r.segments.size() < 100)
+                    r.segments << seg;
+            } else if (key == QLatin1String("start")) {
+                r.start = f.value(1);
+            } else if (key == QLatin1String("end")) {
+                r.end = f.value(1);
+            } else if (key == QLatin1String("duration_s")) {
+                r.durationSeconds = qMax(0LL, number(f.value(1), &ok));
+            } else if (key == QLatin1String("result")) {
+                r.result = ResultFromKey(f.value(1));
+                if (r.result == Result::Open)
+                    note(QStringLiteral("unknown result %1").arg(f.value(1)));
+            } else if (key == QLatin1String("notice")) {
+                r.noticeOpen = f.value(1) == QLatin1String("open");
+            }
+            continue;
+        }
+        if (key == QLatin1String("sample")) {
+            bool a = false, b = false, c = false;
+            const Sample s{number(f.value(1), &a), int(number(f.value(2), &b)), int(number(f.value(3), &c))};
+            if (a && b && c && s.seconds >= 0)
+                r.samples << s;
+            else
+                note(QStringLiteral("bad sample line %1").arg(i + 1));
+        } else if (key == QLatin1String("error") || key == QLatin1String("door") || key == QLatin1String("step")) {
+            const qint64 seconds = number(f.value(1), &ok);
+            if (ok)
+                r.events << Event{seconds, key, f.value(4)};
+            else
+                note(QStringLiteral("bad event line %1").arg(i + 1));
+        }
+    }
+    if (!inRows && !headerOnly)
+        note(QStringLiteral("no rows"));
+    *out = r;
+    return true;
+}
+
+// ---------------------------------------------------------------- set curve
+
+double RampMinutesOf(const GlobalElements::SegmentMatrix& segments, double startTemp, int n)
+{
+    const double from = n == 1 ? startTemp : cell(segments, n - 1, 1);
+    const double rate = cell(segments, n, 0);
+    return rate > 0 ? std::fabs(cell(segments, n, 1) - from) / rate : 0;
+}
+
+double MinutesBeforeSegment(const GlobalElements::SegmentMatrix& segments, double startTemp, int n)
+{
+    double minutes = 0;
+    for (int j = 1; j < n && j <= segments.size(); ++j)
+        minutes += RampMinutesOf(segments, startTemp, j) + cell(segments, j, 2);
+    return minutes;
+}
+
+double SetTemperatureAt(const GlobalElements::SegmentMatrix& segments, double startTemp, double minutes)
+{
+    double from = startTemp;
+    double t = qMax(0.0, minutes);
+    for (int n = 1; n <= segments.size(); ++n) {
+        const double target = cell(segments, n, 1);
+        const double ramp = RampMinutesOf(segments, startTemp, n);
+        if (t < ramp)
+            return from + (target - from) * (t / ramp);
+        t -= ramp;
+        const double holdMinutes = cell(segments, n, 2);
+        if (t < holdMinutes)
+            return target;
+        t -= holdMinutes;
+        from = target;
+    }
+    return from;
+}
+
+// ---------------------------------------------------------------- store
+
+FiringRecordStore::FiringRecordStore(const QString& folder, Clock clock) : folder(folder), clock(std::move(clock))
+{
+    ownClock.start();
+}
+
+FiringRecordStore::~FiringRecordStore()
+{
+    // A running record stays as it is on disk; the next start closes it.
+    if (open)
+        Flush();
+}
+
+bool FiringRecordStore::Begin(const FiringRecord& head)
+{
+    if (open)
+        Finish(FiringRecord::Result::EndedWithoutResult, QString(), 0);
+    if (!QDir().mkpath(folder)) {
+        qWarning().noquote() << QStringLiteral("firing record not written, folder cannot be made: ") + folder;
+        return false;
+    }
+    int next = 1;
+    const QStringList existing = Files();
+    if (!existing.isEmpty())
+        next = fileNamePattern().match(existing.first()).captured(1).toInt() + 1;
+    current = head;
+    current.result = FiringRecord::Result::Open;
+    current.samples.clear();
+    current.events.clear();
+    current.path = QDir(folder).filePath(QStringLiteral("firing-%1.csv").arg(next, 6, 10, QLatin1Char('0')));
+    // The header goes to the disk whole at once: a record is never half a header.
+    const QByteArray header = current.HeaderText();
+    QString error;
+    if (!GlobalElements::AtomicFile::write(current.path, header, kMode, &error)) {
+        qWarning().noquote() << QStringLiteral("firing record not written: ") + error;
+        return false;
+    }
+    bytesWritten += header.size();
+    open = std::make_unique<QFile>(current.path);
+    if (!open->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qWarning().noquote() << QStringLiteral("firing record not opened: ") + open->errorString();
+        open.reset();
+        return false;
+    }
+    pending.clear();
+    held.reset();
+    stride = 1;
+    sampleCount = 0;
+    lastFlushMs = Now();
+    Prune();
+    return true;
+}
+
+void FiringRecordStore::AddSample(const FiringRecord::Sample& sample)
+{
+    if (!open)
+        return;
+    // After a thinning only every stride-th sample is kept, so that the
+    // record stays even; the latest one is kept aside for the end.
+    if (++sampleCount % stride != 0) {
+        held = sample;
+        return;
+    }
+    held.reset();
+    current.samples << sample;
+    pending += FiringRecord::SampleRow(sample);
+    if (current.samples.size() > kMaxSamples) {
+        Thin(current.samples);
+        stride *= 2;
+        sampleCount = 0;
+    }
+}
+
+void FiringRecordStore::AddEvent(const FiringRecord::Event& event)
+{
+    if (!open)
+        return;
+    // A furnace repeating a report endlessly does not grow the record without bound.
+    if (current.events.size() >= kMaxSamples)
+        return;
+    current.events << event;
+    pending += FiringRecord::EventRow(event);
+}
+
+void FiringRecordStore::Thin(QList<FiringRecord::Sample>& samples)
+{
+    // Every second sample goes, the first and the last stay: the record keeps
+    // its whole length at half the density.
+    QList<FiringRecord::Sample> kept;
+    kept.reserve(samples.size() / 2 + 2);
+    for (int i = 0; i < samples.size(); ++i)
+        if (i % 2 == 0 || i == samples.size() - 1)
+            kept << samples.at(i);
+    samples = kept;
+}
+
+bool FiringRecordStore::FlushDue() const
+{
+    return open && Now() - lastFlushMs >= kFlushSeconds * 1000LL;
+}
+
+bool FiringRecordStore::FlushIfDue()
+{
+    return FlushDue() ? Flush() : true;
+}
+
+bool FiringRecordStore::Flush()
+{
+    if (!open)
+        return false;
+    lastFlushMs = Now();
+    if (pending.isEmpty())
+        return true;
+    const bool ok = open->write(pending) == pending.size() && open->flush() && ::fdatasync(open->handle()) == 0;
+    if (!ok)
+        qWarning().noquote() << QStringLiteral("firing record samples not written: ") + open->errorString();
+    bytesWritten += pending.size();
+    pending.clear();
+    return ok;
+}
+
+bool FiringRecordStore::Finish(FiringRecord::Result result, const QString& end, qint64 durationSeconds)
+{
+    if (!open)
+        return false;
+    open->close();
+    open.reset();
+    pending.clear();
+    // The record reaches to its last sample, also one a thinning left aside.
+    if (held && (current.samples.isEmpty() || held->seconds > current.samples.constLast().seconds))
+        current.samples << *held;
+    held.reset();
+    current.result = result;
+    current.end = end;
+    current.durationSeconds = durationSeconds;
+    lastFinished = current.path;
+    const bool ok = WriteWhole(current, current.path);
+    if (ok)
+        bytesWritten += current.Serialize().size();
+    Prune();
+    return ok;
+}
+
+bool FiringRecordStore::WriteWhole(const FiringRecord& record, const QString& path)
+{
+    QString error;
+    if (GlobalElements::AtomicFile::write(path, record.Serialize(), kMode, &error))
+        return true;
+    qWarning().noquote() << QStringLiteral("firing record not completed: ") + error;
+    return false;
+}
+
+QStringList FiringRecordStore::Files() const
+{
+    QList<QPair<long long, QString>> numbered;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::NoSort)) {
+        const QRegularExpressionMatch m = fileNamePattern().match(name);
+        if (m.hasMatch())
+            numbered << qMakePair(m.captured(1).toLongLong(), name);
+    }
+    std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList names;
+    names.reserve(numbered.size());
+    for (const auto& n : numbered)
+        names << n.second;
+    return names;
+}
+
+std::optional<FiringRecord> FiringRecordStore::Load(const QString& path)
+{
+    QFile file(path);
+    // A record is small; a file far larger than any record is not read whole.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
+        qWarning().noquote() << QStringLiteral("firing record skipped, cannot be read: ") + path;
+        return std::nullopt;
+    }
+    FiringRecord record;
+    QString problem;
+    if (!FiringRecord::Parse(file.readAll(), &record, &problem)) {
+        qWarning().noquote() << QStringLiteral("firing record skipped, %1: %2").arg(problem, path);
+        return std::nullopt;
+    }
+    if (record.damaged)
+        qWarning().noquote() << QStringLiteral("firing record read in part, %1: %2").arg(problem, path);
+    record.path = path;
+    return record;
+}
+
+QList<FiringRecord> FiringRecordStore::List() const
+{
+    QList<FiringRecord> records;
+    const QDir dir(folder);
+    for (const QString& name : Files()) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << QStringLiteral("firing record skipped, cannot be read: ") + path;
+            continue;
+        }
+        // The header is at the front: the rows are not read for the list.
+        QByteArray head;
+        while (!file.atEnd() && head.size() < 64 * 1024) {
+            const QByteArray line = file.readLine(4096);
+            head += line;
+            if (line.startsWith("kind,"))
+                break;
+        }
+        FiringRecord record;
+        QString problem;
+        if (!FiringRecord::Parse(head, &record, &problem, true)) {
+            qWarning().noquote() << QStringLiteral("firing record skipped, %1: %2").arg(problem, path);
+            continue;
+        }
+        record.path = path;
+        records << record;
+    }
+    return records;
+}
+
+QList<FiringRecord> FiringRecordStore::CloseInterrupted()
+{
+    QList<FiringRecord> notices;
+    const QDir dir(folder);
+    for (const FiringRecord& head : List()) {
+        if (head.path == current.path && open)
+            continue;
+        if (head.result == FiringRecord::Result::Interrupted && head.noticeOpen) {
+            if (auto whole = Load(head.path))
+                notices << *whole;
+            continue;
+        }
+        if (head.result != FiringRecord::Result::Open)
+            continue;
+        std::optional<FiringRecord> record = Load(head.path);
+        if (!record)
+            continue;
+        while (record->samples.size() > kMaxSamples)
+            Thin(record->samples);
+        record->result = FiringRecord::Result::Interrupted;
+        record->durationSeconds = record->LastSampleSeconds();
+        record->end = record->StartPlus(record->durationSeconds);
+        record->noticeOpen = true;
+        record->damaged = false;
+        if (WriteWhole(*record, record->path))
+            qInfo().noquote() << QStringLiteral("firing record closed as interrupted: ") + record->path;
+        notices << *record;
+    }
+    return notices;
+}
+
+bool FiringRecordStore::Acknowledge(const QString& path)
+{
+    std::optional<FiringRecord> record = Load(path);
+    if (!record || !record->noticeOpen)
+        return false;
+    record->noticeOpen = false;
+    return WriteWhole(*record, path);
+}
+
+bool FiringRecordStore::SetResult(const QString& path, FiringRecord::Result result)
+{
+    std::optional<FiringRecord> record = Load(path);
+    if (!record || record->result == FiringRecord::Result::Open)
+        return false;
+    record->result = result;
+    return WriteWhole(*record, path);
+}
+
+void FiringRecordStore::Prune()
+{
+    const QDir dir(folder);
+    const QStringList files = Files(); // newest first
+    qint64 total = 0;
+    bool over = false;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = dir.filePath(files.at(i));
+        const qint64 size = QFileInfo(path).size();
+        if (open && path == current.path) {
+            total += size;
+            continue;
+        }
+        over = over || i >= kMaxRecords || total + size > kMaxBytes;
+        if (over) {
+            if (QFile::remove(path))
+                qInfo().noquote() << QStringLiteral("firing record removed, oldest beyond the bounds: ") + path;
+            continue;
+        }
+        total += size;
+    }
+}
+
+} // namespace Programs
+} // namespace fenra
