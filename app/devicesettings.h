@@ -46,6 +46,8 @@ public:
     // Written by a new program on trial once it is healthy (HealthMark); the
     // start script keeps the new program only then.
     static QString healthMarkFile();       // /home/pi/Downloads/update_healthy
+    // One of the panel's own fonts, as scripts/install-fonts puts it.
+    static QString panelFontFile();        // /usr/local/share/fonts/furnacepanel/Montserrat-Regular.ttf
     // Environment variable in which the start script hands a new program the
     // stamp of its trial.
     static constexpr const char* trialVariable = "FURNACEPANEL_TRIAL";

@@ -1,5 +1,10 @@
 #include "housestyle.h"
 
+#include "devicesettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QIcon>
@@ -48,6 +53,61 @@ QFont baseFont() { return makeFont(kFontRobotoCondensed, 18, true); }
 QFont displayFont() { return makeFont(kFontSourceSansSemibold, 14, true); }
 QFont listRowFont() { return makeFont(kFontSourceSansLight, 16, false); }
 QFont testNameFont() { return makeFont(kFontSourceSans, 16, false); }
+
+namespace {
+
+QString& currentScriptFont()
+{
+    static QString family;
+    return family;
+}
+
+// The framework keeps the fonts it has loaded, with the fallbacks they had then,
+// for as long as a widget uses them. Adding and removing a font is its public way
+// to drop them all; the widgets then get fresh fonts through their windows.
+void reloadFonts()
+{
+    QFile file(DeviceSettings::panelFontFile());
+    if (file.open(QIODevice::ReadOnly)) {
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        const QFont font = window->font();
+        const bool ownFont = window->testAttribute(Qt::WA_SetFont);
+        QFont other(font);
+        other.setHintingPreference(font.hintingPreference() == QFont::PreferNoHinting ? QFont::PreferDefaultHinting
+                                                                                      : QFont::PreferNoHinting);
+        window->setFont(other);
+        window->setFont(ownFont ? font : QFont());
+    }
+}
+
+} // namespace
+
+void useScriptFont(const QString& family)
+{
+    if (family == currentScriptFont())
+        return;
+    currentScriptFont() = family;
+    const char* const panelFamilies[] = {kFontMontserrat,  kFontMontserratMedium,  "Montserrat SemiBold",
+                                         kFontRobotoCondensed, kFontSourceSans, kFontSourceSansSemibold,
+                                         kFontSourceSansLight};
+    QStringList families;
+    for (const char* name : panelFamilies)
+        families << QString::fromLatin1(name);
+    families << QGuiApplication::font().family();
+    for (const QString& name : qAsConst(families)) {
+        QFont::removeSubstitutions(name);
+        if (!family.isEmpty())
+            QFont::insertSubstitution(name, family);
+    }
+    reloadFonts();
+}
+
+QString scriptFont() { return currentScriptFont(); }
 
 namespace {
 
