@@ -165,7 +165,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>O programa será excluído definitivamente!</translation>
+        <translation>Os dados não salvos serão perdidos!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/AAAA)</translation>
+        <translation>(DD.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/AAAA)</translation>
+        <translation>(DD.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -341,7 +341,7 @@ de entrada e reinicie o processo.</translation>
         <location line="+1"/>
         <location line="+1"/>
         <source>Service</source>
-        <translation>Assistência técnica</translation>
+        <translation>Serviço</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -360,7 +360,7 @@ de entrada e reinicie o processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -402,7 +402,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Pen drive detectado</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + série:</translation>
     </message>
@@ -515,7 +515,7 @@ de entrada e reinicie o processo.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ de entrada e reinicie o processo.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>PIN de serviço:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>Licença</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
         <translation>Novo programa</translation>
     </message>
@@ -567,7 +567,7 @@ de entrada e reinicie o processo.</translation>
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + série:</translation>
     </message>
@@ -614,7 +614,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location line="+1"/>
         <source>Service</source>
-        <translation>Assistência técnica</translation>
+        <translation>Serviço</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -632,12 +632,13 @@ de entrada e reinicie o processo.</translation>
         <translation>Programas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>Programas de serviço</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Opções de filtro</translation>
@@ -679,12 +680,13 @@ de entrada e reinicie o processo.</translation>
         <translation>Teste do sistema</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>Meus programas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Programas fixos</translation>
     </message>
@@ -699,7 +701,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Apagar erros</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir teste</translation>
     </message>
@@ -719,39 +721,49 @@ de entrada e reinicie o processo.</translation>
         <translation>Sistema de resfriamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>Tempo restante: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Encerrado sem resultado</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>Pré-secagem</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>Resfriamento</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>Resfriando até o segmento %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>Aquecendo até o segmento %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>Patamar do segmento %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>Início programado:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Idioma ativo: %1</translation>
     </message>
 </context>
 <context>

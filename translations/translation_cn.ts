@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>程序将被永久删除！</translation>
+        <translation>未保存的输入将丢失！</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -341,7 +341,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+1"/>
         <source>Service</source>
-        <translation>维护服务</translation>
+        <translation>服务</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>语言</translation>
     </message>
@@ -382,7 +382,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>维护程序</translation>
+        <translation>服务程序</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>检测到U盘</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>服务PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
         <translation>新建程序</translation>
     </message>
@@ -567,7 +567,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
     </message>
@@ -614,7 +614,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Service</source>
-        <translation>维护服务</translation>
+        <translation>服务</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>程序</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
-        <translation>维护程序</translation>
+        <translation>服务程序</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>筛选选项</translation>
@@ -679,12 +680,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>系统测试</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>我的程序</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>固定程序</translation>
     </message>
@@ -699,7 +701,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>清除错误</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>重新测试</translation>
     </message>
@@ -719,39 +721,49 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却系统</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>剩余时间：%1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>已结束，无结果</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>预干燥</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>冷却</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>降温至第 %1 段</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>升温至第 %1 段</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>第 %1 段保温</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>预约启动：</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>当前语言：%1</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>¡El programa se borrará definitivamente!</translation>
+        <translation>¡Los datos no guardados se perderán!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/AAAA)</translation>
+        <translation>(DD.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/AAAA)</translation>
+        <translation>(DD.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -360,7 +360,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -402,7 +402,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Memoria USB detectada</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -453,7 +453,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme laden</source>
-        <translation>Cargar mis progr.</translation>
+        <translation>Cargar mis programas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -465,7 +465,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme sichern</source>
-        <translation>Guardar mis progr.</translation>
+        <translation>Guardar mis programas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -515,7 +515,7 @@ de entrada y reinicie el proceso.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ de entrada y reinicie el proceso.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>PIN de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>
@@ -567,7 +567,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -609,7 +609,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+1"/>
         <source>Programmoptionen</source>
-        <translation>Opciones de prog.</translation>
+        <translation>Opciones programa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -632,12 +632,13 @@ de entrada y reinicie el proceso.</translation>
         <translation>Programas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>Programas de servicio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Opciones filtro</translation>
@@ -679,12 +680,13 @@ de entrada y reinicie el proceso.</translation>
         <translation>Test del sistema</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>Mis programas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Programas fijos</translation>
     </message>
@@ -699,7 +701,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Borrar errores</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir test</translation>
     </message>
@@ -719,39 +721,49 @@ de entrada y reinicie el proceso.</translation>
         <translation>Sistema de refrigeración</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>Tiempo restante: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Finalizado sin resultado</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>Presecado</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>Enfriamiento</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>Enfriando al segmento %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>Calentando al segmento %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
-        <translation>Mantenimiento segmento %1</translation>
+        <translation>Permanencia segmento %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>Inicio diferido:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Idioma activo: %1</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation>Argon ou zircone ?</translation>
+        <translation>Argon ou zircone ?</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -63,7 +63,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation>La liste des erreurs sera définitivement supprimée !</translation>
+        <translation>La liste des erreurs sera définitivement supprimée !</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>Le programme sera définitivement supprimé !</translation>
+        <translation>Le programme sera définitivement supprimé !</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation>Le programme sera écrasé !</translation>
+        <translation>Le programme sera écrasé !</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>Le programme sera définitivement supprimé !</translation>
+        <translation>Les données non enregistrées seront perdues !</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>L&apos;appareil va être réinitialisé aux réglages d&apos;usine !</translation>
+        <translation>L&apos;appareil va être réinitialisé aux réglages d&apos;usine !</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation>Le processus va être interrompu !</translation>
+        <translation>Le processus va être interrompu !</translation>
     </message>
 </context>
 <context>
@@ -217,17 +217,17 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+38"/>
         <source>Datum:</source>
-        <translation>Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(JJ/MM/AAAA)</translation>
+        <translation>(JJ.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>Uhrzeit:</source>
-        <translation>Heure :</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -263,17 +263,17 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+38"/>
         <source>Datum:</source>
-        <translation>Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(JJ/MM/AAAA)</translation>
+        <translation>(JJ.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>Uhrzeit:</source>
-        <translation>Heure :</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -296,7 +296,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+3"/>
         <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
-        <translation>Le programme n&apos;a pas été enregistré : ce nom est déjà utilisé.</translation>
+        <translation>Le programme n&apos;a pas été enregistré : ce nom est déjà utilisé.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -360,7 +360,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>Langue</translation>
     </message>
@@ -402,34 +402,34 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Clé USB détectée</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
-        <translation>Type + série :</translation>
+        <translation>Type + série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seriennummer:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>Version matérielle :</translation>
+        <translation>Version matérielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Softwareversion:</source>
-        <translation>Version logicielle :</translation>
+        <translation>Version logicielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Heures de service :</translation>
+        <translation>Heures de service :</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
         <source>Firmware Aktualisierung</source>
-        <translation>MàJ du firmware</translation>
+        <translation>Mise à jour firmware</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -441,7 +441,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+1"/>
         <source>Konfiguration aktualisieren</source>
-        <translation>MàJ de la config.</translation>
+        <translation>Mise à jour config.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,7 +453,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme laden</source>
-        <translation>Charger mes progr.</translation>
+        <translation>Charger mes programmes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -465,7 +465,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme sichern</source>
-        <translation>Sauver mes progr.</translation>
+        <translation>Sauver mes programmes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -515,7 +515,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,22 +526,22 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
-        <translation>PIN service :</translation>
+        <translation>PIN service :</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
-        <translation>Nouveau progr.</translation>
+        <translation>Nouveau programme</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -557,43 +557,43 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+252"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
-        <translation>Supprimer progr.</translation>
+        <translation>Supprimer programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
-        <translation>Modifier progr.</translation>
+        <translation>Modifier programme</translation>
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
-        <translation>Type + série :</translation>
+        <translation>Type + série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Seriennummer:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>Version matérielle :</translation>
+        <translation>Version matérielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Softwareversion:</source>
-        <translation>Version logicielle :</translation>
+        <translation>Version logicielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Heures de service :</translation>
+        <translation>Heures de service :</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -632,12 +632,13 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Programmes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>Programmes service</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Options filtre</translation>
@@ -679,12 +680,13 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Test système</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>Mes programmes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Programmes fixes</translation>
     </message>
@@ -699,7 +701,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Effacer erreurs</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>Refaire le test</translation>
     </message>
@@ -719,39 +721,49 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Système de refroidissement</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Terminé sans résultat</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>Pré-séchage</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>Refroidissement</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>Refroidissement vers le segment %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>Chauffe vers le segment %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>Maintien segment %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>Départ différé :</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Langue active : %1</translation>
     </message>
 </context>
 <context>

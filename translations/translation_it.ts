@@ -165,7 +165,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>Il programma verrà eliminato definitivamente!</translation>
+        <translation>I dati non salvati andranno persi!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(GG/MM/AAAA)</translation>
+        <translation>(GG.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(GG/MM/AAAA)</translation>
+        <translation>(GG.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -291,7 +291,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location filename="../programs/new_program.cpp" line="+24"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
-        <translation>I programmi fissi e di servizio non possono essere sovrascritti. Scegliere un altro nome.</translation>
+        <translation>I programmi fissi e di assistenza non possono essere sovrascritti. Scegliere un altro nome.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -360,7 +360,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>Lingua</translation>
     </message>
@@ -402,7 +402,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Chiavetta USB rilevata</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -515,7 +515,7 @@ in ingresso e riavviare il processo.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ in ingresso e riavviare il processo.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>PIN assistenza:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>Licenza</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
         <translation>Nuovo programma</translation>
     </message>
@@ -567,7 +567,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -632,12 +632,13 @@ in ingresso e riavviare il processo.</translation>
         <translation>Programmi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>Programmi assistenza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Opzioni filtro</translation>
@@ -679,12 +680,13 @@ in ingresso e riavviare il processo.</translation>
         <translation>Test di sistema</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>I miei programmi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Programmi fissi</translation>
     </message>
@@ -699,7 +701,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Cancella errori</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>Ripeti test</translation>
     </message>
@@ -719,39 +721,49 @@ in ingresso e riavviare il processo.</translation>
         <translation>Sistema di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>Tempo residuo: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Terminato senza risultato</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>Pre-essiccazione</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>Raffreddamento</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>Raffreddamento al segmento %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>Riscaldamento al segmento %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>Mantenimento segmento %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>Avvio ritardato:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Lingua attiva: %1</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>プログラムは完全に削除されます！</translation>
+        <translation>保存されていない入力は失われます！</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>装置は工場出荷時の設定にリセットされます！</translation>
+        <translation>工場出荷時の設定にリセットします！</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>言語</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USBメモリを検出</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
-        <translation>サービスPIN:</translation>
+        <translation>サービスPIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
         <translation>新規プログラム</translation>
     </message>
@@ -567,7 +567,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>プログラム</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>サービスプログラム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>フィルター設定</translation>
@@ -679,12 +680,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>システムテスト</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>マイプログラム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>固定プログラム</translation>
     </message>
@@ -699,7 +701,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>エラーを消去</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>テストを再実行</translation>
     </message>
@@ -719,39 +721,49 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却システム</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
-        <translation>残り時間: %1</translation>
+        <translation>残り時間：%1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>結果なしで終了</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>予備乾燥</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>冷却中</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>セグメント %1 へ冷却中</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>セグメント %1 へ昇温中</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>セグメント %1 保持中</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>予約開始：</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>現在の言語：%1</translation>
     </message>
 </context>
 <context>

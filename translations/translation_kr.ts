@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>프로그램이 영구적으로 삭제됩니다!</translation>
+        <translation>저장하지 않은 입력 내용이 사라집니다!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(일/월/년)</translation>
+        <translation>(일.월.년)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(일/월/년)</translation>
+        <translation>(일.월.년)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+171"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+194"/>
         <source>Sprache</source>
         <translation>언어</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USB 메모리 감지됨</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-81"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Typ + Baureihe:</source>
         <translation>유형 + 시리즈:</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1059"/>
+        <location line="+1081"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>서비스 PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+65"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+67"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-91"/>
         <source>Lizenz</source>
         <translation>라이선스</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+77"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+140"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+185"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
         <translation>새 프로그램</translation>
     </message>
@@ -567,7 +567,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="-289"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-42"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-48"/>
         <source>Typ + Baureihe:</source>
         <translation>유형 + 시리즈:</translation>
     </message>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>프로그램</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>서비스 프로그램</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>필터 옵션</translation>
@@ -679,12 +680,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>시스템 테스트</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+12"/>
         <source>Meine Programme</source>
         <translation>내 프로그램</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>고정 프로그램</translation>
     </message>
@@ -699,7 +701,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>오류 삭제</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+53"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+54"/>
         <source>Systemtest wiederholen</source>
         <translation>테스트 재실행</translation>
     </message>
@@ -719,39 +721,49 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>냉각 시스템</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+84"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
         <source>Restzeit: %1</source>
         <translation>남은 시간: %1</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>결과 없이 종료됨</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Vortrocknen</source>
         <translation>예비 건조</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Abkühlen</source>
         <translation>냉각</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Abkühlen auf Segment %1</source>
         <translation>세그먼트 %1까지 냉각</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Aufheizen auf Segment %1</source>
         <translation>세그먼트 %1까지 가열</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Halten Segment %1</source>
         <translation>세그먼트 %1 유지</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+147"/>
+        <source>Autostart:</source>
+        <translation>예약 시작:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>현재 언어: %1</translation>
     </message>
 </context>
 <context>
