@@ -165,7 +165,7 @@ pressure and restart the process.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>The programme will be deleted permanently!</translation>
+        <translation>Unsaved input will be lost!</translation>
     </message>
 </context>
 <context>

@@ -541,7 +541,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+210"/>
         <source>Neues Programm</source>
-        <translation>Nouveau programme</translation>
+        <translation>Nouveau progr.</translation>
     </message>
     <message>
         <location line="+43"/>

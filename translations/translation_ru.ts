@@ -382,7 +382,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>Сервисные программы</translation>
+        <translation>Сервис-программы</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -624,7 +624,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Tür öffnen/schließen</source>
-        <translation>Открыть/закрыть дверь</translation>
+        <translation>Открыть/закр. дверь</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -635,7 +635,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location filename="../mainwindow/mainwindow_lists.cpp" line="-129"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
-        <translation>Сервисные программы</translation>
+        <translation>Сервис-программы</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>

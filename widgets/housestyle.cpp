@@ -73,15 +73,24 @@ void reloadFonts()
         if (id >= 0)
             QFontDatabase::removeApplicationFont(id);
     }
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        const QFont font = window->font();
-        const bool ownFont = window->testAttribute(Qt::WA_SetFont);
-        QFont other(font);
-        other.setHintingPreference(font.hintingPreference() == QFont::PreferNoHinting ? QFont::PreferDefaultHinting
-                                                                                      : QFont::PreferNoHinting);
-        window->setFont(other);
-        window->setFont(ownFont ? font : QFont());
+    // A widget keeps the font it holds until its font changes: each gets a new
+    // one (changed there and back) in place of the one holding the old fallback.
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) && !widget->isWindow())
+            continue;
+        const bool ownFont = widget->testAttribute(Qt::WA_SetFont);
+        QFont font = widget->font();
+        const QFont::HintingPreference hinting = font.hintingPreference();
+        font.setHintingPreference(hinting == QFont::PreferNoHinting ? QFont::PreferDefaultHinting
+                                                                    : QFont::PreferNoHinting);
+        widget->setFont(font);
+        if (ownFont) {
+            font.setHintingPreference(hinting);
+            widget->setFont(font);
+        } else {
+            widget->setFont(QFont());
+        }
     }
 }
 

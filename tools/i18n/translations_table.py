@@ -78,12 +78,12 @@ E("Meine Programme", en="My programs", uk="My programmes", es="Mis programas", f
 E("Feste Programme", en="Fixed programs", uk="Fixed programmes", es="Programas fijos",
   fr="Programmes fixes", it="Programmi fissi", br="Programas fixos", ru="Базовые программы",
   jp="固定プログラム", kr="고정 프로그램", cn="固定程序", tw="固定程式")
-E("Neues Programm", en="New program", uk="New programme", es="Nuevo programa", fr="Nouveau programme",
+E("Neues Programm", en="New program", uk="New programme", es="Nuevo programa", fr="Nouveau progr.",
   it="Nuovo programma", br="Novo programa", ru="Новая программа", jp="新規プログラム", kr="새 프로그램",
   cn="新建程序", tw="新增程式")
 E("Neues Programm", ctx=TITLES, fr="Nouveau programme")
 E("Service Programme", de="Serviceprogramme", en="Service programs", uk="Service programmes", es="Programas de servicio",
-  fr="Programmes service", it="Programmi assistenza", br="Programas de serviço", ru="Сервисные программы",
+  fr="Programmes service", it="Programmi assistenza", br="Programas de serviço", ru="Сервис-программы",
   jp="サービスプログラム", kr="서비스 프로그램", cn="服务程序", tw="服務程式")
 E("Filteroptionen", en="Filter options", es="Opciones filtro", fr="Options filtre",
   it="Opzioni filtro", br="Opções de filtro", ru="Опции фильтра", jp="フィルター設定",
@@ -129,7 +129,7 @@ E("QR Code erzeugen", de="QR-Code erzeugen", en="Create QR code", es="Generar c�
   it="Genera codice QR", br="Gerar código QR", ru="Создать QR-код", jp="QRコード作成", kr="QR 코드 생성",
   cn="生成二维码", tw="產生QR碼")
 E("Tür öffnen/schließen", en="Open/close door", es="Abrir/cerrar puerta", fr="Ouvrir/fermer porte",
-  it="Apri/chiudi porta", br="Abrir/fechar porta", ru="Открыть/закрыть дверь", jp="ドア開閉",
+  it="Apri/chiudi porta", br="Abrir/fechar porta", ru="Открыть/закр. дверь", jp="ドア開閉",
   kr="도어 열기/닫기", cn="开/关炉门", tw="開/關爐門")
 E("Hersteller", en="Manufacturer", es="Fabricante", fr="Fabricant", it="Produttore", br="Fabricante",
   ru="Производитель", jp="メーカー", kr="제조사", cn="制造商", tw="製造商")
@@ -373,7 +373,7 @@ E("Programm wird endgültig gelöscht!", en="The program will be deleted permane
 # The same German source asks before leaving the editor of a new program, where
 # only the input not yet saved is lost.
 E("Programm wird endgültig gelöscht!", ctx="PopupQuitProgram", de="Nicht gespeicherte Eingaben gehen verloren!",
-  en="Unsaved input will be lost!", es="¡Los datos no guardados se perderán!",
+  en="Unsaved input will be lost!", uk="Unsaved input will be lost!", es="¡Los datos no guardados se perderán!",
   fr="Les données non enregistrées seront perdues !", it="I dati non salvati andranno persi!",
   br="Os dados não salvos serão perdidos!", ru="Несохранённые данные будут потеряны!",
   jp="保存されていない入力は失われます！", kr="저장하지 않은 입력 내용이 사라집니다!",

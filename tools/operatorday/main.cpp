@@ -32,6 +32,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 
