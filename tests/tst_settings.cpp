@@ -388,6 +388,8 @@ void TestSettings::pageOnScreenRelabelled()
     auto* target = w->findChild<GlobalElements::Button*>(button);
     QVERIFY(target);
     start();
+    // German as the furnace sets it (its file may spell a text otherwise than the source).
+    w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"lang==deutsch"}));
     w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + QString::number(page)}));
     QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), page);
     const QString germanTitle = w->GetForm()->label_Name->text();

@@ -12,7 +12,7 @@
 // tells what reached the furnace, step by step. The run ends after --seconds
 // (default 180) even when the day is not over; the last line printed names OUT.
 #include "devicesettings.h"
-#include "displayelement.h"
+#include "displayelementicon.h"
 #include "logutils.h"
 #include "mainwindow.h"
 #include "operatorhands.h"
@@ -176,14 +176,14 @@ private:
             return fail(QStringLiteral("picture %1 %2").arg(shots.last(), wrong));
         return true;
     }
-    // The temperature the screen shows in the named display ("310°C" -> 310), or
-    // INT_MIN when it shows none.
-    int shownTemperature(const QString& display) const
+    // The temperature the process page shows ("310°C" -> 310), or INT_MIN when
+    // it shows none.
+    int shownTemperature() const
     {
-        auto* element = qobject_cast<fenra::GlobalElements::DisplayElement*>(hands.find(display));
-        if (!element)
+        const fenra::GlobalElements::DisplayElementIcon* display = w->GetForm()->widget_showProcessTemp;
+        if (!display->isVisible())
             return INT_MIN;
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(-?\\d+)\\s*°")).match(element->GetText());
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(-?\\d+)\\s*°")).match(display->GetText());
         return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
     }
     // The screen as the operator sees it: the window and any popup over it.
@@ -298,11 +298,12 @@ bool OperatorDay::run()
     // The door stays closed, so no warning comes or goes: what counts is the
     // temperature the page shows, against the door warning's 300 °C.
     const int doorWarning = 300;
-    const QString processTemp = QStringLiteral("widget_showProcessTemp");
-    if (!waitFor([&] { const int t = shownTemperature(processTemp); return t != INT_MIN && t < doorWarning; }, 90000))
-        return fail(QStringLiteral("the chamber did not cool below %1 °C").arg(doorWarning));
+    if (!waitFor([&] { const int t = shownTemperature(); return t != INT_MIN && t < doorWarning; }, 90000))
+        return fail(QStringLiteral("the chamber did not cool below %1 °C (the page shows %2)")
+                        .arg(doorWarning)
+                        .arg(w->GetForm()->widget_showProcessTemp->GetText()));
     if (!shotOf(QStringLiteral("page_processProg"), [&] {
-            const int t = shownTemperature(processTemp);
+            const int t = shownTemperature();
             return t != INT_MIN && t < doorWarning ? QString() : QStringLiteral("%1 °C").arg(t);
         }))
         return false;
