@@ -40,6 +40,10 @@ QString DeviceSettings::startScript() { return path(QStringLiteral("/home/pi/aut
 QString DeviceSettings::displayButtonScript() { return path(QStringLiteral("/home/pi/DispOn/dispOn.py")); }
 QString DeviceSettings::qrScript() { return path(QStringLiteral("/home/pi/Downloads/qrgen.py")); }
 QString DeviceSettings::updateKeyFile() { return path(QStringLiteral("/home/pi/update_public_key.pem")); }
+QString DeviceSettings::panelFontFile()
+{
+    return QStringLiteral("/usr/local/share/fonts/furnacepanel/Montserrat-Regular.ttf");
+}
 QString DeviceSettings::healthMarkFile() { return path(QStringLiteral("/home/pi/Downloads/update_healthy")); }
 QString DeviceSettings::updateAllowOlderFile()
 {

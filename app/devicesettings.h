@@ -51,6 +51,8 @@ public:
     static QString updateAllowOlderFile(); // /home/pi/Downloads/update_allow_older
     // One file per firing (FiringRecordStore).
     static QString recordsDir();           // /home/pi/records
+    // One of the panel's own fonts, as scripts/install-fonts puts it.
+    static QString panelFontFile();        // /usr/local/share/fonts/furnacepanel/Montserrat-Regular.ttf
     // Environment variable in which the start script hands a new program the
     // stamp of its trial.
     static constexpr const char* trialVariable = "FURNACEPANEL_TRIAL";

@@ -361,6 +361,7 @@ private:
     void RetranslateForm();
     void SetDeviceDataCaptions();
     void RetextCurrentPage();
+    void ShowActiveLanguage();
 
     bool unitFahrenheit = false;
     QString currentLanguage;

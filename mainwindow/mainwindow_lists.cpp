@@ -36,13 +36,34 @@ void appendToList(QLayout* layout, QWidget* widget)
         layout->addWidget(widget);
 }
 
-QString label(const GlobalElements::Button* button) { return button->text().mid(2); }
+// A filter button stands for the value it filters by (a manufacturer or a
+// material of the programs), which is not always the text it shows.
+constexpr const char* kFilterValue = "filterValue";
+
+QString label(const GlobalElements::Button* button)
+{
+    const QVariant value = button->property(kFilterValue);
+    return value.isValid() ? value.toString() : button->text().mid(2);
+}
+
+// The operator's own programs and the service programs carry internal
+// manufacturer names; their filter buttons show the words of the menus.
+QString shownFilterValue(const QString& value)
+{
+    if (value == QLatin1String("user"))
+        return Mainwindow::MainWindow::tr("Meine Programme");
+    if (value == QLatin1String("service"))
+        return Mainwindow::MainWindow::tr("Service Programme");
+    return value;
+}
 
 // Adds a checkable button to a filter list for each value of `field` among the
 // programs that no button of the list shows yet.
 void addFilterButtons(const QList<Program*>& programs, QString (Program::*field)() const,
                       QList<GlobalElements::Button*>& buttons, QLayout* layout)
 {
+    for (GlobalElements::Button* b : qAsConst(buttons))
+        b->SetText(shownFilterValue(label(b)));
     for (const Program* p : programs) {
         const QString value = (p->*field)();
         bool known = false;
@@ -51,7 +72,8 @@ void addFilterButtons(const QList<Program*>& programs, QString (Program::*field)
         if (known)
             continue;
         auto* button = new GlobalElements::Button();
-        button->SetText(value);
+        button->setProperty(kFilterValue, value);
+        button->SetText(shownFilterValue(value));
         button->SetCheckable(true);
         button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         appendToList(layout, button);

@@ -179,9 +179,10 @@ void MainWindow::BuildTimerInfo()
     const QString date = fields.value(0);
     const QString time = fields.value(1);
     const QString six(6, QLatin1Char(' '));
-    const QString text = QStringLiteral("      Autostart: ") + QLatin1Char('\n') + six + time.left(2) + QLatin1Char(':')
-                         + time.mid(2, 2) + QLatin1Char('\n') + six + date.mid(6, 2) + QLatin1Char('/') + date.mid(4, 2)
-                         + QLatin1Char('/') + date.left(4);
+    // The date reads as on the date and time page (DD.MM.YYYY).
+    const QString text = six + tr("Autostart:") + QLatin1Char(' ') + QLatin1Char('\n') + six + time.left(2)
+                         + QLatin1Char(':') + time.mid(2, 2) + QLatin1Char('\n') + six + date.mid(6, 2)
+                         + QLatin1Char('.') + date.mid(4, 2) + QLatin1Char('.') + date.left(4);
     auto* info = new QPlainTextEdit();
     info->setPlainText(text);
     info->setReadOnly(true);

@@ -4,6 +4,7 @@
 
 #include "button.h"
 #include "devicesettings.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "new_program.h"
@@ -44,27 +45,31 @@ constexpr const char* kTitleContext = "fenra::MainWindow::MainWindow";
 // The label is the native name on the button; it is never translated. The word is
 // what the furnace and the panel exchange with "lang==". A word from the furnace
 // chooses a file only through this table.
+// The language page offers six of them; the others the furnace can still set.
+// Chinese, Japanese and Korean are drawn with the font of their own script.
 struct Language
 {
     const char* label;
     const char* word;
     const char* file;
+    bool offered;
+    const char* scriptFont;
 };
 
 // "Pусский" starts with a Latin capital P; the same text is set and compared.
 const Language kLanguages[] = {
-    {"Deutsch", "deutsch", "translation_de.qm"},
-    {"English US", "englischUS", "translation_en_US.qm"},
-    {"English UK", "englischUK", "translation_en_UK.qm"},
-    {"Español", "spanisch", "translation_es.qm"},
-    {"Français", "franzoesisch", "translation_fr.qm"},
-    {"Italiano", "italienisch", "translation_it.qm"},
-    {"日本の", "japanisch", "translation_jp.qm"},
-    {"한국의", "koreanisch", "translation_kr.qm"},
-    {"Português", "portugisisch", "translation_br.qm"},
-    {"Pусский", "russisch", "translation_ru.qm"},
-    {"中國", "chinesisch", "translation_cn.qm"},
-    {"台灣", "taiwanesisch", "translation_tw.qm"},
+    {"Deutsch", "deutsch", "translation_de.qm", true, ""},
+    {"English US", "englischUS", "translation_en_US.qm", true, ""},
+    {"English UK", "englischUK", "translation_en_UK.qm", false, ""},
+    {"Español", "spanisch", "translation_es.qm", true, ""},
+    {"Français", "franzoesisch", "translation_fr.qm", true, ""},
+    {"Italiano", "italienisch", "translation_it.qm", true, ""},
+    {"日本語", "japanisch", "translation_jp.qm", false, "Noto Sans CJK JP"},
+    {"한국어", "koreanisch", "translation_kr.qm", false, "Noto Sans CJK KR"},
+    {"Português", "portugisisch", "translation_br.qm", true, ""},
+    {"Pусский", "russisch", "translation_ru.qm", false, ""},
+    {"简体中文", "chinesisch", "translation_cn.qm", false, "Noto Sans CJK SC"},
+    {"繁體中文", "taiwanesisch", "translation_tw.qm", false, "Noto Sans CJK TC"},
 };
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
 // Fallback for a word or label that is not in the table.
@@ -161,6 +166,7 @@ void MainWindow::PreparePageLanguageSelect()
         languageGroup->addButton(button->GetPushButtonObject());
     }
     languageGroup->setExclusive(true);
+    ShowActiveLanguage();
 }
 
 void MainWindow::PreparePageUnitSelect()
@@ -190,6 +196,21 @@ void MainWindow::SlotSetLanguage(const QString& word)
     // The word goes back to the furnace as it came, even one outside the table.
     ApplyLanguage(word, true);
     RetranslateForm();
+}
+
+// The language page shows six languages; when the furnace has set one of the
+// others, the page names it, since no button of the page is checked then.
+void MainWindow::ShowActiveLanguage()
+{
+    const QList<Button*> buttons = LanguageButtons();
+    int active = -1;
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons.at(i)->isChecked())
+            active = i;
+    const bool hidden = active >= 0 && !kLanguages[active].offered;
+    ui->label_activeLanguage->setVisible(hidden);
+    if (hidden)
+        ui->label_activeLanguage->setText(tr("Aktive Sprache: %1").arg(QString::fromUtf8(kLanguages[active].label)));
 }
 
 // A language button of the language page. Choosing the current language loads
@@ -223,6 +244,7 @@ void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
         GlobalElements::DeviceSettings::translationsDir() + QString::fromUtf8(kLanguages[index].file);
     if (!translator.load(path))
         return;
+    GlobalElements::HouseStyle::useScriptFont(QString::fromLatin1(kLanguages[index].scriptFont));
     QCoreApplication::installTranslator(&translator);
     RetextPopups();
     if (sendToFurnace)
@@ -284,14 +306,20 @@ void MainWindow::RetranslateForm()
     SetDeviceDataCaptions();
     ShowEndTimeNote(endTimeNote);
 
-    // A page with a fixed title shows it in the new language at once; the program
-    // pages and the editor keep what they show (a program's name).
+    // A page with a fixed title shows it in the new language at once, and so does
+    // the editor of a new program; the program pages and the editor of a stored
+    // program keep what they show (the program's name).
+    const QString title = TitleSource(currentPage);
     if (currentPage != P::page_NewProg) {
-        const QString title = TitleSource(currentPage);
         if (!title.isEmpty())
             ui->label_Name->setText(TranslatedTitle(title.toUtf8().constData()).toUpper());
+    } else if (newProgram->IsNewProgram() && !title.isEmpty()) {
+        const QString shown = ui->label_Name->text();
+        const QString translated = TranslatedTitle(title.toUtf8().constData());
+        ui->label_Name->setText(shown == shown.toUpper() ? translated.toUpper() : translated);
     }
     RetextCurrentPage();
+    ShowActiveLanguage();
 }
 
 // The buttons of the page on screen take the new language at once, not only at

@@ -198,7 +198,7 @@ void TestE2eOperatorFiring::delayedStartAndCancel()
         if (e->isVisible() && e->toPlainText().contains("Autostart"))
             info = e;
     QVERIFY(info);
-    QVERIFY2(info->toPlainText().contains(later + ":30") && info->toPlainText().contains("13/12/2026"),
+    QVERIFY2(info->toPlainText().contains(later + ":30") && info->toPlainText().contains("13.12.2026"),
              qPrintable(info->toPlainText()));
 
     QVERIFY(hands().tap("widget_playNewProg"));

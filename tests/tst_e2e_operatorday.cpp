@@ -90,7 +90,8 @@ void TestE2eOperatorDay::dayAtTheFurnace()
     int at = 0;
     for (const QString& expected : {QString("-> redost"), QString("-> hpstart==Speed 1550,15"), QString("-> hpstop"),
                                     QString("-> heatfile==[metainfo];name=Mein1;manufacturer=user;"),
-                                    QString("-> tofavorite==Mein1,true"), QString("-> lang==englischUS")}) {
+                                    QString("-> tofavorite==Mein1,true"), QString("-> hpstart==Mein1,0"),
+                                    QString("-> lang==englischUS")}) {
         const int found = summary.indexOf(expected, at);
         QVERIFY2(found >= 0, qPrintable(expected + "\n" + summary));
         at = found;

@@ -224,8 +224,11 @@ void TestLists::filters_data()
                                               << QStringList{"C"};
     QTest::newRow("own programs, other manufacturer") << QStringList{"Acme"} << QStringList() << int(P::page_MyProgs)
                                                       << QStringList();
-    QTest::newRow("service programs") << QStringList{"service"} << QStringList{"Zirkon"}
+    // The internal manufacturer names show as the menus' words.
+    QTest::newRow("service programs") << QStringList{"Service Programme"} << QStringList{"Zirkon"}
                                       << int(P::page_ServiceProgs) << QStringList{"S1"};
+    QTest::newRow("own programs") << QStringList{"Meine Programme"} << QStringList() << int(P::page_MyProgs)
+                                  << QStringList{"C", "B", "A"};
 }
 
 void TestLists::filters()
@@ -253,7 +256,8 @@ void TestLists::filterButtons()
     QLayout* materials = ui()->verticalLayout_displayMaterial;
     // One button per manufacturer and per material, in the order of the store.
     w->Statemachine(P::page_DisplayManufacturer);
-    QCOMPARE(labels(manufacturers), (QStringList{"user", "Acme", "Other", "service"}));
+    // The operator's own and the service programs show as the menus name them.
+    QCOMPARE(labels(manufacturers), (QStringList{"Meine Programme", "Acme", "Other", "Service Programme"}));
     choose(P::page_DisplayMaterial, materials, {"Argon"});
     QCOMPARE(labels(materials), (QStringList{"Zirkon", "Zirkon HT", "Argon*"}));
 
@@ -261,7 +265,7 @@ void TestLists::filterButtons()
     choose(P::page_DisplayManufacturer, manufacturers, {"Other"});
     add("N1", "Neu", "Zirkon");
     w->Statemachine(P::page_DisplayManufacturer);
-    QCOMPARE(labels(manufacturers), (QStringList{"Other*", "user", "Acme", "service", "Neu"}));
+    QCOMPARE(labels(manufacturers), (QStringList{"Other*", "Meine Programme", "Acme", "Service Programme", "Neu"}));
     w->Statemachine(P::page_DisplayMaterial);
     QCOMPARE(labels(materials), (QStringList{"Zirkon", "Zirkon HT", "Argon"}));
 

@@ -331,7 +331,8 @@ void TestProgramPages::delayedStart()
     // The information takes the place of the change and delete buttons.
     auto* info = qobject_cast<QPlainTextEdit*>(ui()->verticalLayout_33->itemAt(0)->widget());
     QVERIFY(info);
-    QCOMPARE(info->toPlainText(), QString("      Autostart: \n      07:30\n      31/01/2024"));
+    // The date reads as on the date and time page.
+    QCOMPARE(info->toPlainText(), QString("      Autostart: \n      07:30\n      31.01.2024"));
     QVERIFY(info->isReadOnly());
     QVERIFY(info->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(ui()->verticalLayout_33->spacing(), 0);

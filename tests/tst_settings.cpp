@@ -44,6 +44,8 @@ private Q_SLOTS:
     void languageFromFurnace();
     void sameLanguageTwiceFromFurnace();
     void languageButtons();
+    void languagesTheFurnaceSetsAreNamed();
+    void editorTitleFollowsTheLanguage();
     void missingTranslationFile();
     void runTimeTextsSurviveLanguageChange();
     void pageOnScreenRelabelled_data();
@@ -233,6 +235,65 @@ void TestSettings::languageButtons()
     QCOMPARE(f->label_Name->text(), QString::fromUtf8("UNITÉ DE TEMPÉRATURE"));
 }
 
+// The page offers six languages; when the furnace has set one of the others no
+// button is checked, and the page says in words which language is active. Every
+// language is named in its own words.
+void TestSettings::languagesTheFurnaceSetsAreNamed()
+{
+    auto* f = w->GetForm();
+    const QStringList names{"Deutsch", "English US", "English UK", "Español", "Français", "Italiano",
+                            QString::fromUtf8("日本語"), QString::fromUtf8("한국어"), QString::fromUtf8("Português"),
+                            QString::fromUtf8("Pусский"), QString::fromUtf8("简体中文"), QString::fromUtf8("繁體中文")};
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(langButtons().at(i)->text().trimmed(), names.at(i));
+
+    const struct
+    {
+        const char* word;
+        int button;
+        const char* said; // empty: the page says nothing
+    } cases[] = {
+        {"chinesisch", 10, "当前语言：简体中文"},
+        {"japanisch", 6, "現在の言語：日本語"},
+        {"russisch", 9, "Текущий язык: Pусский"},
+        {"englischUK", 2, "Active language: English UK"},
+        {"spanisch", 3, ""},
+        {"taiwanesisch", 11, "目前語言：繁體中文"},
+        {"deutsch", 0, ""},
+    };
+    w->Statemachine(P::page_LangSelect);
+    for (const auto& c : cases) {
+        w->SlotSetLanguage(c.word);
+        QCOMPARE(checkedLanguage(), c.button);
+        QCOMPARE(langButtons().at(c.button)->isHidden(), !QString(c.said).isEmpty());
+        QCOMPARE(f->label_activeLanguage->isHidden(), QString(c.said).isEmpty());
+        if (*c.said)
+            QCOMPARE(f->label_activeLanguage->text(), QString::fromUtf8(c.said));
+    }
+    // Chosen on the page, an offered language is checked there: nothing to say.
+    w->SlotSetLanguage("koreanisch");
+    QVERIFY(!f->label_activeLanguage->isHidden());
+    f->widget_Lang5->GetPushButtonObject()->click();
+    QVERIFY(f->label_activeLanguage->isHidden());
+}
+
+// The editor of a new program shows its title in the language just chosen, as
+// every other page does; the editor of a stored program keeps the program's name.
+void TestSettings::editorTitleFollowsTheLanguage()
+{
+    auto* f = w->GetForm();
+    start();
+    w->SlotSetLanguage("deutsch");
+    w->Statemachine(P::page_Progs);
+    f->widget_ProgsButtonNew->GetPushButtonObject()->click();
+    QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));
+    QCOMPARE(f->label_Name->text(), QString("NEUES PROGRAMM"));
+    w->SlotSetLanguage("franzoesisch");
+    QCOMPARE(f->label_Name->text(), QString("NOUVEAU PROGRAMME"));
+    w->SlotSetLanguage("spanisch");
+    QCOMPARE(f->label_Name->text(), QString("NUEVO PROGRAMA"));
+}
+
 void TestSettings::missingTranslationFile()
 {
     auto* f = w->GetForm();
@@ -328,6 +389,8 @@ void TestSettings::pageOnScreenRelabelled()
     auto* target = w->findChild<GlobalElements::Button*>(button);
     QVERIFY(target);
     start();
+    // German as the furnace sets it (its file may spell a text otherwise than the source).
+    w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"lang==deutsch"}));
     w->GetMessageHandler()->HandleMessage(testenv::furnaceMessage({"guistate==" + QString::number(page)}));
     QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), page);
     const QString germanTitle = w->GetForm()->label_Name->text();

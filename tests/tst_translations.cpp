@@ -1,16 +1,72 @@
 // The built translation files: one per language, each loads and translates the
 // page titles (looked up by their German source text) into its language, holds
 // every finished translation of its source file, and the texts of Japanese,
-// Korean and Chinese find a font that can draw them.
+// Korean and Chinese find a font that can draw them. On the running panel, what
+// a reader of each language would see at once: French signs that wrap alone,
+// Chinese drawn in Japanese letter forms, a text cut off by its button.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "button.h"
+#include "message_handler.h"
+#include "panelfixture.h"
 #include "testenv.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPushButton>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+using namespace fenra;
+using P = GlobalElements::Pageinterface;
+
+namespace {
+
+// The language words of the furnace, with the file each loads.
+const QList<QPair<QString, QString>> kWords = {
+    {"deutsch", "de"},      {"englischUS", "en_US"}, {"englischUK", "en_UK"}, {"spanisch", "es"},
+    {"franzoesisch", "fr"}, {"italienisch", "it"},   {"japanisch", "jp"},     {"koreanisch", "kr"},
+    {"portugisisch", "br"}, {"russisch", "ru"},      {"chinesisch", "cn"},    {"taiwanesisch", "tw"}};
+
+// The fonts that a text drawn with `font` takes its glyphs from.
+QStringList familiesDrawing(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (!families.contains(run.rawFont().familyName()))
+            families << run.rawFont().familyName();
+    return families;
+}
+
+// The main window as the panel builds it, with the built translation files in
+// its device tree and the furnace connected.
+struct LivePanel
+{
+    LivePanel()
+    {
+        const QString qmDir = testenv::binaryDir() + "/translations";
+        const QString target = fixture.devicePath("/home/pi/Downloads/translations/");
+        for (const QString& name : QDir(qmDir).entryList({"*.qm"}, QDir::Files))
+            QFile::copy(qmDir + "/" + name, target + name);
+        window.show();
+        emit window.GetMessageHandler()->SignalOvenConnected(P::page_DeviceData);
+    }
+    testenv::PanelFixture fixture;
+    Mainwindow::MainWindow window;
+};
+
+} // namespace
 
 class TestTranslations : public QObject
 {
@@ -22,6 +78,10 @@ private Q_SLOTS:
     void eachFileHoldsItsSourceFile();
     void asianTextsFindAFont_data();
     void asianTextsFindAFont();
+    void frenchSignsDoNotWrapAlone();
+    void leavingTheEditorHasItsOwnQuestion();
+    void eachScriptDrawnWithItsOwnFont();
+    void textsFitTheirButtons();
 };
 
 void TestTranslations::eachFileTranslatesTitles_data()
@@ -133,6 +193,119 @@ void TestTranslations::asianTextsFindAFont()
         for (quint32 glyph : run.glyphIndexes())
             QVERIFY2(glyph != 0, qPrintable(QString("%1 has no glyph for a letter of %2 (install the CJK fonts)")
                                                 .arg(run.rawFont().familyName(), text)));
+}
+
+// French sets a narrow no-break space before ! ? : and ; — a breaking one lets
+// the sign wrap onto a line of its own.
+void TestTranslations::frenchSignsDoNotWrapAlone()
+{
+    QFile ts(testenv::sourceDir() + "/translations/translation_fr.ts");
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    const QRegularExpression breaking(QStringLiteral("[ \\x{00a0}][!?:;]"));
+    QStringList problems;
+    int signs = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("translation"))
+            continue;
+        const QString text = xml.readElementText();
+        if (breaking.match(text).hasMatch())
+            problems << text;
+        signs += text.count(QChar(0x202f));
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY(signs > 10);
+}
+
+// The editor of a new program asks before its input is dropped; that loses no
+// stored program, so its question is not the deletion's.
+void TestTranslations::leavingTheEditorHasItsOwnQuestion()
+{
+    for (const auto& word : kWords) {
+        QTranslator translator;
+        QVERIFY(translator.load(testenv::binaryDir() + "/translations/translation_" + word.second + ".qm"));
+        const char* source = "Programm wird endgültig gelöscht!";
+        const QString quit = translator.translate("PopupQuitProgram", source);
+        const QString remove = translator.translate("PopupDeleteProgram", source);
+        QVERIFY2(!quit.isEmpty() && !remove.isEmpty() && quit != remove,
+                 qPrintable(word.second + ": " + quit + " / " + remove));
+    }
+}
+
+// One Han character has different forms in Simplified and Traditional Chinese,
+// Japanese and Korean: each language draws its letters with the font of its own
+// script, also after a change from another of them.
+void TestTranslations::eachScriptDrawnWithItsOwnFont()
+{
+    const QStringList installed = QFontDatabase().families();
+    const QList<QPair<QString, QString>> scripts = {{"chinesisch", "Noto Sans CJK SC"},
+                                                    {"japanisch", "Noto Sans CJK JP"},
+                                                    {"taiwanesisch", "Noto Sans CJK TC"},
+                                                    {"koreanisch", "Noto Sans CJK KR"},
+                                                    {"chinesisch", "Noto Sans CJK SC"}};
+    for (const auto& script : scripts)
+        if (!installed.contains(script.second))
+            QSKIP(qPrintable(script.second + " is not installed (scripts/install-fonts)"));
+
+    LivePanel panel;
+    auto* f = panel.window.GetForm();
+    panel.window.Statemachine(P::page_Settings);
+    QStringList problems;
+    for (const auto& script : scripts) {
+        panel.window.SlotSetLanguage(script.first);
+        QCoreApplication::processEvents();
+        // The title (Montserrat 20 bold) and a menu button (Montserrat 14), with
+        // the fonts the widgets on screen hold.
+        QPushButton* button = f->widget_SettingsButtonLangSelect->GetPushButtonObject();
+        const QList<QPair<QString, QFont>> shown = {{f->label_Name->text(), f->label_Name->font()},
+                                                    {button->text(), button->font()}};
+        for (const auto& text : shown) {
+            QStringList families = familiesDrawing(text.first, text.second);
+            families.removeAll(text.second.family());
+            if (families != QStringList{script.second})
+                problems << QStringLiteral("%1: \"%2\" drawn with %3").arg(script.first, text.first, families.join(", "));
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// Every text button and page title of every page has room for its text in every
+// language, measured with the font the widget draws it with.
+void TestTranslations::textsFitTheirButtons()
+{
+    LivePanel panel;
+    auto* f = panel.window.GetForm();
+    QStringList problems;
+    for (const auto& word : kWords) {
+        panel.window.SlotSetLanguage(word.first);
+        for (int page = P::page_DeviceData; page < P::page_None; ++page) {
+            if (page == P::page_ChangeProg || page == P::page_playProg || page == P::page_processProg)
+                continue; // they show a program's name, not a text of the panel
+            panel.window.Statemachine(P::en_pages(page));
+            QCoreApplication::processEvents();
+            QWidget* shownPage = f->stackedWidget->currentWidget();
+            const QString title = f->label_Name->text();
+            if (QFontMetrics(f->label_Name->font()).horizontalAdvance(title) > f->label_Name->width())
+                problems << QStringLiteral("%1 %2: title \"%3\"").arg(word.second, shownPage->objectName(), title);
+            for (GlobalElements::Button* b : shownPage->findChildren<GlobalElements::Button*>()) {
+                if (!b->isVisible())
+                    continue;
+                QPushButton* inner = b->GetPushButtonObject();
+                // 8 px of padding on either side keep the text off the rounded edges.
+                const int room = qMin(b->width(), inner->width()) - 16;
+                const int needed = QFontMetrics(inner->font()).horizontalAdvance(inner->text());
+                if (needed > room)
+                    problems << QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5")
+                                    .arg(word.second, b->objectName(), inner->text().trimmed())
+                                    .arg(needed)
+                                    .arg(room);
+            }
+        }
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>程序将被永久删除！</translation>
+        <translation>未保存的输入将丢失！</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -341,7 +341,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location line="+1"/>
         <source>Service</source>
-        <translation>维护服务</translation>
+        <translation>服务</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
         <source>Sprache</source>
         <translation>语言</translation>
     </message>
@@ -382,7 +382,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>维护程序</translation>
+        <translation>服务程序</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>检测到U盘</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1069"/>
+        <location line="+1091"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>服务PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
         <source>Neues Programm</source>
         <translation>新建程序</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>删除程序</translation>
@@ -566,8 +566,8 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>编辑程序</translation>
     </message>
     <message>
-        <location line="-293"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
+        <location line="-339"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
     </message>
@@ -614,7 +614,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Service</source>
-        <translation>维护服务</translation>
+        <translation>服务</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>程序</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-141"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
-        <translation>维护程序</translation>
+        <translation>服务程序</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>筛选选项</translation>
@@ -684,12 +685,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>允许降级</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
         <source>Meine Programme</source>
         <translation>我的程序</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>固定程序</translation>
     </message>
@@ -704,7 +706,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>清除错误</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
         <source>Systemtest wiederholen</source>
         <translation>重新测试</translation>
     </message>
@@ -724,17 +726,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却系统</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
         <source>Restzeit: %1</source>
         <translation>剩余时间：%1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>无结果结束</translation>
+        <translation>已结束，无结果</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Vortrocknen</source>
         <translation>预干燥</translation>
     </message>
@@ -759,7 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>第 %1 段保温</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <source>Autostart:</source>
+        <translation>预约启动：</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>预计结束时间（不含冷却）</translation>
     </message>
@@ -767,6 +774,117 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+3"/>
         <source>Geschätztes Ende, mit Abkühlzeit</source>
         <translation>预计结束时间（含冷却）</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <source>Brennprotokolle</source>
+        <translation>烧结记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Kurve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Verlauf</source>
+        <translation>走势</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
+        <translation>烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Schritt %1 von %2</source>
+        <translation>第 %1/%2 步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vergangen</source>
+        <translation>已用 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Halten noch %1</source>
+        <translation>保温剩余 %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>当前语言：%1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::RecordsView</name>
+    <message>
+        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <source>Abgeschlossen</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehlgeschlagen</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gestoppt</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Ergebnis</source>
+        <translation>无结果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbindung verloren</source>
+        <translation>连接中断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unterbrochen</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läuft</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+34"/>
+        <source>Brennprotokolle</source>
+        <translation>烧结记录</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ergebnis: %1</source>
+        <translation>结果：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>开始：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ende: %1</source>
+        <translation>结束：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauer: %1</source>
+        <translation>时长：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler: %1</source>
+        <translation>错误：%1</translation>
     </message>
 </context>
 <context>

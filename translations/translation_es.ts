@@ -165,7 +165,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>¡El programa se borrará definitivamente!</translation>
+        <translation>¡Los datos no guardados se perderán!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/AAAA)</translation>
+        <translation>(DD.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD/MM/AAAA)</translation>
+        <translation>(DD.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -360,7 +360,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -402,7 +402,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Memoria USB detectada</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -453,7 +453,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme laden</source>
-        <translation>Cargar mis progr.</translation>
+        <translation>Cargar mis programas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -465,7 +465,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme sichern</source>
-        <translation>Guardar mis progr.</translation>
+        <translation>Guardar mis programas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -515,7 +515,7 @@ de entrada y reinicie el proceso.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1069"/>
+        <location line="+1091"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ de entrada y reinicie el proceso.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>PIN de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>
@@ -554,7 +554,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Borrar programa</translation>
@@ -566,8 +566,8 @@ de entrada y reinicie el proceso.</translation>
         <translation>Editar programa</translation>
     </message>
     <message>
-        <location line="-293"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
+        <location line="-339"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -609,7 +609,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+1"/>
         <source>Programmoptionen</source>
-        <translation>Opciones de prog.</translation>
+        <translation>Opciones programa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -632,12 +632,13 @@ de entrada y reinicie el proceso.</translation>
         <translation>Programas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-141"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>Programas de servicio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Opciones filtro</translation>
@@ -684,12 +685,13 @@ de entrada y reinicie el proceso.</translation>
         <translation>Permitir downgrade</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
         <source>Meine Programme</source>
         <translation>Mis programas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Programas fijos</translation>
     </message>
@@ -704,7 +706,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Borrar errores</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir test</translation>
     </message>
@@ -724,17 +726,17 @@ de entrada y reinicie el proceso.</translation>
         <translation>Sistema de refrigeración</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
         <source>Restzeit: %1</source>
         <translation>Tiempo restante: %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>Terminado sin resultado</translation>
+        <translation>Finalizado sin resultado</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Vortrocknen</source>
         <translation>Presecado</translation>
     </message>
@@ -756,10 +758,20 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+2"/>
         <source>Halten Segment %1</source>
-        <translation>Mantenimiento segmento %1</translation>
+        <translation>Permanencia segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <source>Autostart:</source>
+        <translation>Inicio diferido:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Idioma activo: %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+91"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Fin estimado, sin enfriamiento</translation>
     </message>
@@ -767,6 +779,112 @@ de entrada y reinicie el proceso.</translation>
         <location line="+3"/>
         <source>Geschätztes Ende, mit Abkühlzeit</source>
         <translation>Fin estimado, con enfriamiento</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <source>Brennprotokolle</source>
+        <translation>Registros de cocción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Kurve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Verlauf</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
+        <translation>Cocción interrumpida: %1, el %2 a %3 en el segmento %4. Compruebe las restauraciones.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Schritt %1 von %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vergangen</source>
+        <translation>%1 transcurrido</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Halten noch %1</source>
+        <translation>Mantenimiento: quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::RecordsView</name>
+    <message>
+        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <source>Abgeschlossen</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehlgeschlagen</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gestoppt</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Ergebnis</source>
+        <translation>Sin resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbindung verloren</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unterbrochen</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läuft</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+34"/>
+        <source>Brennprotokolle</source>
+        <translation>Registros de cocción</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ergebnis: %1</source>
+        <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ende: %1</source>
+        <translation>Fin: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauer: %1</source>
+        <translation>Duración: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler: %1</source>
+        <translation>Errores: %1</translation>
     </message>
 </context>
 <context>

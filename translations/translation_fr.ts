@@ -19,7 +19,7 @@
     <message>
         <location line="+110"/>
         <source>Argon oder Zirkon?</source>
-        <translation>Argon ou zircone ?</translation>
+        <translation>Argon ou zircone ?</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -63,7 +63,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Fehlerliste wird endgültig gelöscht!</source>
-        <translation>La liste des erreurs sera définitivement supprimée !</translation>
+        <translation>La liste des erreurs sera définitivement supprimée !</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>Le programme sera définitivement supprimé !</translation>
+        <translation>Le programme sera définitivement supprimé !</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird überschrieben!</source>
-        <translation>Le programme sera écrasé !</translation>
+        <translation>Le programme sera écrasé !</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>Le programme sera définitivement supprimé !</translation>
+        <translation>Les données non enregistrées seront perdues !</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>L&apos;appareil va être réinitialisé aux réglages d&apos;usine !</translation>
+        <translation>L&apos;appareil va être réinitialisé aux réglages d&apos;usine !</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+110"/>
         <source>Prozess wird abgebrochen!</source>
-        <translation>Le processus va être interrompu !</translation>
+        <translation>Le processus va être interrompu !</translation>
     </message>
 </context>
 <context>
@@ -217,17 +217,17 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+38"/>
         <source>Datum:</source>
-        <translation>Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(JJ/MM/AAAA)</translation>
+        <translation>(JJ.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>Uhrzeit:</source>
-        <translation>Heure :</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -263,17 +263,17 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+38"/>
         <source>Datum:</source>
-        <translation>Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(JJ/MM/AAAA)</translation>
+        <translation>(JJ.MM.AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>Uhrzeit:</source>
-        <translation>Heure :</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -296,7 +296,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+3"/>
         <source>Das Programm wurde nicht gespeichert: dieser Name ist bereits vergeben.</source>
-        <translation>Le programme n&apos;a pas été enregistré : ce nom est déjà utilisé.</translation>
+        <translation>Le programme n&apos;a pas été enregistré : ce nom est déjà utilisé.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -360,7 +360,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
         <source>Sprache</source>
         <translation>Langue</translation>
     </message>
@@ -402,34 +402,34 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Clé USB détectée</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
         <source>Typ + Baureihe:</source>
-        <translation>Type + série :</translation>
+        <translation>Type + série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seriennummer:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>Version matérielle :</translation>
+        <translation>Version matérielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Softwareversion:</source>
-        <translation>Version logicielle :</translation>
+        <translation>Version logicielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Heures de service :</translation>
+        <translation>Heures de service :</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
         <source>Firmware Aktualisierung</source>
-        <translation>MàJ du firmware</translation>
+        <translation>Mise à jour firmware</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -441,7 +441,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+1"/>
         <source>Konfiguration aktualisieren</source>
-        <translation>MàJ de la config.</translation>
+        <translation>Mise à jour config.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,7 +453,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme laden</source>
-        <translation>Charger mes progr.</translation>
+        <translation>Charger mes programmes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -465,7 +465,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location line="+1"/>
         <source>Meine Programme sichern</source>
-        <translation>Sauver mes progr.</translation>
+        <translation>Sauver mes programmes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -515,7 +515,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1069"/>
+        <location line="+1091"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
-        <translation>PIN service :</translation>
+        <translation>PIN service :</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
         <source>Neues Programm</source>
         <translation>Nouveau progr.</translation>
     </message>
@@ -554,46 +554,46 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Matériau</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
-        <translation>Supprimer progr.</translation>
+        <translation>Supprimer programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
-        <translation>Modifier progr.</translation>
+        <translation>Modifier programme</translation>
     </message>
     <message>
-        <location line="-293"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
+        <location line="-339"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
-        <translation>Type + série :</translation>
+        <translation>Type + série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Seriennummer:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Hardwareversion:</source>
-        <translation>Version matérielle :</translation>
+        <translation>Version matérielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Softwareversion:</source>
-        <translation>Version logicielle :</translation>
+        <translation>Version logicielle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Betriebsstunden:</source>
-        <translation>Heures de service :</translation>
+        <translation>Heures de service :</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -632,12 +632,13 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Programmes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-141"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>Programmes service</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Options filtre</translation>
@@ -684,12 +685,13 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Autoriser downgrade</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
         <source>Meine Programme</source>
         <translation>Mes programmes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Programmes fixes</translation>
     </message>
@@ -704,7 +706,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Effacer erreurs</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
         <source>Systemtest wiederholen</source>
         <translation>Refaire le test</translation>
     </message>
@@ -724,17 +726,17 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Système de refroidissement</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
         <source>Restzeit: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Terminé sans résultat</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Vortrocknen</source>
         <translation>Pré-séchage</translation>
     </message>
@@ -759,7 +761,12 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Maintien segment %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <source>Autostart:</source>
+        <translation>Départ différé :</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Fin estimée, sans refroidissement</translation>
     </message>
@@ -767,6 +774,117 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+3"/>
         <source>Geschätztes Ende, mit Abkühlzeit</source>
         <translation>Fin estimée, avec refroidissement</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <source>Brennprotokolle</source>
+        <translation>Journaux de cuisson</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Verlauf</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
+        <translation>Cuisson interrompue : %1, le %2 à %3 au segment %4. Veuillez vérifier les restaurations.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Schritt %1 von %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vergangen</source>
+        <translation>%1 écoulé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Halten noch %1</source>
+        <translation>Maintien restant %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Langue active : %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::RecordsView</name>
+    <message>
+        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <source>Abgeschlossen</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehlgeschlagen</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gestoppt</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Ergebnis</source>
+        <translation>Sans résultat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbindung verloren</source>
+        <translation>Liaison perdue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unterbrochen</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läuft</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+34"/>
+        <source>Brennprotokolle</source>
+        <translation>Journaux de cuisson</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ergebnis: %1</source>
+        <translation>Résultat : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Début : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ende: %1</source>
+        <translation>Fin : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauer: %1</source>
+        <translation>Durée : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler: %1</source>
+        <translation>Erreurs : %1</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>プログラムは完全に削除されます！</translation>
+        <translation>保存されていない入力は失われます！</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Das Gerät wird auf Werkseinstellungen zurückgesetzt!</source>
-        <translation>装置は工場出荷時の設定にリセットされます！</translation>
+        <translation>工場出荷時の設定にリセットします！</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日/月/年)</translation>
+        <translation>(日.月.年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
         <source>Sprache</source>
         <translation>言語</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USBメモリを検出</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1069"/>
+        <location line="+1091"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
-        <translation>サービスPIN:</translation>
+        <translation>サービスPIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
         <source>Neues Programm</source>
         <translation>新規プログラム</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>プログラム削除</translation>
@@ -566,8 +566,8 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>プログラム編集</translation>
     </message>
     <message>
-        <location line="-293"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
+        <location line="-339"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>プログラム</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-141"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>サービスプログラム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>フィルター設定</translation>
@@ -684,12 +685,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>ダウングレード許可</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
         <source>Meine Programme</source>
         <translation>マイプログラム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>固定プログラム</translation>
     </message>
@@ -704,7 +706,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>エラーを消去</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
         <source>Systemtest wiederholen</source>
         <translation>テストを再実行</translation>
     </message>
@@ -724,17 +726,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却システム</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
         <source>Restzeit: %1</source>
-        <translation>残り時間: %1</translation>
+        <translation>残り時間：%1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>結果なしで終了</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Vortrocknen</source>
         <translation>予備乾燥</translation>
     </message>
@@ -759,7 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>セグメント %1 保持中</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <source>Autostart:</source>
+        <translation>予約開始：</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>終了予定（冷却時間を含まない）</translation>
     </message>
@@ -767,6 +774,117 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+3"/>
         <source>Geschätztes Ende, mit Abkühlzeit</source>
         <translation>終了予定（冷却時間を含む）</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <source>Brennprotokolle</source>
+        <translation>焼成記録</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Kurve</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Verlauf</source>
+        <translation>推移</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
+        <translation>焼成が中断されました: %1、%2、%3、セグメント %4。修復物を確認してください。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Schritt %1 von %2</source>
+        <translation>ステップ %1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vergangen</source>
+        <translation>経過 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Halten noch %1</source>
+        <translation>保持残り %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>現在の言語：%1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::RecordsView</name>
+    <message>
+        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <source>Abgeschlossen</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehlgeschlagen</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gestoppt</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Ergebnis</source>
+        <translation>結果なし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbindung verloren</source>
+        <translation>接続切断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unterbrochen</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läuft</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+34"/>
+        <source>Brennprotokolle</source>
+        <translation>焼成記録</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ergebnis: %1</source>
+        <translation>結果: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>開始: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ende: %1</source>
+        <translation>終了: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauer: %1</source>
+        <translation>所要時間: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler: %1</source>
+        <translation>エラー: %1</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>프로그램이 영구적으로 삭제됩니다!</translation>
+        <translation>저장하지 않은 입력 내용이 사라집니다!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(일/월/년)</translation>
+        <translation>(일.월.년)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(일/월/년)</translation>
+        <translation>(일.월.년)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
         <source>Sprache</source>
         <translation>언어</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USB 메모리 감지됨</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
         <source>Typ + Baureihe:</source>
         <translation>유형 + 시리즈:</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1069"/>
+        <location line="+1091"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>서비스 PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>라이선스</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
         <source>Neues Programm</source>
         <translation>새 프로그램</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>재료</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>프로그램 삭제</translation>
@@ -566,8 +566,8 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>프로그램 편집</translation>
     </message>
     <message>
-        <location line="-293"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
+        <location line="-339"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>유형 + 시리즈:</translation>
     </message>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>프로그램</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-141"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
         <translation>서비스 프로그램</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>필터 옵션</translation>
@@ -684,12 +685,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>다운그레이드 허용</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
         <source>Meine Programme</source>
         <translation>내 프로그램</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>고정 프로그램</translation>
     </message>
@@ -704,7 +706,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>오류 삭제</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
         <source>Systemtest wiederholen</source>
         <translation>테스트 재실행</translation>
     </message>
@@ -724,17 +726,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>냉각 시스템</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
         <source>Restzeit: %1</source>
         <translation>남은 시간: %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>결과 없이 종료</translation>
+        <translation>결과 없이 종료됨</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Vortrocknen</source>
         <translation>예비 건조</translation>
     </message>
@@ -759,7 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>세그먼트 %1 유지</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <source>Autostart:</source>
+        <translation>예약 시작:</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>예상 종료 (냉각 시간 제외)</translation>
     </message>
@@ -767,6 +774,117 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+3"/>
         <source>Geschätztes Ende, mit Abkühlzeit</source>
         <translation>예상 종료 (냉각 시간 포함)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <source>Brennprotokolle</source>
+        <translation>소성 기록</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Kurve</source>
+        <translation>곡선</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Verlauf</source>
+        <translation>추이</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
+        <translation>소성 중단: %1, %2, %3, 세그먼트 %4. 보철물을 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Schritt %1 von %2</source>
+        <translation>단계 %1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vergangen</source>
+        <translation>경과 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Halten noch %1</source>
+        <translation>유지 남은 시간 %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>현재 언어: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::RecordsView</name>
+    <message>
+        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <source>Abgeschlossen</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehlgeschlagen</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gestoppt</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Ergebnis</source>
+        <translation>결과 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbindung verloren</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unterbrochen</source>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läuft</source>
+        <translation>진행 중</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+34"/>
+        <source>Brennprotokolle</source>
+        <translation>소성 기록</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ergebnis: %1</source>
+        <translation>결과: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>시작: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ende: %1</source>
+        <translation>종료: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauer: %1</source>
+        <translation>소요 시간: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler: %1</source>
+        <translation>오류: %1</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+110"/>
         <source>Programm wird endgültig gelöscht!</source>
-        <translation>Программа будет удалена безвозвратно!</translation>
+        <translation>Несохранённые данные будут потеряны!</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(ДД/ММ/ГГГГ)</translation>
+        <translation>(ДД.ММ.ГГГГ)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -268,7 +268,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(ДД/ММ/ГГГГ)</translation>
+        <translation>(ДД.ММ.ГГГГ)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -291,7 +291,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../programs/new_program.cpp" line="+24"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
-        <translation>Фиксированные и сервисные программы нельзя перезаписать. Выберите другое имя.</translation>
+        <translation>Базовые и сервисные программы нельзя перезаписать. Выберите другое имя.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+173"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
         <source>Sprache</source>
         <translation>Язык</translation>
     </message>
@@ -382,7 +382,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+3"/>
         <source>Service Programme</source>
-        <translation>Сервисные программы</translation>
+        <translation>Сервис-программы</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Найден USB-накопитель</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-83"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
         <source>Typ + Baureihe:</source>
         <translation>Тип + серия:</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1069"/>
+        <location line="+1091"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -526,20 +526,20 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-758"/>
+        <location line="-780"/>
         <source>Service-PIN:</source>
         <translation>Сервисный PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+68"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
         <source>Lizenz</source>
         <translation>Лицензия</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+118"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+188"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
         <source>Neues Programm</source>
         <translation>Новая программа</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Материал</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+256"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Удалить программу</translation>
@@ -563,11 +563,11 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
-        <translation>Изменить прогр.</translation>
+        <translation>Изменить программу</translation>
     </message>
     <message>
-        <location line="-293"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-43"/>
+        <location line="-339"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Тип + серия:</translation>
     </message>
@@ -632,12 +632,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Программы</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-141"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+2"/>
         <source>Service Programme</source>
-        <translation>Сервисные программы</translation>
+        <translation>Сервис-программы</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <location line="+11"/>
         <source>Filteroptionen</source>
         <translation>Опции фильтра</translation>
@@ -666,7 +667,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="-5"/>
         <source>Werkseinstellungen</source>
-        <translation>Заводские настр.</translation>
+        <translation>Заводские настройки</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -684,12 +685,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Разрешить откат</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
         <source>Meine Programme</source>
         <translation>Мои программы</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+1"/>
         <source>Feste Programme</source>
         <translation>Базовые программы</translation>
     </message>
@@ -704,7 +706,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Удалить ошибки</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
         <source>Systemtest wiederholen</source>
         <translation>Повторить тест</translation>
     </message>
@@ -724,17 +726,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Система охлаждения</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+194"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
         <source>Restzeit: %1</source>
         <translation>Осталось: %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Ohne Ergebnis beendet</source>
-        <translation>Завершён без результата</translation>
+        <translation>Завершено без результата</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Vortrocknen</source>
         <translation>Предварительная сушка</translation>
     </message>
@@ -759,7 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Выдержка сегмента %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+237"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <source>Autostart:</source>
+        <translation>Отложенный старт:</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Расчётное окончание без охлаждения</translation>
     </message>
@@ -767,6 +774,117 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+3"/>
         <source>Geschätztes Ende, mit Abkühlzeit</source>
         <translation>Расчётное окончание с охлаждением</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <source>Brennprotokolle</source>
+        <translation>Журнал обжигов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Kurve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Verlauf</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
+        <translation>Обжиг прерван: %1, %2 при %3 в сегменте %4. Проверьте реставрации.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Schritt %1 von %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vergangen</source>
+        <translation>прошло %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Halten noch %1</source>
+        <translation>Выдержка ещё %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <source>Aktive Sprache: %1</source>
+        <translation>Текущий язык: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::RecordsView</name>
+    <message>
+        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <source>Abgeschlossen</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fehlgeschlagen</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gestoppt</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Ergebnis</source>
+        <translation>Без результата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbindung verloren</source>
+        <translation>Связь потеряна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unterbrochen</source>
+        <translation>Прерван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läuft</source>
+        <translation>Идёт</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+34"/>
+        <source>Brennprotokolle</source>
+        <translation>Журнал обжигов</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ergebnis: %1</source>
+        <translation>Результат: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ende: %1</source>
+        <translation>Конец: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauer: %1</source>
+        <translation>Длительность: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler: %1</source>
+        <translation>Ошибки: %1</translation>
     </message>
 </context>
 <context>

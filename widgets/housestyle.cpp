@@ -1,5 +1,10 @@
 #include "housestyle.h"
 
+#include "devicesettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QIcon>
@@ -48,6 +53,70 @@ QFont baseFont() { return makeFont(kFontRobotoCondensed, 18, true); }
 QFont displayFont() { return makeFont(kFontSourceSansSemibold, 14, true); }
 QFont listRowFont() { return makeFont(kFontSourceSansLight, 16, false); }
 QFont testNameFont() { return makeFont(kFontSourceSans, 16, false); }
+
+namespace {
+
+QString& currentScriptFont()
+{
+    static QString family;
+    return family;
+}
+
+// The framework keeps the fonts it has loaded, with the fallbacks they had then,
+// for as long as a widget uses them. Adding and removing a font is its public way
+// to drop them all; the widgets then get fresh fonts through their windows.
+void reloadFonts()
+{
+    QFile file(DeviceSettings::panelFontFile());
+    if (file.open(QIODevice::ReadOnly)) {
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    // A widget keeps the font it holds until its font changes: each gets a new
+    // one (changed there and back) in place of the one holding the old fallback.
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) && !widget->isWindow())
+            continue;
+        const bool ownFont = widget->testAttribute(Qt::WA_SetFont);
+        QFont font = widget->font();
+        const QFont::HintingPreference hinting = font.hintingPreference();
+        font.setHintingPreference(hinting == QFont::PreferNoHinting ? QFont::PreferDefaultHinting
+                                                                    : QFont::PreferNoHinting);
+        widget->setFont(font);
+        if (ownFont) {
+            font.setHintingPreference(hinting);
+            widget->setFont(font);
+        } else {
+            widget->setFont(QFont());
+        }
+    }
+}
+
+} // namespace
+
+void useScriptFont(const QString& family)
+{
+    if (family == currentScriptFont())
+        return;
+    currentScriptFont() = family;
+    const char* const panelFamilies[] = {kFontMontserrat,  kFontMontserratMedium,  "Montserrat SemiBold",
+                                         kFontRobotoCondensed, kFontSourceSans, kFontSourceSansSemibold,
+                                         kFontSourceSansLight};
+    QStringList families;
+    for (const char* name : panelFamilies)
+        families << QString::fromLatin1(name);
+    families << QGuiApplication::font().family();
+    for (const QString& name : qAsConst(families)) {
+        QFont::removeSubstitutions(name);
+        if (!family.isEmpty())
+            QFont::insertSubstitution(name, family);
+    }
+    reloadFonts();
+}
+
+QString scriptFont() { return currentScriptFont(); }
 
 namespace {
 

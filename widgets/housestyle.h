@@ -55,6 +55,14 @@ QFont displayFont();     // Source Sans Pro Semibold 14 bold
 QFont listRowFont();     // Source Sans Pro Light 16 normal
 QFont testNameFont();    // Source Sans Pro 16 normal
 
+// The fonts above have no Chinese, Japanese or Korean letters; those are drawn
+// with `family`, the font of the panel's language (one Han character has other
+// forms in Simplified and Traditional Chinese, Japanese and Korean), instead of
+// whatever font the system's locale prefers. An empty family leaves the choice
+// to the system again. Texts already on screen take the new font at once.
+void useScriptFont(const QString& family);
+QString scriptFont(); // the family last given, empty at start
+
 // A new standard shadow effect for the widget, owned by it until it is installed
 // (on that widget: the effect paints the widget it was made for).
 QGraphicsDropShadowEffect* makeStandardShadow(QWidget* widget);

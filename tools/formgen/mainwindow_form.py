@@ -240,6 +240,11 @@ pages.append(page("page_FixProgs", body))
 # The six languages offered on the page come first; the others (set only by the
 # furnace) follow, so the visible buttons stand without gaps.
 body = grid(["widget_Lang%d" % i for i in (1, 2, 4, 5, 6, 9, 3, 7, 8, 10, 11, 12)], 3, 85, 8, dx=215, dy=56, w=190, h=48)
+# Names the active language when the furnace has set one the page does not offer
+# (its text is set at run time).
+body += widget("QLabel", "label_activeLanguage", 85, 130, 620, 40,
+               font("Montserrat", 14) + prop_notr("styleSheet", "color: %s;" % TEXT)
+               + '<property name="alignment"><set>Qt::AlignCenter</set></property>')
 body += nav("Lang", fwd=True)
 pages.append(page("page_LangSelect", body))
 

@@ -26,6 +26,13 @@ _TABLE = {}
 TITLES = "fenra::MainWindow::MainWindow"
 
 
+def french_spacing(text):
+    """French sets a narrow no-break space (U+202F) before ! ? : and ;, so that the
+    sign never wraps onto a line of its own."""
+    import re
+    return re.sub(r"[ \u00a0](?=[!?:;])", "\u202f", text)
+
+
 def E(source, ctx=None, **texts):
     if ctx is not None and (None, source) in _TABLE:
         texts = dict(_TABLE[(None, source)], **texts)
@@ -35,6 +42,7 @@ def E(source, ctx=None, **texts):
         raise ValueError("entry %r: missing %s, unknown %s" % (source, missing, unknown))
     texts.setdefault("uk", texts["en"])
     texts.setdefault("de", source)
+    texts["fr"] = french_spacing(texts["fr"])
     texts = {k: v for k, v in texts.items() if k in _KEYS.values()}
     key = (ctx, source)
     if key in _TABLE:
@@ -54,14 +62,14 @@ E("Hauptmenü", en="Main menu", es="Menú principal", fr="Menu principal", it="M
   br="Menu principal", ru="Главное меню", jp="メインメニュー", kr="메인 메뉴", cn="主菜单", tw="主選單")
 E("Favoriten", en="Favorites", uk="Favourites", es="Favoritos", fr="Favoris", it="Preferiti",
   br="Favoritos", ru="Избранное", jp="お気に入り", kr="즐겨찾기", cn="收藏", tw="我的最愛")
-E("Programmoptionen", en="Program options", uk="Programme options", es="Opciones de prog.",
+E("Programmoptionen", en="Program options", uk="Programme options", es="Opciones programa",
   fr="Options programme", it="Opzioni programma", br="Opções de programa", ru="Опции программ",
   jp="プログラム設定", kr="프로그램 옵션", cn="程序选项", tw="程式選項")
 E("Programmoptionen", ctx=TITLES, es="Opciones de programa", ru="Параметры программ")
 E("Einstellungen", en="Settings", es="Ajustes", fr="Réglages", it="Impostazioni", br="Configurações",
   ru="Настройки", jp="設定", kr="설정", cn="设置", tw="設定")
-E("Service", en="Service", es="Servicio técnico", fr="Service", it="Assistenza", br="Assistência técnica",
-  ru="Сервис", jp="サービス", kr="서비스", cn="维护服务", tw="維護服務")
+E("Service", en="Service", es="Servicio técnico", fr="Service", it="Assistenza", br="Serviço",
+  ru="Сервис", jp="サービス", kr="서비스", cn="服务", tw="服務")
 E("Programme", en="Programs", uk="Programmes", es="Programas", fr="Programmes", it="Programmi",
   br="Programas", ru="Программы", jp="プログラム", kr="프로그램", cn="程序", tw="程式")
 E("Meine Programme", en="My programs", uk="My programmes", es="Mis programas", fr="Mes programmes",
@@ -74,9 +82,9 @@ E("Neues Programm", en="New program", uk="New programme", es="Nuevo programa", f
   it="Nuovo programma", br="Novo programa", ru="Новая программа", jp="新規プログラム", kr="새 프로그램",
   cn="新建程序", tw="新增程式")
 E("Neues Programm", ctx=TITLES, fr="Nouveau programme")
-E("Service Programme", en="Service programs", uk="Service programmes", es="Programas de servicio",
-  fr="Programmes service", it="Programmi assistenza", br="Programas de serviço", ru="Сервисные программы",
-  jp="サービスプログラム", kr="서비스 프로그램", cn="维护程序", tw="維護程式")
+E("Service Programme", de="Serviceprogramme", en="Service programs", uk="Service programmes", es="Programas de servicio",
+  fr="Programmes service", it="Programmi assistenza", br="Programas de serviço", ru="Сервис-программы",
+  jp="サービスプログラム", kr="서비스 프로그램", cn="服务程序", tw="服務程式")
 E("Filteroptionen", en="Filter options", es="Opciones filtro", fr="Options filtre",
   it="Opzioni filtro", br="Opções de filtro", ru="Опции фильтра", jp="フィルター設定",
   kr="필터 옵션", cn="筛选选项", tw="篩選選項")
@@ -98,7 +106,7 @@ E("Datum && Uhrzeit einstellen", en="Set date && time", es="Ajustar fecha y hora
 E("Gerätedaten", en="Device data", es="Datos del equipo", fr="Données appareil", it="Dati dispositivo",
   br="Dados do aparelho", ru="Данные прибора", jp="装置データ", kr="장치 정보", cn="设备信息", tw="設備資訊")
 E("Werkseinstellungen", en="Factory settings", es="Ajustes de fábrica", fr="Réglages d'usine",
-  it="Impost. di fabbrica", br="Config. de fábrica", ru="Заводские настр.", jp="工場出荷設定",
+  it="Impost. di fabbrica", br="Config. de fábrica", ru="Заводские настройки", jp="工場出荷設定",
   kr="공장 초기화", cn="恢复出厂设置", tw="恢復原廠設定")
 E("Fehler", en="Errors", es="Errores", fr="Erreurs", it="Errori", br="Erros", ru="Ошибки", jp="エラー",
   kr="오류", cn="错误", tw="錯誤")
@@ -112,12 +120,12 @@ E("Systemtest wiederholen", en="Repeat system test", es="Repetir test", fr="Refa
   cn="重新测试", tw="重新測試")
 E("Lizenz", en="License", uk="Licence", es="Licencia", fr="Licence", it="Licenza", br="Licença",
   ru="Лицензия", jp="ライセンス", kr="라이선스", cn="许可证", tw="授權條款")
-E("USB Stick erkannt", en="USB drive detected", uk="USB stick detected", es="Memoria USB detectada",
+E("USB Stick erkannt", de="USB-Stick erkannt", en="USB drive detected", uk="USB stick detected", es="Memoria USB detectada",
   fr="Clé USB détectée", it="Chiavetta USB rilevata", br="Pen drive detectado", ru="Найден USB-накопитель",
   jp="USBメモリを検出", kr="USB 메모리 감지됨", cn="检测到U盘", tw="偵測到USB隨身碟")
 E("Service-PIN:", en="Service PIN:", es="PIN de servicio:", fr="PIN service :", it="PIN assistenza:",
-  br="PIN de serviço:", ru="Сервисный PIN:", jp="サービスPIN:", kr="서비스 PIN:", cn="服务PIN：", tw="服務PIN：")
-E("QR Code erzeugen", en="Create QR code", es="Generar código QR", fr="Générer code QR",
+  br="PIN de serviço:", ru="Сервисный PIN:", jp="サービスPIN：", kr="서비스 PIN:", cn="服务PIN：", tw="服務PIN：")
+E("QR Code erzeugen", de="QR-Code erzeugen", en="Create QR code", es="Generar código QR", fr="Générer code QR",
   it="Genera codice QR", br="Gerar código QR", ru="Создать QR-код", jp="QRコード作成", kr="QR 코드 생성",
   cn="生成二维码", tw="產生QR碼")
 E("Tür öffnen/schließen", en="Open/close door", es="Abrir/cerrar puerta", fr="Ouvrir/fermer porte",
@@ -128,10 +136,10 @@ E("Hersteller", en="Manufacturer", es="Fabricante", fr="Fabricant", it="Produtto
 E("Material", en="Material", es="Material", fr="Matériau", it="Materiale", br="Material", ru="Материал",
   jp="材料", kr="재료", cn="材料", tw="材料")
 E("Programm löschen", en="Delete program", uk="Delete programme", es="Borrar programa",
-  fr="Supprimer progr.", it="Elimina programma", br="Excluir programa", ru="Удалить программу",
+  fr="Supprimer programme", it="Elimina programma", br="Excluir programa", ru="Удалить программу",
   jp="プログラム削除", kr="프로그램 삭제", cn="删除程序", tw="刪除程式")
-E("Programm ändern", en="Edit program", uk="Edit programme", es="Editar programa", fr="Modifier progr.",
-  it="Modifica programma", br="Editar programa", ru="Изменить прогр.", jp="プログラム編集",
+E("Programm ändern", en="Edit program", uk="Edit programme", es="Editar programa", fr="Modifier programme",
+  it="Modifica programma", br="Editar programa", ru="Изменить программу", jp="プログラム編集",
   kr="프로그램 편집", cn="编辑程序", tw="編輯程式")
 E("Programm sichern", en="Save program", uk="Save programme", es="Guardar programa",
   fr="Enregistrer le programme", it="Salva programma", br="Salvar programa", ru="Сохранить программу",
@@ -141,9 +149,9 @@ E("Feste Programme und Serviceprogramme können nicht überschrieben werden. Bit
   uk="Fixed programmes and service programmes cannot be overwritten. Please choose another name.",
   es="Los programas fijos y de servicio no se pueden sobrescribir. Elija otro nombre.",
   fr="Les programmes fixes et de service ne peuvent pas être écrasés. Veuillez choisir un autre nom.",
-  it="I programmi fissi e di servizio non possono essere sovrascritti. Scegliere un altro nome.",
+  it="I programmi fissi e di assistenza non possono essere sovrascritti. Scegliere un altro nome.",
   br="Programas fixos e de serviço não podem ser sobrescritos. Escolha outro nome.",
-  ru="Фиксированные и сервисные программы нельзя перезаписать. Выберите другое имя.",
+  ru="Базовые и сервисные программы нельзя перезаписать. Выберите другое имя.",
   jp="固定プログラムとサービスプログラムは上書きできません。別の名前を選んでください。",
   kr="고정 프로그램과 서비스 프로그램은 덮어쓸 수 없습니다. 다른 이름을 선택하십시오.",
   cn="固定程序和服务程序不能被覆盖。请选择其他名称。",
@@ -174,7 +182,7 @@ E("Kühlsystem", en="Cooling system", es="Sistema de refrigeración", fr="Systè
 
 # Process page: time left and the step of the firing
 E("Restzeit: %1", en="Time left: %1", es="Tiempo restante: %1", fr="Temps restant : %1",
-  it="Tempo residuo: %1", br="Tempo restante: %1", ru="Осталось: %1", jp="残り時間: %1",
+  it="Tempo residuo: %1", br="Tempo restante: %1", ru="Осталось: %1", jp="残り時間：%1",
   kr="남은 시간: %1", cn="剩余时间：%1", tw="剩餘時間：%1")
 E("Vortrocknen", en="Pre-drying", es="Presecado", fr="Pré-séchage", it="Pre-essiccazione",
   br="Pré-secagem", ru="Предварительная сушка", jp="予備乾燥", kr="예비 건조", cn="预干燥", tw="預乾燥")
@@ -182,7 +190,7 @@ E("Aufheizen auf Segment %1", en="Heating to segment %1", es="Calentando al segm
   fr="Chauffe vers le segment %1", it="Riscaldamento al segmento %1", br="Aquecendo até o segmento %1",
   ru="Нагрев до сегмента %1", jp="セグメント %1 へ昇温中", kr="세그먼트 %1까지 가열", cn="升温至第 %1 段",
   tw="升溫至第 %1 段")
-E("Halten Segment %1", en="Holding segment %1", es="Mantenimiento segmento %1", fr="Maintien segment %1",
+E("Halten Segment %1", en="Holding segment %1", es="Permanencia segmento %1", fr="Maintien segment %1",
   it="Mantenimento segmento %1", br="Patamar do segmento %1", ru="Выдержка сегмента %1",
   jp="セグメント %1 保持中", kr="세그먼트 %1 유지", cn="第 %1 段保温", tw="第 %1 段保溫")
 E("Abkühlen auf Segment %1", en="Cooling to segment %1", es="Enfriando al segmento %1",
@@ -212,6 +220,14 @@ E("Geschätztes Ende, mit Abkühlzeit", en="Estimated end, with cooling time",
   ru="Расчётное окончание с охлаждением", jp="終了予定（冷却時間を含む）",
   kr="예상 종료 (냉각 시간 포함)", cn="预计结束时间（含冷却）", tw="預計結束時間（含冷卻）")
 
+# Program page: the delayed start; language page: a language the page does not offer
+E("Autostart:", en="Delayed start:", es="Inicio diferido:", fr="Départ différé :", it="Avvio ritardato:",
+  br="Início programado:", ru="Отложенный старт:", jp="予約開始：", kr="예약 시작:", cn="预约启动：",
+  tw="預約啟動：")
+E("Aktive Sprache: %1", en="Active language: %1", es="Idioma activo: %1", fr="Langue active : %1",
+  it="Lingua attiva: %1", br="Idioma ativo: %1", ru="Текущий язык: %1", jp="現在の言語：%1",
+  kr="현재 언어: %1", cn="当前语言：%1", tw="目前語言：%1")
+
 # Device data captions
 E("Typ + Baureihe:", en="Type + series:", es="Tipo + serie:", fr="Type + série :", it="Tipo + serie:",
   br="Tipo + série:", ru="Тип + серия:", jp="型式 + シリーズ：", kr="유형 + 시리즈:", cn="型号 + 系列：",
@@ -240,22 +256,23 @@ SAME("TextLabel")
 # ---------------------------------------------------------------------------
 # USB menu
 # ---------------------------------------------------------------------------
-E("Firmware Aktualisierung", en="Firmware update", es="Actualizar firmware", fr="MàJ du firmware",
+E("Firmware Aktualisierung", de="Firmware-Aktualisierung", en="Firmware update", es="Actualizar firmware", fr="Mise à jour firmware",
   it="Aggiorna firmware", br="Atualizar firmware", ru="Обновить прошивку", jp="ファームウェア更新",
   kr="펌웨어 업데이트", cn="固件更新", tw="韌體更新")
 E("Konfiguration aktualisieren", en="Update configuration", es="Actualizar config.",
-  fr="MàJ de la config.", it="Aggiorna config.", br="Atualizar config.", ru="Обновить конфиг.",
+  fr="Mise à jour config.", it="Aggiorna config.", br="Atualizar config.", ru="Обновить конфиг.",
   jp="設定を更新", kr="구성 업데이트", cn="更新配置", tw="更新組態")
-E("Meine Programme laden", en="Load my programs", uk="Load my programmes", es="Cargar mis progr.",
-  fr="Charger mes progr.", it="Carica i miei progr.", br="Carregar meus progr.", ru="Импорт программ",
+E("Meine Programme laden", en="Load my programs", uk="Load my programmes", es="Cargar mis programas",
+  fr="Charger mes programmes", it="Carica i miei progr.", br="Carregar meus progr.", ru="Импорт программ",
   jp="マイプログラム読込", kr="내 프로그램 불러오기", cn="载入我的程序", tw="載入我的程式")
-E("Meine Programme sichern", en="Save my programs", uk="Save my programmes", es="Guardar mis progr.",
-  fr="Sauver mes progr.", it="Salva i miei progr.", br="Salvar meus progr.", ru="Экспорт программ",
+E("Meine Programme sichern", en="Save my programs", uk="Save my programmes", es="Guardar mis programas",
+  fr="Sauver mes programmes", it="Salva i miei progr.", br="Salvar meus progr.", ru="Экспорт программ",
   jp="マイプログラム保存", kr="내 프로그램 저장", cn="保存我的程序", tw="儲存我的程式")
 E("Daten sichern", en="Back up data", es="Copia de seguridad", fr="Sauvegarder données",
   it="Backup dati", br="Backup de dados", ru="Резервная копия", jp="データバックアップ",
   kr="데이터 백업", cn="备份数据", tw="備份資料")
 E("  Firmware Aktualisierung...\n  Bitte warten...",
+  de="  Firmware-Aktualisierung...\n  Bitte warten...",
   en="  Updating firmware...\n  Please wait...",
   es="  Actualizando firmware...\n  Espere, por favor...",
   fr="  Mise à jour du firmware...\n  Veuillez patienter...",
@@ -340,6 +357,8 @@ E("Zirkon", en="Zirconia", es="Zirconio", fr="Zircone", it="Zirconia", br="Zirc�
   jp="ジルコニア", kr="지르코니아", cn="氧化锆", tw="氧化鋯")
 E("Überprüfung der Argon Versorgung\nfehlgeschlagen.\n\n"
   "Bitte die Anschlüsse und Eingangsdruck\nüberprüfen und den Prozess neu starten.",
+  de="Überprüfung der Argonversorgung\nfehlgeschlagen.\n\n"
+     "Bitte die Anschlüsse und den Eingangsdruck\nüberprüfen und den Prozess neu starten.",
   en="Argon supply check\nfailed.\n\nPlease check the connections and inlet\npressure and restart the process.",
   es="Fallo en la comprobación del\nsuministro de argón.\n\n"
      "Compruebe las conexiones y la presión\nde entrada y reinicie el proceso.",
@@ -368,6 +387,14 @@ E("Programm wird endgültig gelöscht!", en="The program will be deleted permane
   br="O programa será excluído definitivamente!", ru="Программа будет удалена безвозвратно!",
   jp="プログラムは完全に削除されます！", kr="프로그램이 영구적으로 삭제됩니다!", cn="程序将被永久删除！",
   tw="程式將被永久刪除！")
+# The same German source asks before leaving the editor of a new program, where
+# only the input not yet saved is lost.
+E("Programm wird endgültig gelöscht!", ctx="PopupQuitProgram", de="Nicht gespeicherte Eingaben gehen verloren!",
+  en="Unsaved input will be lost!", uk="Unsaved input will be lost!", es="¡Los datos no guardados se perderán!",
+  fr="Les données non enregistrées seront perdues !", it="I dati non salvati andranno persi!",
+  br="Os dados não salvos serão perdidos!", ru="Несохранённые данные будут потеряны!",
+  jp="保存されていない入力は失われます！", kr="저장하지 않은 입력 내용이 사라집니다!",
+  cn="未保存的输入将丢失！", tw="未儲存的輸入將會遺失！")
 E("Programm wird überschrieben!", en="The program will be overwritten!",
   uk="The programme will be overwritten!", es="¡El programa se sobrescribirá!",
   fr="Le programme sera écrasé !", it="Il programma verrà sovrascritto!", br="O programa será sobrescrito!",
@@ -379,7 +406,7 @@ E("Das Gerät wird auf Werkseinstellungen zurückgesetzt!",
   fr="L'appareil va être réinitialisé aux réglages d'usine !",
   it="Il dispositivo verrà ripristinato alle impostazioni di fabbrica!",
   br="O aparelho será restaurado às configurações de fábrica!",
-  ru="Прибор будет сброшен к заводским настройкам!", jp="装置は工場出荷時の設定にリセットされます！",
+  ru="Прибор будет сброшен к заводским настройкам!", jp="工場出荷時の設定にリセットします！",
   kr="장치가 공장 설정으로 초기화됩니다!", cn="设备将恢复出厂设置！", tw="設備將恢復原廠設定！")
 E("Prozess wird abgebrochen!", en="The process will be stopped!", es="¡El proceso se cancelará!",
   fr="Le processus va être interrompu !", it="Il processo verrà interrotto!",
@@ -396,8 +423,9 @@ E("Datum:", en="Date:", es="Fecha:", fr="Date :", it="Data:", br="Data:", ru="Д
   kr="날짜:", cn="日期：", tw="日期：")
 E("Uhrzeit:", en="Time:", es="Hora:", fr="Heure :", it="Ora:", br="Hora:", ru="Время:", jp="時刻：",
   kr="시간:", cn="时间：", tw="時間：")
-E("(DD/MM/JJJJ)", en="(DD/MM/YYYY)", es="(DD/MM/AAAA)", fr="(JJ/MM/AAAA)", it="(GG/MM/AAAA)",
-  br="(DD/MM/AAAA)", ru="(ДД/ММ/ГГГГ)", jp="(日/月/年)", kr="(일/월/년)", cn="(日/月/年)", tw="(日/月/年)")
+E("(DD/MM/JJJJ)", de="(TT.MM.JJJJ)", en="(DD.MM.YYYY)", es="(DD.MM.AAAA)", fr="(JJ.MM.AAAA)",
+  it="(GG.MM.AAAA)", br="(DD.MM.AAAA)", ru="(ДД.ММ.ГГГГ)", jp="(日.月.年)", kr="(일.월.년)", cn="(日.月.年)",
+  tw="(日.月.年)")
 E("(HH:MM)", en="(HH:MM)", es="(HH:MM)", fr="(HH:MM)", it="(HH:MM)", br="(HH:MM)", ru="(ЧЧ:ММ)",
   jp="(時:分)", kr="(시:분)", cn="(时:分)", tw="(時:分)")
 E("OK", en="OK", es="OK", fr="OK", it="OK", br="OK", ru="ОК", jp="OK", kr="확인", cn="确定", tw="確定")

@@ -12,9 +12,11 @@
 // tells what reached the furnace, step by step. The run ends after --seconds
 // (default 180) even when the day is not over; the last line printed names OUT.
 #include "devicesettings.h"
+#include "displayelementicon.h"
 #include "logutils.h"
 #include "mainwindow.h"
 #include "operatorhands.h"
+#include "runningfiring.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -25,10 +27,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 
@@ -157,6 +161,31 @@ private:
         currentWhat = what;
         say(QStringLiteral("%1 %2").arg(number, 2, 10, QLatin1Char('0')).arg(what));
     }
+    // The picture of a step shows what its caption says: the page named, and
+    // whatever else `shows` checks on the screen (empty when it holds).
+    bool shotOf(const QString& page, const std::function<QString()>& shows = nullptr)
+    {
+        pump(150);
+        QString wrong;
+        if (hands.shownPage() != page)
+            wrong = QStringLiteral("shows %1, not %2").arg(hands.shownPage(), page);
+        else if (shows)
+            wrong = shows();
+        shot(false);
+        if (!wrong.isEmpty())
+            return fail(QStringLiteral("picture %1 %2").arg(shots.last(), wrong));
+        return true;
+    }
+    // The temperature the process page shows ("310°C" -> 310), or INT_MIN when
+    // it shows none.
+    int shownTemperature() const
+    {
+        const fenra::GlobalElements::DisplayElementIcon* display = w->GetForm()->widget_showProcessTemp;
+        if (!display->isVisible())
+            return INT_MIN;
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(-?\\d+)\\s*°")).match(display->GetText());
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    }
     // The screen as the operator sees it: the window and any popup over it.
     void shot(bool settle = true)
     {
@@ -218,9 +247,15 @@ bool OperatorDay::run()
     step(QStringLiteral("selftest"), QStringLiteral("the self-test runs by itself"));
     if (!waitForPage(QStringLiteral("page_Selftest"), 15000))
         return fail(QStringLiteral("no self-test"));
-    waitForSim(QStringLiteral("^SEND .*\\bst=="), 15000);
-    pump(800);
-    shot();
+    // Taken while it runs: the first of its checks has reported, not yet all.
+    QProgressBar* progress = w->GetForm()->progressBar_selftest;
+    waitFor([progress] { return progress->value() > 0; }, 15000);
+    if (!shotOf(QStringLiteral("page_Selftest"), [progress] {
+            return progress->value() > 0 && progress->value() < progress->maximum()
+                       ? QString()
+                       : QStringLiteral("a self-test at %1 of %2").arg(progress->value()).arg(progress->maximum());
+        }))
+        return false;
 
     step(QStringLiteral("main_menu"), QStringLiteral("the main menu after the self-test"));
     if (!waitForPage(QStringLiteral("page_MainMenu"), 15000))
@@ -260,10 +295,18 @@ bool OperatorDay::run()
     shot();
 
     step(QStringLiteral("cooled"), QStringLiteral("the chamber has cooled below the door warning"));
-    if (!waitFor([this] { return !hands.find(QStringLiteral("widget_doorClose")); }, 60000))
-        return fail(QStringLiteral("the hot-chamber warning stayed"));
-    pump(500);
-    shot();
+    // The door stays closed, so no warning comes or goes: what counts is the
+    // temperature the page shows, against the door warning's 300 °C.
+    const int doorWarning = 300;
+    if (!waitFor([&] { const int t = shownTemperature(); return t != INT_MIN && t < doorWarning; }, 90000))
+        return fail(QStringLiteral("the chamber did not cool below %1 °C (the page shows %2)")
+                        .arg(doorWarning)
+                        .arg(w->GetForm()->widget_showProcessTemp->GetText()));
+    if (!shotOf(QStringLiteral("page_processProg"), [&] {
+            const int t = shownTemperature();
+            return t != INT_MIN && t < doorWarning ? QString() : QStringLiteral("%1 °C").arg(t);
+        }))
+        return false;
 
     step(QStringLiteral("editor_table"), QStringLiteral("a program of one's own: Programmoptionen > Neues Programm, one segment"));
     if (!tapAll({"widget_exitProcessProg", "widget_MainMenuButtonProgs", "widget_ProgsButtonNew"})
@@ -272,9 +315,9 @@ bool OperatorDay::run()
     QWidget* row = hands.find(QStringLiteral("widget_tableRow1"));
     if (!row)
         return fail(QStringLiteral("no table"));
-    const QList<QPair<QString, QString>> fields{{QStringLiteral("lineEdit_rate"), QStringLiteral("20")},
+    const QList<QPair<QString, QString>> fields{{QStringLiteral("lineEdit_rate"), QStringLiteral("100")},
                                                 {QStringLiteral("lineEdit_temp"), QStringLiteral("1000")},
-                                                {QStringLiteral("lineEdit_time"), QStringLiteral("10")}};
+                                                {QStringLiteral("lineEdit_time"), QStringLiteral("5")}};
     for (const auto& f : fields) {
         if (!hands.tap(row->findChild<QLineEdit*>(f.first)) || !tap(QStringLiteral("pushButton_table_clr"))
             || !hands.typeNumber(f.second))
@@ -308,8 +351,27 @@ bool OperatorDay::run()
     pump(1000);
     shot();
 
+    step(QStringLiteral("own_firing"), QStringLiteral("the own program fired to its end: the result shows"));
+    if (!hands.tapRow(own) || !waitForPage(QStringLiteral("page_playProg"))
+        || !tap(QStringLiteral("widget_playNewProg")) || !waitForPage(QStringLiteral("page_processProg"), 15000))
+        return fail(QStringLiteral("the own program did not start"));
+    const fenra::Mainwindow::RunningFiring* firing = w->GetFiring();
+    using Result = fenra::Mainwindow::RunningFiring::Result;
+    if (!waitFor([firing] { return firing->IsRunning(); }, 15000)
+        || !waitFor([firing] { return !firing->IsRunning() && firing->GetResult() != Result::None; }, 120000))
+        return fail(QStringLiteral("the own program's firing did not end"));
+    if (!shotOf(QStringLiteral("page_processProg"), [this, firing] {
+            QWidget* result = hands.find(QStringLiteral("widget_processError"));
+            if (firing->GetResult() != Result::Success)
+                return QStringLiteral("a firing that did not succeed");
+            if (!result || !result->isVisible() || !result->styleSheet().contains(QLatin1String("success")))
+                return QStringLiteral("no success mark");
+            return QString();
+        }))
+        return false;
+
     step(QStringLiteral("error"), QStringLiteral("the furnace reports an error (E12)"));
-    if (!tap(QStringLiteral("widget_exitMyProgs")))
+    if (!tapAll({"widget_exitProcessProg"}))
         return false;
     tell(QStringLiteral("error E12"));
     waitFor([this] { return hands.find(QStringLiteral("pushButton_infoMainMenu")) != nullptr; }, 5000);
