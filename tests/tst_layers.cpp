@@ -25,17 +25,18 @@ const QList<Layer> kLayers = {
     {"app", {"app"}},
     {"programs/record", {"programs/record"}},
     {"communication/requests", {"communication/requests"}},
+    {"programs/firingrecords", {"programs/firingrecords", "programs/record", "app"}},
     {"widgets", {"widgets", "app", "programs/record"}},
     {"popups", {"popups", "widgets", "app", "programs/record"}},
     {"programs", {"programs", "programs/record", "communication/requests", "app", "widgets", "popups"}},
     {"communication", {"communication", "communication/requests", "programs/record", "app"}},
     {"mainwindow",
-     {"mainwindow", "communication", "communication/requests", "programs", "programs/record", "popups", "widgets",
-      "app"}},
+     {"mainwindow", "communication", "communication/requests", "programs", "programs/record",
+      "programs/firingrecords", "popups", "widgets", "app"}},
     // the program itself: main() on top of everything
     {"app/main",
-     {"app/main", "mainwindow", "communication", "communication/requests", "programs", "programs/record", "popups",
-      "widgets", "app"}},
+     {"app/main", "mainwindow", "communication", "communication/requests", "programs", "programs/record",
+      "programs/firingrecords", "popups", "widgets", "app"}},
 };
 
 const Layer* layerOf(const QString& folder)

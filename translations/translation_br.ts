@@ -778,7 +778,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
         <source>Brennprotokolle</source>
-        <translation>Registros de queima</translation>
+        <translation>Queimas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -859,7 +859,7 @@ de entrada e reinicie o processo.</translation>
         <location line="+20"/>
         <location line="+34"/>
         <source>Brennprotokolle</source>
-        <translation>Registros de queima</translation>
+        <translation>Queimas</translation>
     </message>
     <message>
         <location line="-18"/>

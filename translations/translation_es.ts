@@ -783,7 +783,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
         <source>Brennprotokolle</source>
-        <translation>Registros de cocción</translation>
+        <translation>Cocciones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -859,7 +859,7 @@ de entrada y reinicie el proceso.</translation>
         <location line="+20"/>
         <location line="+34"/>
         <source>Brennprotokolle</source>
-        <translation>Registros de cocción</translation>
+        <translation>Cocciones</translation>
     </message>
     <message>
         <location line="-18"/>

@@ -778,7 +778,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
         <source>Brennprotokolle</source>
-        <translation>Journaux de cuisson</translation>
+        <translation>Cuissons</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -859,7 +859,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+20"/>
         <location line="+34"/>
         <source>Brennprotokolle</source>
-        <translation>Journaux de cuisson</translation>
+        <translation>Cuissons</translation>
     </message>
     <message>
         <location line="-18"/>

@@ -448,8 +448,8 @@ E("About Qt", de="Über Qt", en="About Qt", es="Acerca de Qt", fr="À propos de 
 # ---------------------------------------------------------------------------
 # Firing records: process page additions, the interrupted-firing notice, the list
 # ---------------------------------------------------------------------------
-E("Brennprotokolle", en="Firing records", es="Registros de cocción", fr="Journaux de cuisson",
-  it="Registri di cottura", br="Registros de queima", ru="Журнал обжигов", jp="焼成記録", kr="소성 기록",
+E("Brennprotokolle", en="Firing records", es="Cocciones", fr="Cuissons",
+  it="Registri di cottura", br="Queimas", ru="Журнал обжигов", jp="焼成記録", kr="소성 기록",
   cn="烧结记录", tw="燒結紀錄")
 E("Kurve", en="Curve", es="Curva", fr="Courbe", it="Curva", br="Curva", ru="Кривая", jp="曲線", kr="곡선",
   cn="曲线", tw="曲線")
