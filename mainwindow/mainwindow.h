@@ -378,6 +378,9 @@ public Q_SLOTS:
 private:
     void ConnectUsb();
     void PreparePageUSBMenu();
+    // Runs the QR-code script on the text, writing <devicePath>.png, and shows
+    // the image in the QR popup. False with the reason when the script failed.
+    bool ShowQRCodeOf(const QString& text, const QString& devicePath, int timeoutMs, QString* failure);
 
     bool usbFailed = false;
     QProcess* qrProcess = nullptr;

@@ -11,7 +11,6 @@
 #include "firingrecord.h"
 #include "firingrecorder.h"
 #include "message_handler.h"
-#include "popupQRCode.h"
 #include "program.h"
 #include "program_handler.h"
 #include "recordsview.h"
@@ -19,9 +18,7 @@
 
 #include <QDebug>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -236,26 +233,10 @@ void MainWindow::CloseRecordViews()
 
 void MainWindow::ShowRecordQRCode(const FiringRecord& record)
 {
-    const QString text = record.Summary(ui->widget_Data2->GetText());
-    const QString outputName = GlobalElements::DeviceSettings::path(QStringLiteral("/home/pi/Downloads/RecordQRCode"));
-    const QString imagePath = outputName + QStringLiteral(".png");
-    QFile::remove(imagePath);
-    // Argument list, no shell: the record's texts cannot change what runs.
-    qrProcess->start(QStringLiteral("python"),
-                     QStringList{GlobalElements::DeviceSettings::qrScript(), text, outputName});
-    if (!qrProcess->waitForFinished(10000) && qrProcess->state() != QProcess::NotRunning) {
-        qrProcess->kill();
-        qrProcess->waitForFinished(1000);
-    }
-    if (!QString::fromLocal8Bit(qrProcess->readAllStandardOutput()).contains(QLatin1String("done"))) {
+    QString failure;
+    if (!ShowQRCodeOf(record.Summary(ui->widget_Data2->GetText()), QStringLiteral("/home/pi/Downloads/RecordQRCode"),
+                      10000, &failure))
         qDebug().noquote() << QStringLiteral("QR code script failed for a firing record");
-        return;
-    }
-    const qint64 shownBefore = popupQRCode->ShownImage().cacheKey();
-    popupQRCode->InitQRCode(imagePath);
-    if (popupQRCode->ShownImage().cacheKey() == shownBefore)
-        return;
-    popupQRCode->exec();
 }
 
 } // namespace Mainwindow

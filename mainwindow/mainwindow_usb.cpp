@@ -191,14 +191,21 @@ void MainWindow::GenerateQRCode()
     for (int i = 0; i < 5; ++i)
         text += QLatin1String(kQrLabels[i]) + QLatin1Char(' ') + fields[i]->GetText() + QLatin1Char('\n');
 
-    const QString outputName = DeviceSettings::path(QStringLiteral("/home/pi/Downloads/QRCode"));
+    QString failure;
+    if (!ShowQRCodeOf(text, QStringLiteral("/home/pi/Downloads/QRCode"), kQrScriptTimeout, &failure))
+        qDebug().noquote() << QStringLiteral("QR code script failed: ") + failure;
+}
+
+bool MainWindow::ShowQRCodeOf(const QString& text, const QString& devicePath, int timeoutMs, QString* failure)
+{
+    const QString outputName = DeviceSettings::path(devicePath);
     const QString imagePath = outputName + QStringLiteral(".png");
     // An image of an earlier run must not stand in for one the script did not write.
     QFile::remove(imagePath);
 
-    // Argument list, no shell: the device data cannot change what runs.
+    // Argument list, no shell: the text cannot change what runs.
     qrProcess->start(QStringLiteral("python"), QStringList{DeviceSettings::qrScript(), text, outputName});
-    if (!qrProcess->waitForFinished(kQrScriptTimeout) && qrProcess->state() != QProcess::NotRunning) {
+    if (!qrProcess->waitForFinished(timeoutMs) && qrProcess->state() != QProcess::NotRunning) {
         // A script that hangs is ended, so that the next press can run it again.
         qrProcess->kill();
         qrProcess->waitForFinished(1000);
@@ -206,21 +213,19 @@ void MainWindow::GenerateQRCode()
     const QString output = QString::fromLocal8Bit(qrProcess->readAllStandardOutput());
     const QString errorText = QString::fromLocal8Bit(qrProcess->readAllStandardError()).trimmed();
     if (!output.contains(QLatin1String("done"))) {
-        qDebug().noquote() << QStringLiteral("QR code script failed: ")
-                                  + (qrProcess->error() == QProcess::UnknownError
-                                         ? QStringLiteral("exit code %1").arg(qrProcess->exitCode())
-                                         : qrProcess->errorString())
-                                  + (errorText.isEmpty() ? QString() : QStringLiteral(": ") + errorText);
-        return;
+        *failure = (qrProcess->error() == QProcess::UnknownError ? QStringLiteral("exit code %1").arg(qrProcess->exitCode())
+                                                                 : qrProcess->errorString())
+                   + (errorText.isEmpty() ? QString() : QStringLiteral(": ") + errorText);
+        return false;
     }
 
     // The popup opens only with the new image: after the notice that it could not
     // be loaded it would show the code of an earlier run, or none.
     const qint64 shownBefore = popupQRCode->ShownImage().cacheKey();
     popupQRCode->InitQRCode(imagePath);
-    if (popupQRCode->ShownImage().cacheKey() == shownBefore)
-        return;
-    popupQRCode->exec();
+    if (popupQRCode->ShownImage().cacheKey() != shownBefore)
+        popupQRCode->exec();
+    return true;
 }
 
 } // namespace Mainwindow
