@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -95,10 +96,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateComponents();
     void SetupIcons();
+    // The backgrounds the window paints itself (the pages' gradient, the
+    // start-up picture); part of eventFilter.
+    bool PaintBackground(QObject* watched, QEvent* event);
+    // The panel's scroll-bar look, given to the vertical scroll bars under
+    // `root` that have no look of their own.
+    static void ApplyScrollBarLook(QWidget* root);
+    QPixmap startUpPicture;
     // The components' links to each other (store, message handler); each
     // concern below connects its own signals in its Connect... function.
     void ConnectComponents();
@@ -184,6 +193,10 @@ private:
     void BuildTimerInfo();
     // Part of eventFilter: a start-timer popup closed without a time.
     void WatchTimerPopup(QObject* watched, QEvent* event);
+    // The start-timer popup, built (and wired) when it is first asked for.
+    Popups::TimerPopup* TimerPopupWidget();
+    // The start time confirmed in the start-timer popup ("" when none).
+    QString RequestedStartTimer() const;
 
     // The program the program page's curve, material and end time belong to.
     const GlobalElements::Program* playPageProgram = nullptr;
@@ -359,6 +372,8 @@ private:
     QList<GlobalElements::Button*> LanguageButtons() const;
     void RetextPopups();
     void RetranslateForm();
+    // The date-and-time popup, built (and wired) when it is first asked for.
+    Popups::PopupTimeAdjust* TimeAdjustPopupWidget();
     void SetDeviceDataCaptions();
     void RetextCurrentPage();
     void ShowActiveLanguage();

@@ -116,8 +116,6 @@ void MainWindow::ConnectSettings()
     connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, popupSettings, [this] { popupSettings->exec(); });
     connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
     connect(ui->widget_DateTimeAdjust, &Button::SignalButtonClicked, this, &MainWindow::Slot_ShowTimeAdjustPopup);
-    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
-    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
     connect(ui->widget_UnitF, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
     connect(ui->widget_UnitC, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
     for (Button* b : {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3, ui->widget_Lang4, ui->widget_Lang5,
@@ -263,9 +261,12 @@ void MainWindow::RetextPopups()
     popupDeleteFailureList->Translate();
     popupSettings->Translate();
     popupStop->Translate();
-    popupTimeAdjust->Translate();
+    // (the date-and-time and start-timer popups take the language when built)
+    if (popupTimeAdjust)
+        popupTimeAdjust->Translate();
     popupUSB->Translate();
-    timerPopup->Translate();
+    if (timerPopup)
+        timerPopup->Translate();
     popupDeleteProgram->Translate();
 }
 
@@ -387,8 +388,20 @@ void MainWindow::SlotSetInitialStartup() { initialSetup = true; }
 // furnace has reported them the labels hold no date and nothing opens.
 void MainWindow::Slot_ShowTimeAdjustPopup()
 {
-    if (popupTimeAdjust->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
-        popupTimeAdjust->show();
+    Popups::PopupTimeAdjust* popup = TimeAdjustPopupWidget();
+    if (popup->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
+        popup->show();
+}
+
+// Built when the operator first opens it.
+Popups::PopupTimeAdjust* MainWindow::TimeAdjustPopupWidget()
+{
+    if (!popupTimeAdjust) {
+        popupTimeAdjust = new Popups::PopupTimeAdjust();
+        connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
+        connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
+    }
+    return popupTimeAdjust;
 }
 
 // The labels change only when the furnace sends its new date and time back.

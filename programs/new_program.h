@@ -108,6 +108,8 @@ Q_SIGNALS:
     void SignalSaveNewProg(fenra::GlobalElements::Program* program);
     void SignalBackToProgs();
     void SignalExitNewProg();
+    // The editor's widgets have just been built (they are built on first use).
+    void SignalFormBuilt();
 
 public Q_SLOTS:
     void SlotSetNewProgram();
@@ -139,7 +141,13 @@ public Q_SLOTS:
 private Q_SLOTS:
     void CheckNewProgram();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The form, built on first use.
+    Ui::NewProgram* Form();
+    void Build();
     QLineEdit* FocusedField() const;
     void TypeDigit(QChar digit);
     void ClearTable();
@@ -148,7 +156,7 @@ private:
     quint32 RateShown(quint32 celsiusPerMinute) const;
     quint32 RateTyped(quint32 shown) const;
 
-    Ui::NewProgram* ui;
+    Ui::NewProgram* ui = nullptr;
     const int maximumRows = 10;
     // Rows the table takes now: ten, or every segment of a longer program opened
     // for change (none is ever cut).
