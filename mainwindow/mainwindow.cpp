@@ -269,7 +269,9 @@ void MainWindow::paintEvent(QPaintEvent* event)
 // sheet on the window, which would style every widget in it: the normal page's
 // gradient (light grey at the top to a bluish grey at the bottom) and the
 // picture of the start-up screen, stretched over the page. The picture is
-// decoded when the page is first painted and given up when the page is left.
+// decoded when the page is first painted and given up when the page is left;
+// it is kept uncompressed (a plain pixel map, stored as it is in the program),
+// which costs a fraction of decoding a compressed picture.
 bool MainWindow::PaintBackground(QObject* watched, QEvent* event)
 {
     if (watched == ui->page && event->type() == QEvent::Paint) {
@@ -284,7 +286,7 @@ bool MainWindow::PaintBackground(QObject* watched, QEvent* event)
     if (watched == ui->page_StartUp_2) {
         if (event->type() == QEvent::Paint) {
             if (startUpPicture.isNull())
-                startUpPicture = QPixmap(QStringLiteral(":/Hintergrund/Hintergrund.png"));
+                startUpPicture = QPixmap(QStringLiteral(":/Hintergrund/Hintergrund.ppm"));
             QPainter painter(ui->page_StartUp_2);
             painter.drawPixmap(ui->page_StartUp_2->rect(), startUpPicture);
             return true;
