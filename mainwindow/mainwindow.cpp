@@ -154,15 +154,11 @@ void MainWindow::CreateComponents()
     newProgram = ui->widget_newProg;
 
     popupMaterial = new Popups::Popup(this);
-    popupSettings = new Popups::PopupSettings(this);
-    popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
-    // The start-timer, date-and-time and licence popups are built when they are
-    // first asked for.
+    // The start-timer, date-and-time and licence popups, the questions (stop,
+    // delete, reset) and the argon and QR code popups are built when they are
+    // first asked for: each costs start-up, and most are never needed.
     popupFailure = new Popups::PopupFailure(errorHandler, this);
-    popupStop = new Popups::PopupStop(this);
     popupUSB = new Popups::PopupUSB(this);
-    popupQRCode = new Popups::PopupQRCode(this);
-    popupArgonFailure = new Popups::PopupArgonFailure(this);
 
     progHandler = new ProgramHandler::ProgramHandler();
     newProgram->Init(this);
@@ -172,7 +168,6 @@ void MainWindow::CreateComponents()
     communicator = new Communication::Communicator(msgHandler);
     internalCommunicator = new Communication::InternalCommunicator(this);
 
-    popupDeleteProgram = new Popups::PopupDeleteProgram(this);
     popupTempWarning = new Popups::PopupTempWarning(this);
 
     guistateTimer = new QTimer(this);

@@ -184,6 +184,8 @@ public Q_SLOTS:
 
 private:
     void ConnectProgramPages();
+    // The question before a program is deleted, built when first asked.
+    Popups::PopupDeleteProgram* DeleteProgramQuestion();
     void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
     // What the note under the program page's end time says: nothing (no
     // estimate shown), or whether the estimate includes the final cooling.
@@ -217,6 +219,8 @@ private:
     // Wires the furnace's firing reports to the firing and the firing to the
     // pages, and the process page's stop button and chart.
     void ConnectFiring();
+    // The question before a firing is stopped, built when first asked.
+    Popups::PopupStop* StopQuestion();
     // Puts the running firing on the process page: its program from the store,
     // or what the furnace reports when the store does not hold it.
     void ShowFiringPage();
@@ -255,6 +259,8 @@ public Q_SLOTS:
 
 private:
     void ConnectDeviceEvents();
+    // The notice of a failed argon pressure, built when first shown.
+    Popups::PopupArgonFailure* ArgonFailureNotice();
     // Drops the picture of the material change or door insulation page once it is not shown.
     void ReleaseQuestionBackgrounds(int shownIndex);
     // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
@@ -315,6 +321,8 @@ public Q_SLOTS:
 
 private:
     void ConnectFailures();
+    // The question before the failure history is deleted, built when first asked.
+    Popups::PopupDeleteFailureList* DeleteFailuresQuestion();
     // Puts one dated line per code on top of the failure history, the last code
     // first, and keeps the newest lines of the history.
     void AddFailureHistoryLines(const QStringList& codes);
@@ -363,6 +371,8 @@ public Q_SLOTS:
 
 private:
     void ConnectSettings();
+    // The question before the factory reset, built when first asked.
+    Popups::PopupSettings* ResetQuestion();
     void PreparePageUnitSelect();
     void PreparePageLanguageSelect();
     // Sets the display unit and what is held in it (door limit, editor).
@@ -392,6 +402,8 @@ public Q_SLOTS:
 
 private:
     void ConnectUsb();
+    // The QR code popup, built when first shown.
+    Popups::PopupQRCode* QRCodePopup();
     void PreparePageUSBMenu();
     // Runs the QR-code script on the text, writing <devicePath>.png, and shows
     // the image in the QR popup. False with the reason when the script failed.

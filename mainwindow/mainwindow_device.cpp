@@ -255,7 +255,7 @@ void MainWindow::SlotArgonPressureFailure(const QString& value)
 {
     if (value == selftestPassWord)
         return;
-    popupArgonFailure->show();
+    ArgonFailureNotice()->show();
     SlotReqStopHeatfile(true);
 }
 
@@ -266,6 +266,13 @@ void MainWindow::Slot_SetTouchEnable(bool enable)
     ui->stackedWidget_main->setEnabled(enable);
     if (!enable && !preDryActive)
         msgHandler->SetRequest(Communication::Request::DoorClose());
+}
+
+Popups::PopupArgonFailure* MainWindow::ArgonFailureNotice()
+{
+    if (!popupArgonFailure)
+        popupArgonFailure = new Popups::PopupArgonFailure(this);
+    return popupArgonFailure;
 }
 
 } // namespace Mainwindow

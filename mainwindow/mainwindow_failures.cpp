@@ -35,10 +35,7 @@ void MainWindow::ConnectFailures()
     using GlobalElements::Button;
     using GlobalElements::Iconbutton;
     connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, popupFailure, [this] { popupFailure->exec(); });
-    connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, popupDeleteFailureList,
-            [this] { popupDeleteFailureList->exec(); });
-    connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
-            &MainWindow::SlotDeleteFailure);
+    connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, this, [this] { DeleteFailuresQuestion()->exec(); });
     connect(errorHandler, &GlobalElements::ErrorHandler::SignalErrorListChanged, this, &MainWindow::ErrorHandling);
     connect(msgHandler, &MessageHandler::SignalFailure, this, &MainWindow::SlotErrorHandling);
     connect(msgHandler, &MessageHandler::SignalResetFailure, this, &MainWindow::SlotResetError);
@@ -166,6 +163,16 @@ void MainWindow::SlotDeleteFailure()
     ui->pushButton_info->setIcon(QIcon());
     ui->pushButton_infoMainMenu->setIcon(QIcon());
     msgHandler->SetRequest(Communication::Request::DeleteFailureList());
+}
+
+Popups::PopupDeleteFailureList* MainWindow::DeleteFailuresQuestion()
+{
+    if (!popupDeleteFailureList) {
+        popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
+        connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
+                &MainWindow::SlotDeleteFailure);
+    }
+    return popupDeleteFailureList;
 }
 
 } // namespace Mainwindow

@@ -66,14 +66,13 @@ void MainWindow::ConnectProgramPages()
     }
     connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
     connect(ui->widget_playProgChange, &Button::SignalButtonClicked, this, &MainWindow::SlotChangeProg);
-    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, popupDeleteProgram, [this] {
+    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, this, [this] {
         // The question acts on the program it was asked about, whatever the
         // header shows by the time it is answered.
         deleteQuestionName = ui->label_Name->text();
-        popupDeleteProgram->exec();
+        DeleteProgramQuestion()->exec();
         deleteQuestionName.clear();
     });
-    connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
     connect(ui->widget_timerPreDry, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotIncPreDryTime);
     connect(ui->widget_timerPlayProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::Slot_ShowTimerPopup);
     connect(ui->widget_playNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotGenerateProgRequest);
@@ -368,6 +367,15 @@ void MainWindow::CheckChangeInProcess(const QString& text)
         changeInProcess = false;
         firing->ProgramChanged();
     }
+}
+
+Popups::PopupDeleteProgram* MainWindow::DeleteProgramQuestion()
+{
+    if (!popupDeleteProgram) {
+        popupDeleteProgram = new Popups::PopupDeleteProgram(this);
+        connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
+    }
+    return popupDeleteProgram;
 }
 
 } // namespace Mainwindow

@@ -113,8 +113,7 @@ void MainWindow::ConnectSettings()
 {
     using Communication::MessageHandler;
     using GlobalElements::DisplayElement;
-    connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, popupSettings, [this] { popupSettings->exec(); });
-    connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
+    connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, this, [this] { ResetQuestion()->exec(); });
     connect(ui->widget_DateTimeAdjust, &Button::SignalButtonClicked, this, &MainWindow::Slot_ShowTimeAdjustPopup);
     connect(ui->widget_UnitF, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
     connect(ui->widget_UnitC, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
@@ -257,17 +256,17 @@ void MainWindow::RetextPopups()
 {
     newProgram->Translate();
     popupMaterial->Translate();
-    popupArgonFailure->Translate();
-    popupDeleteFailureList->Translate();
-    popupSettings->Translate();
-    popupStop->Translate();
+    // (the popups built on first use take the language when they are built)
+    for (Popups::ConfirmationPopup* question : std::initializer_list<Popups::ConfirmationPopup*>{
+             popupArgonFailure, popupDeleteFailureList, popupSettings, popupStop, popupDeleteProgram})
+        if (question)
+            question->Translate();
     // (the date-and-time and start-timer popups take the language when built)
     if (popupTimeAdjust)
         popupTimeAdjust->Translate();
     popupUSB->Translate();
     if (timerPopup)
         timerPopup->Translate();
-    popupDeleteProgram->Translate();
 }
 
 // Sets the form's texts again in the current language. The generated retranslation
@@ -391,6 +390,15 @@ void MainWindow::Slot_ShowTimeAdjustPopup()
     Popups::PopupTimeAdjust* popup = TimeAdjustPopupWidget();
     if (popup->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
         popup->show();
+}
+
+Popups::PopupSettings* MainWindow::ResetQuestion()
+{
+    if (!popupSettings) {
+        popupSettings = new Popups::PopupSettings(this);
+        connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
+    }
+    return popupSettings;
 }
 
 // Built when the operator first opens it.

@@ -221,11 +221,19 @@ bool MainWindow::ShowQRCodeOf(const QString& text, const QString& devicePath, in
 
     // The popup opens only with the new image: after the notice that it could not
     // be loaded it would show the code of an earlier run, or none.
-    const qint64 shownBefore = popupQRCode->ShownImage().cacheKey();
-    popupQRCode->InitQRCode(imagePath);
-    if (popupQRCode->ShownImage().cacheKey() != shownBefore)
-        popupQRCode->exec();
+    Popups::PopupQRCode* popup = QRCodePopup();
+    const qint64 shownBefore = popup->ShownImage().cacheKey();
+    popup->InitQRCode(imagePath);
+    if (popup->ShownImage().cacheKey() != shownBefore)
+        popup->exec();
     return true;
+}
+
+Popups::PopupQRCode* MainWindow::QRCodePopup()
+{
+    if (!popupQRCode)
+        popupQRCode = new Popups::PopupQRCode(this);
+    return popupQRCode;
 }
 
 } // namespace Mainwindow
