@@ -153,12 +153,9 @@ void MainWindow::CreateComponents()
     errorHandler = new GlobalElements::ErrorHandler();
     newProgram = ui->widget_newProg;
 
-    popupMaterial = new Popups::Popup(this);
-    // The start-timer, date-and-time and licence popups, the questions (stop,
-    // delete, reset) and the argon and QR code popups are built when they are
-    // first asked for: each costs start-up, and most are never needed.
-    popupFailure = new Popups::PopupFailure(errorHandler, this);
-    popupUSB = new Popups::PopupUSB(this);
+    // The popups (questions, notices, the start-timer, date-and-time, licence,
+    // failure, USB and QR code popups, the temperature warning) are built when
+    // they are first asked for: each costs start-up, and most are never needed.
 
     progHandler = new ProgramHandler::ProgramHandler();
     newProgram->Init(this);
@@ -168,7 +165,6 @@ void MainWindow::CreateComponents()
     communicator = new Communication::Communicator(msgHandler);
     internalCommunicator = new Communication::InternalCommunicator(this);
 
-    popupTempWarning = new Popups::PopupTempWarning(this);
 
     guistateTimer = new QTimer(this);
     guistateTimer->setInterval(1000);

@@ -186,6 +186,8 @@ private:
     void ConnectProgramPages();
     // The question before a program is deleted, built when first asked.
     Popups::PopupDeleteProgram* DeleteProgramQuestion();
+    // The material question, built when first asked.
+    Popups::Popup* MaterialQuestion();
     void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
     // What the note under the program page's end time says: nothing (no
     // estimate shown), or whether the estimate includes the final cooling.
@@ -323,6 +325,8 @@ private:
     void ConnectFailures();
     // The question before the failure history is deleted, built when first asked.
     Popups::PopupDeleteFailureList* DeleteFailuresQuestion();
+    // The failures of the firing, built when the first failure comes.
+    Popups::PopupFailure* FailurePopup();
     // Puts one dated line per code on top of the failure history, the last code
     // first, and keeps the newest lines of the history.
     void AddFailureHistoryLines(const QStringList& codes);
@@ -404,6 +408,8 @@ private:
     void ConnectUsb();
     // The QR code popup, built when first shown.
     Popups::PopupQRCode* QRCodePopup();
+    // The popup of the USB operations, built when first needed.
+    Popups::PopupUSB* UsbPopup();
     void PreparePageUSBMenu();
     // Runs the QR-code script on the text, writing <devicePath>.png, and shows
     // the image in the QR popup. False with the reason when the script failed.

@@ -34,7 +34,7 @@ void MainWindow::ConnectFailures()
     using Communication::MessageHandler;
     using GlobalElements::Button;
     using GlobalElements::Iconbutton;
-    connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, popupFailure, [this] { popupFailure->exec(); });
+    connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, this, [this] { FailurePopup()->exec(); });
     connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, this, [this] { DeleteFailuresQuestion()->exec(); });
     connect(errorHandler, &GlobalElements::ErrorHandler::SignalErrorListChanged, this, &MainWindow::ErrorHandling);
     connect(msgHandler, &MessageHandler::SignalFailure, this, &MainWindow::SlotErrorHandling);
@@ -135,7 +135,7 @@ void MainWindow::ErrorHandling()
     const QString list = errorHandler->GetErrorList();
     ui->textEdit_test->setPlainText(list);
     ui->textEdit_mainMenu->setPlainText(list);
-    popupFailure->SetFailurePopupText(errorHandler->GetProcessErrorList());
+    FailurePopup()->SetFailurePopupText(errorHandler->GetProcessErrorList());
 }
 
 void MainWindow::ShowActiveErrors()
@@ -158,7 +158,8 @@ void MainWindow::SlotDeleteFailure()
     ui->textEdit_mainMenu->hide();
     ui->widget_processErrorInfo->Disable();
     ui->widget_processErrorInfo->hide();
-    popupFailure->SetFailurePopupText(QString());
+    if (popupFailure)
+        popupFailure->SetFailurePopupText(QString());
     errorHandler->DeleteErrorListByService();
     ui->pushButton_info->setIcon(QIcon());
     ui->pushButton_infoMainMenu->setIcon(QIcon());
@@ -173,6 +174,13 @@ Popups::PopupDeleteFailureList* MainWindow::DeleteFailuresQuestion()
                 &MainWindow::SlotDeleteFailure);
     }
     return popupDeleteFailureList;
+}
+
+Popups::PopupFailure* MainWindow::FailurePopup()
+{
+    if (!popupFailure)
+        popupFailure = new Popups::PopupFailure(errorHandler, this);
+    return popupFailure;
 }
 
 } // namespace Mainwindow

@@ -61,10 +61,9 @@ void MainWindow::ConnectProgramPages()
     using GlobalElements::Button;
     using GlobalElements::Iconbutton;
     for (Button* b : {ui->widget_ProgsButtonNew, ui->widget_myProgsNew}) {
-        connect(b, &Button::SignalButtonClicked, popupMaterial, &Popups::Popup::on_pushButton_ZirkonPopup_clicked);
+        connect(b, &Button::SignalButtonClicked, this, [this] { MaterialQuestion()->on_pushButton_ZirkonPopup_clicked(); });
         connect(b, &Button::SignalButtonClicked, newProgram, &GlobalElements::NewProgram::SlotSetNewProgram);
     }
-    connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
     connect(ui->widget_playProgChange, &Button::SignalButtonClicked, this, &MainWindow::SlotChangeProg);
     connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, this, [this] {
         // The question acts on the program it was asked about, whatever the
@@ -376,6 +375,15 @@ Popups::PopupDeleteProgram* MainWindow::DeleteProgramQuestion()
         connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
     }
     return popupDeleteProgram;
+}
+
+Popups::Popup* MainWindow::MaterialQuestion()
+{
+    if (!popupMaterial) {
+        popupMaterial = new Popups::Popup(this);
+        connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
+    }
+    return popupMaterial;
 }
 
 } // namespace Mainwindow

@@ -255,7 +255,8 @@ void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
 void MainWindow::RetextPopups()
 {
     newProgram->Translate();
-    popupMaterial->Translate();
+    if (popupMaterial)
+        popupMaterial->Translate();
     // (the popups built on first use take the language when they are built)
     for (Popups::ConfirmationPopup* question : std::initializer_list<Popups::ConfirmationPopup*>{
              popupArgonFailure, popupDeleteFailureList, popupSettings, popupStop, popupDeleteProgram})
@@ -264,7 +265,8 @@ void MainWindow::RetextPopups()
     // (the date-and-time and start-timer popups take the language when built)
     if (popupTimeAdjust)
         popupTimeAdjust->Translate();
-    popupUSB->Translate();
+    if (popupUSB)
+        popupUSB->Translate();
     if (timerPopup)
         timerPopup->Translate();
 }

@@ -124,15 +124,36 @@ NewProgram::~NewProgram()
 
 void NewProgram::Init(QWidget* parent)
 {
-    if (quitToMenu)
-        return; // the questions exist once
-    quitToMenu = new Popups::PopupQuitProgram(parent);
-    quitToList = new Popups::PopupQuitProgram(parent);
-    overrideQuestion = new Popups::PopupOverrideProg(parent);
-    connect(quitToMenu, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
-    connect(quitToList, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
-    connect(overrideQuestion, &Popups::PopupOverrideProg::SignalOverrideProgram, this,
-            &NewProgram::SlotCheckOverridePopup);
+    if (hasQuestions)
+        return; // the questions have one owner
+    hasQuestions = true;
+    questionOwner = parent;
+}
+
+// The questions are built when first asked (each costs the panel's start-up),
+// on the owner given to Init; without Init there are none.
+Popups::PopupQuitProgram* NewProgram::QuitQuestion(bool toMainMenu)
+{
+    if (!hasQuestions)
+        return nullptr;
+    QPointer<Popups::PopupQuitProgram>& question = toMainMenu ? quitToMenu : quitToList;
+    if (!question) {
+        question = new Popups::PopupQuitProgram(questionOwner);
+        connect(question, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
+    }
+    return question;
+}
+
+Popups::PopupOverrideProg* NewProgram::OverrideQuestion()
+{
+    if (!hasQuestions)
+        return nullptr;
+    if (!overrideQuestion) {
+        overrideQuestion = new Popups::PopupOverrideProg(questionOwner);
+        connect(overrideQuestion, &Popups::PopupOverrideProg::SignalOverrideProgram, this,
+                &NewProgram::SlotCheckOverridePopup);
+    }
+    return overrideQuestion;
 }
 
 void NewProgram::SetSelectedMaterial(const QString& material)
@@ -486,8 +507,8 @@ void NewProgram::SlotCheckOverride()
         taken = existing != nullptr;
     }
     if (taken) {
-        if (overrideQuestion)
-            overrideQuestion->exec();
+        if (Popups::PopupOverrideProg* question = OverrideQuestion())
+            question->exec();
         return;
     }
     SlotSendProgToSave();
@@ -549,8 +570,7 @@ void NewProgram::CheckNewProgram()
             Q_EMIT SignalBackToProgs();
         return;
     }
-    Popups::PopupQuitProgram* question = toMainMenu ? quitToMenu.data() : quitToList.data();
-    if (question)
+    if (Popups::PopupQuitProgram* question = QuitQuestion(toMainMenu))
         question->exec();
 }
 

@@ -55,7 +55,8 @@ public:
     explicit NewProgram(QWidget* parent = nullptr);
     ~NewProgram() override;
 
-    // Creates the quit and override questions on the given owner (the main window).
+    // Gives the quit and override questions their owner (the main window); they
+    // are built when first asked.
     void Init(QWidget* parent);
     // The store the editor's saves go to; asked which names are taken.
     void SetProgramStore(ProgramHandler::ProgramHandler* store) { programStore = store; }
@@ -176,7 +177,12 @@ private:
     ProgramHandler::ProgramHandler* programStore = nullptr;
     const char* noticeSource = nullptr;
     const char* const saveTitle;
-    // Owned by the owner given to Init (deleted here only when there was none).
+    // Built on first use, owned by the owner given to Init (deleted here only
+    // when there was none).
+    Popups::PopupQuitProgram* QuitQuestion(bool toMainMenu);
+    Popups::PopupOverrideProg* OverrideQuestion();
+    bool hasQuestions = false;
+    QPointer<QWidget> questionOwner;
     QPointer<Popups::PopupQuitProgram> quitToMenu;
     QPointer<Popups::PopupQuitProgram> quitToList;
     QPointer<Popups::PopupOverrideProg> overrideQuestion;
