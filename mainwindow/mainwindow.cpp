@@ -165,7 +165,6 @@ void MainWindow::CreateComponents()
     communicator = new Communication::Communicator(msgHandler);
     internalCommunicator = new Communication::InternalCommunicator(this);
 
-
     guistateTimer = new QTimer(this);
     guistateTimer->setInterval(1000);
     selftestStartTimer = new QTimer(this);

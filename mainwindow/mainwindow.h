@@ -105,7 +105,8 @@ private:
     // start-up picture); part of eventFilter.
     bool PaintBackground(QObject* watched, QEvent* event);
     // The panel's scroll-bar look, given to the vertical scroll bars under
-    // `root` that have no look of their own.
+    // `root` that have no look of their own; for every part of the window,
+    // also the ones built later.
     static void ApplyScrollBarLook(QWidget* root);
     QPixmap startUpPicture;
     // The components' links to each other (store, message handler); each

@@ -178,8 +178,10 @@ Popups::PopupDeleteFailureList* MainWindow::DeleteFailuresQuestion()
 
 Popups::PopupFailure* MainWindow::FailurePopup()
 {
-    if (!popupFailure)
+    if (!popupFailure) {
         popupFailure = new Popups::PopupFailure(errorHandler, this);
+        ApplyScrollBarLook(popupFailure);
+    }
     return popupFailure;
 }
 

@@ -85,6 +85,7 @@ void MainWindow::ConnectProgramPages()
     connect(newProgram, &GlobalElements::NewProgram::SignalFormBuilt, this, [this] {
         for (QScrollArea* area : newProgram->findChildren<QScrollArea*>())
             QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+        ApplyScrollBarLook(newProgram);
     });
 }
 

@@ -232,15 +232,19 @@ bool MainWindow::ShowQRCodeOf(const QString& text, const QString& devicePath, in
 
 Popups::PopupQRCode* MainWindow::QRCodePopup()
 {
-    if (!popupQRCode)
+    if (!popupQRCode) {
         popupQRCode = new Popups::PopupQRCode(this);
+        ApplyScrollBarLook(popupQRCode);
+    }
     return popupQRCode;
 }
 
 Popups::PopupUSB* MainWindow::UsbPopup()
 {
-    if (!popupUSB)
+    if (!popupUSB) {
         popupUSB = new Popups::PopupUSB(this);
+        ApplyScrollBarLook(popupUSB);
+    }
     return popupUSB;
 }
 
