@@ -93,6 +93,10 @@ public:
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.
     QString ShownTitle() const;
+    // The popup of the USB operations and the QR code popup, built (and wired)
+    // when they are first asked for (mainwindow_usb.cpp).
+    Popups::PopupUSB* UsbPopup();
+    Popups::PopupQRCode* QRCodePopup();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -407,10 +411,6 @@ public Q_SLOTS:
 
 private:
     void ConnectUsb();
-    // The QR code popup, built when first shown.
-    Popups::PopupQRCode* QRCodePopup();
-    // The popup of the USB operations, built when first needed.
-    Popups::PopupUSB* UsbPopup();
     void PreparePageUSBMenu();
     // Runs the QR-code script on the text, writing <devicePath>.png, and shows
     // the image in the QR popup. False with the reason when the script failed.

@@ -330,13 +330,15 @@ void TestTranslations::questionsSpeakTheLanguageWhenTheyOpen()
         QVERIFY(!expected.isEmpty());
         QString shown;
         // The question is modal: read it while it is open, then cancel it.
-        QTimer::singleShot(0, [&] {
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
             for (QDialog* question : panel.window.findChildren<QDialog*>())
                 if (question->isVisible() && question->inherits("fenra::Popups::PopupSettings")) {
                     shown = question->findChild<QLabel*>(QStringLiteral("label_popup"))->text();
                     question->reject();
                 }
         });
+        reader.start(10);
         QVERIFY(hands.tap(QStringLiteral("widget_SettingsButtonDeviceReset")));
         QCOMPARE(shown, expected);
     }
