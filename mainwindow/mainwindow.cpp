@@ -37,7 +37,10 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QProcess>
 #include <QScroller>
 #include <QStackedWidget>
@@ -59,6 +62,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // The header keeps the whole title as its text (pages look programs up by
     // it) and draws it elided.
     ui->label_Name->installEventFilter(this);
+    ui->page->installEventFilter(this);
+    ui->page_StartUp_2->installEventFilter(this);
     for (QScrollArea* area : findChildren<QScrollArea*>())
         QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
 
@@ -77,6 +82,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectSettings();
     ConnectUsb();
     ConnectRecords();
+    // Once every page and popup of the window exists.
+    ApplyScrollBarLook(this);
 
     ui->widget_LicenseButton->SetText(tr("Lizenz"));
     ui->stackedWidget_main->setCurrentIndex(1);
@@ -112,7 +119,8 @@ MainWindow::~MainWindow()
     delete communicator;
     communicator = nullptr;
     // The start-timer popup outlives the pages its watcher would touch.
-    timerPopup->removeEventFilter(this);
+    if (timerPopup)
+        timerPopup->removeEventFilter(this);
     delete qrProcess;
     qrProcess = nullptr;
     delete scriptProcess;
@@ -145,17 +153,9 @@ void MainWindow::CreateComponents()
     errorHandler = new GlobalElements::ErrorHandler();
     newProgram = ui->widget_newProg;
 
-    popupMaterial = new Popups::Popup(this);
-    popupSettings = new Popups::PopupSettings(this);
-    popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
-    timerPopup = new Popups::TimerPopup();
-    // The licence notice (a long rich text) is built when it is first asked for.
-    popupTimeAdjust = new Popups::PopupTimeAdjust();
-    popupFailure = new Popups::PopupFailure(errorHandler, this);
-    popupStop = new Popups::PopupStop(this);
-    popupUSB = new Popups::PopupUSB(this);
-    popupQRCode = new Popups::PopupQRCode(this);
-    popupArgonFailure = new Popups::PopupArgonFailure(this);
+    // The popups (questions, notices, the start-timer, date-and-time, licence,
+    // failure, USB and QR code popups, the temperature warning) are built when
+    // they are first asked for: each costs start-up, and most are never needed.
 
     progHandler = new ProgramHandler::ProgramHandler();
     newProgram->Init(this);
@@ -164,9 +164,6 @@ void MainWindow::CreateComponents()
     msgHandler = new MessageHandler();
     communicator = new Communication::Communicator(msgHandler);
     internalCommunicator = new Communication::InternalCommunicator(this);
-
-    popupDeleteProgram = new Popups::PopupDeleteProgram(this);
-    popupTempWarning = new Popups::PopupTempWarning(this);
 
     guistateTimer = new QTimer(this);
     guistateTimer->setInterval(1000);
@@ -239,6 +236,8 @@ QString MainWindow::ShownTitle() const
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     WatchTimerPopup(watched, event);
+    if (PaintBackground(watched, event))
+        return true;
     if (watched == ui->label_Name && event->type() == QEvent::Paint) {
         QLabel* label = ui->label_Name;
         QPainter painter(label);
@@ -248,6 +247,62 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(240, 242, 243));
+}
+
+// The window paints its pages' backgrounds itself rather than through a style
+// sheet on the window, which would style every widget in it: the normal page's
+// gradient (light grey at the top to a bluish grey at the bottom) and the
+// picture of the start-up screen, stretched over the page. The picture is
+// decoded when the page is first painted and given up when the page is left;
+// it is kept uncompressed (a plain pixel map, stored as it is in the program),
+// which costs a fraction of decoding a compressed picture.
+bool MainWindow::PaintBackground(QObject* watched, QEvent* event)
+{
+    if (watched == ui->page && event->type() == QEvent::Paint) {
+        QLinearGradient gradient(0, 0, 0, 1);
+        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+        gradient.setColorAt(0, QColor(247, 248, 249));
+        gradient.setColorAt(1, QColor(225, 229, 237));
+        QPainter painter(ui->page);
+        painter.fillRect(ui->page->rect(), gradient);
+        return true;
+    }
+    if (watched == ui->page_StartUp_2) {
+        if (event->type() == QEvent::Paint) {
+            if (startUpPicture.isNull())
+                startUpPicture = QPixmap(QStringLiteral(":/Hintergrund/Hintergrund.ppm"));
+            QPainter painter(ui->page_StartUp_2);
+            painter.drawPixmap(ui->page_StartUp_2->rect(), startUpPicture);
+            return true;
+        }
+        if (event->type() == QEvent::Hide)
+            startUpPicture = QPixmap();
+    }
+    return false;
+}
+
+void MainWindow::ApplyScrollBarLook(QWidget* root)
+{
+    static const QString look = QStringLiteral(
+        "QScrollBar:vertical{ width: 10px; background: transparent; }\n"
+        "QScrollBar::handle:vertical{ background: rgba(83, 88, 91, 120); border-radius: 5px; min-height: 30px; }\n"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height: 0px; }");
+    for (QScrollBar* bar : root->findChildren<QScrollBar*>()) {
+        if (bar->orientation() != Qt::Vertical)
+            continue;
+        // A bar inside a widget that styles its scroll bars keeps that look.
+        bool styled = false;
+        for (QWidget* w = bar; w && !styled; w = w->parentWidget())
+            styled = w->styleSheet().contains(QLatin1String("QScrollBar"));
+        if (!styled)
+            bar->setStyleSheet(look);
+    }
 }
 
 } // namespace Mainwindow

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -92,13 +93,26 @@ public:
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.
     QString ShownTitle() const;
+    // The popup of the USB operations and the QR code popup, built (and wired)
+    // when they are first asked for (mainwindow_usb.cpp).
+    Popups::PopupUSB* UsbPopup();
+    Popups::PopupQRCode* QRCodePopup();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateComponents();
     void SetupIcons();
+    // The backgrounds the window paints itself (the pages' gradient, the
+    // start-up picture); part of eventFilter.
+    bool PaintBackground(QObject* watched, QEvent* event);
+    // The panel's scroll-bar look, given to the vertical scroll bars under
+    // `root` that have no look of their own; for every part of the window,
+    // also the ones built later.
+    static void ApplyScrollBarLook(QWidget* root);
+    QPixmap startUpPicture;
     // The components' links to each other (store, message handler); each
     // concern below connects its own signals in its Connect... function.
     void ConnectComponents();
@@ -175,6 +189,10 @@ public Q_SLOTS:
 
 private:
     void ConnectProgramPages();
+    // The question before a program is deleted, built when first asked.
+    Popups::PopupDeleteProgram* DeleteProgramQuestion();
+    // The material question, built when first asked.
+    Popups::Popup* MaterialQuestion();
     void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
     // What the note under the program page's end time says: nothing (no
     // estimate shown), or whether the estimate includes the final cooling.
@@ -184,6 +202,10 @@ private:
     void BuildTimerInfo();
     // Part of eventFilter: a start-timer popup closed without a time.
     void WatchTimerPopup(QObject* watched, QEvent* event);
+    // The start-timer popup, built (and wired) when it is first asked for.
+    Popups::TimerPopup* TimerPopupWidget();
+    // The start time confirmed in the start-timer popup ("" when none).
+    QString RequestedStartTimer() const;
 
     // The program the program page's curve, material and end time belong to.
     const GlobalElements::Program* playPageProgram = nullptr;
@@ -204,6 +226,8 @@ private:
     // Wires the furnace's firing reports to the firing and the firing to the
     // pages, and the process page's stop button and chart.
     void ConnectFiring();
+    // The question before a firing is stopped, built when first asked.
+    Popups::PopupStop* StopQuestion();
     // Puts the running firing on the process page: its program from the store,
     // or what the furnace reports when the store does not hold it.
     void ShowFiringPage();
@@ -242,6 +266,8 @@ public Q_SLOTS:
 
 private:
     void ConnectDeviceEvents();
+    // The notice of a failed argon pressure, built when first shown.
+    Popups::PopupArgonFailure* ArgonFailureNotice();
     // Drops the picture of the material change or door insulation page once it is not shown.
     void ReleaseQuestionBackgrounds(int shownIndex);
     // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
@@ -302,6 +328,10 @@ public Q_SLOTS:
 
 private:
     void ConnectFailures();
+    // The question before the failure history is deleted, built when first asked.
+    Popups::PopupDeleteFailureList* DeleteFailuresQuestion();
+    // The failures of the firing, built when the first failure comes.
+    Popups::PopupFailure* FailurePopup();
     // Puts one dated line per code on top of the failure history, the last code
     // first, and keeps the newest lines of the history.
     void AddFailureHistoryLines(const QStringList& codes);
@@ -350,6 +380,8 @@ public Q_SLOTS:
 
 private:
     void ConnectSettings();
+    // The question before the factory reset, built when first asked.
+    Popups::PopupSettings* ResetQuestion();
     void PreparePageUnitSelect();
     void PreparePageLanguageSelect();
     // Sets the display unit and what is held in it (door limit, editor).
@@ -359,6 +391,8 @@ private:
     QList<GlobalElements::Button*> LanguageButtons() const;
     void RetextPopups();
     void RetranslateForm();
+    // The date-and-time popup, built (and wired) when it is first asked for.
+    Popups::PopupTimeAdjust* TimeAdjustPopupWidget();
     void SetDeviceDataCaptions();
     void RetextCurrentPage();
     void ShowActiveLanguage();

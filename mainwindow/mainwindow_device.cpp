@@ -48,7 +48,6 @@ void MainWindow::ConnectDeviceEvents()
     connect(ui->widget_rejectMaterialChanged, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotMaterialChangedReaction);
     connect(ui->widget_doorIsolation_accept, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotDoorIsolationInsert);
     connect(ui->stackedWidget_main, &QStackedWidget::currentChanged, this, &MainWindow::ReleaseQuestionBackgrounds);
-    connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this, &MainWindow::SlotRequestDoorClose);
     connect(internalCommunicator, &Communication::InternalCommunicator::SignalReceivedTouchEvent, this,
             &MainWindow::Slot_SetTouchEnable);
     connect(msgHandler, &MessageHandler::SignalTemperature, this, &MainWindow::SlotTempReceived);
@@ -128,9 +127,15 @@ void MainWindow::CheckTempDoor()
     const bool doorOpen = doorKnown ? !doorClosed : !firing->IsRunning() && temperatureReadings >= 2;
     const bool warn = static_cast<unsigned int>(lastTemperature) > static_cast<unsigned int>(doorTempLimit) && doorOpen;
     if (warn) {
+        // Built the first time it is needed.
+        if (!popupTempWarning) {
+            popupTempWarning = new Popups::PopupTempWarning(this);
+            connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this,
+                    &MainWindow::SlotRequestDoorClose);
+        }
         if (popupTempWarning->isHidden())
             popupTempWarning->Show();
-    } else if (!popupTempWarning->isHidden()) {
+    } else if (popupTempWarning && !popupTempWarning->isHidden()) {
         popupTempWarning->Hide();
     }
     KeepStopReachable();
@@ -142,8 +147,8 @@ void MainWindow::CheckTempDoor()
 void MainWindow::KeepStopReachable()
 {
     QWidget* stop = ui->widget_stopProcessProg;
-    if (popupTempWarning->isHidden() || currentPage != P::page_processProg || stop->isHidden()) {
-        if (!popupTempWarning->mask().isEmpty())
+    if (!popupTempWarning || popupTempWarning->isHidden() || currentPage != P::page_processProg || stop->isHidden()) {
+        if (popupTempWarning && !popupTempWarning->mask().isEmpty())
             popupTempWarning->clearMask();
         return;
     }
@@ -255,7 +260,7 @@ void MainWindow::SlotArgonPressureFailure(const QString& value)
 {
     if (value == selftestPassWord)
         return;
-    popupArgonFailure->show();
+    ArgonFailureNotice()->show();
     SlotReqStopHeatfile(true);
 }
 
@@ -266,6 +271,13 @@ void MainWindow::Slot_SetTouchEnable(bool enable)
     ui->stackedWidget_main->setEnabled(enable);
     if (!enable && !preDryActive)
         msgHandler->SetRequest(Communication::Request::DoorClose());
+}
+
+Popups::PopupArgonFailure* MainWindow::ArgonFailureNotice()
+{
+    if (!popupArgonFailure)
+        popupArgonFailure = new Popups::PopupArgonFailure(this);
+    return popupArgonFailure;
 }
 
 } // namespace Mainwindow

@@ -34,11 +34,8 @@ void MainWindow::ConnectFailures()
     using Communication::MessageHandler;
     using GlobalElements::Button;
     using GlobalElements::Iconbutton;
-    connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, popupFailure, [this] { popupFailure->exec(); });
-    connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, popupDeleteFailureList,
-            [this] { popupDeleteFailureList->exec(); });
-    connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
-            &MainWindow::SlotDeleteFailure);
+    connect(ui->widget_processErrorInfo, &Iconbutton::Signal_ButtonClicked, this, [this] { FailurePopup()->exec(); });
+    connect(ui->widget_deleteFailureList, &Button::SignalButtonClicked, this, [this] { DeleteFailuresQuestion()->exec(); });
     connect(errorHandler, &GlobalElements::ErrorHandler::SignalErrorListChanged, this, &MainWindow::ErrorHandling);
     connect(msgHandler, &MessageHandler::SignalFailure, this, &MainWindow::SlotErrorHandling);
     connect(msgHandler, &MessageHandler::SignalResetFailure, this, &MainWindow::SlotResetError);
@@ -138,7 +135,7 @@ void MainWindow::ErrorHandling()
     const QString list = errorHandler->GetErrorList();
     ui->textEdit_test->setPlainText(list);
     ui->textEdit_mainMenu->setPlainText(list);
-    popupFailure->SetFailurePopupText(errorHandler->GetProcessErrorList());
+    FailurePopup()->SetFailurePopupText(errorHandler->GetProcessErrorList());
 }
 
 void MainWindow::ShowActiveErrors()
@@ -161,11 +158,31 @@ void MainWindow::SlotDeleteFailure()
     ui->textEdit_mainMenu->hide();
     ui->widget_processErrorInfo->Disable();
     ui->widget_processErrorInfo->hide();
-    popupFailure->SetFailurePopupText(QString());
+    if (popupFailure)
+        popupFailure->SetFailurePopupText(QString());
     errorHandler->DeleteErrorListByService();
     ui->pushButton_info->setIcon(QIcon());
     ui->pushButton_infoMainMenu->setIcon(QIcon());
     msgHandler->SetRequest(Communication::Request::DeleteFailureList());
+}
+
+Popups::PopupDeleteFailureList* MainWindow::DeleteFailuresQuestion()
+{
+    if (!popupDeleteFailureList) {
+        popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
+        connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
+                &MainWindow::SlotDeleteFailure);
+    }
+    return popupDeleteFailureList;
+}
+
+Popups::PopupFailure* MainWindow::FailurePopup()
+{
+    if (!popupFailure) {
+        popupFailure = new Popups::PopupFailure(errorHandler, this);
+        ApplyScrollBarLook(popupFailure);
+    }
+    return popupFailure;
 }
 
 } // namespace Mainwindow

@@ -44,8 +44,7 @@ void MainWindow::ConnectFiring()
 {
     using Communication::MessageHandler;
     using GlobalElements::Iconbutton;
-    connect(ui->widget_stopProcessProg, &Iconbutton::Signal_ButtonClicked, popupStop, [this] { popupStop->exec(); });
-    connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, &MainWindow::SlotReqStopHeatfile);
+    connect(ui->widget_stopProcessProg, &Iconbutton::Signal_ButtonClicked, this, [this] { StopQuestion()->exec(); });
     connect(ui->widget_chart_process, &GlobalElements::Chart::SignalChartClicked, this, &MainWindow::SlotChartClicked);
     firing = new RunningFiring(
         [this](const QString& name) -> std::optional<GlobalElements::SegmentMatrix> {
@@ -308,6 +307,15 @@ void MainWindow::SlotChartClicked()
     changeInProcess = true;
     progHandler->SetChangeInProcess();
     Statemachine(P::page_ChangeProg);
+}
+
+Popups::PopupStop* MainWindow::StopQuestion()
+{
+    if (!popupStop) {
+        popupStop = new Popups::PopupStop(this);
+        connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, &MainWindow::SlotReqStopHeatfile);
+    }
+    return popupStop;
 }
 
 } // namespace Mainwindow

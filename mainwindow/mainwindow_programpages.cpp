@@ -20,6 +20,8 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScroller>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,29 +61,32 @@ void MainWindow::ConnectProgramPages()
     using GlobalElements::Button;
     using GlobalElements::Iconbutton;
     for (Button* b : {ui->widget_ProgsButtonNew, ui->widget_myProgsNew}) {
-        connect(b, &Button::SignalButtonClicked, popupMaterial, &Popups::Popup::on_pushButton_ZirkonPopup_clicked);
+        connect(b, &Button::SignalButtonClicked, this, [this] { MaterialQuestion()->on_pushButton_ZirkonPopup_clicked(); });
         connect(b, &Button::SignalButtonClicked, newProgram, &GlobalElements::NewProgram::SlotSetNewProgram);
     }
-    connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
     connect(ui->widget_playProgChange, &Button::SignalButtonClicked, this, &MainWindow::SlotChangeProg);
-    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, popupDeleteProgram, [this] {
+    connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, this, [this] {
         // The question acts on the program it was asked about, whatever the
         // header shows by the time it is answered.
         deleteQuestionName = ui->label_Name->text();
-        popupDeleteProgram->exec();
+        DeleteProgramQuestion()->exec();
         deleteQuestionName.clear();
     });
-    connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
     connect(ui->widget_timerPreDry, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotIncPreDryTime);
     connect(ui->widget_timerPlayProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::Slot_ShowTimerPopup);
     connect(ui->widget_playNewProg, &Iconbutton::Signal_ButtonClicked, this, &MainWindow::SlotGenerateProgRequest);
-    connect(timerPopup, &Popups::TimerPopup::SignalAutoStartTimerSet, this, &MainWindow::UpdateProcessTime);
-    timerPopup->installEventFilter(this);
     // After the link to the furnace (ConnectComponents): the request is queued first.
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, this, &MainWindow::CheckChangeInProcess);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalShowProg, this,
             [this](GlobalElements::Program* program) { Slot_ShowChoosenProgram(program); });
     connect(msgHandler, &MessageHandler::SignalMaxRate, newProgram, &GlobalElements::NewProgram::SetMaxHeatRate);
+    // The editor is built when first opened; its table scrolls by finger as the
+    // window's other lists do.
+    connect(newProgram, &GlobalElements::NewProgram::SignalFormBuilt, this, [this] {
+        for (QScrollArea* area : newProgram->findChildren<QScrollArea*>())
+            QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+        ApplyScrollBarLook(newProgram);
+    });
 }
 
 void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pages page)
@@ -99,9 +104,10 @@ void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pa
             RemoveTimerInfo();
         ui->widget_playProgChange->hide();
         ui->widget_timerPlayProg->SetChecked(false);
-        timerPopup->ResetRequest();
+        if (timerPopup)
+            timerPopup->ResetRequest();
         preDryMinutes = 0;
-        CalculateProcessTime(program, 0, timerPopup->GetRequestedTimer());
+        CalculateProcessTime(program, 0, RequestedStartTimer());
         const bool own = program->GetManufacturer() == kUser;
         ui->widget_playProgChange->setVisible(own);
         ui->widget_playProgDelete->setVisible(own);
@@ -133,7 +139,7 @@ void MainWindow::SlotIncPreDryTime()
     }
     ui->widget_timerPreDry->SetChecked(preDryMinutes != 0);
     if (GlobalElements::Program* program = progHandler->GetProgramByName(ui->label_Name->text()))
-        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), timerPopup->GetRequestedTimer());
+        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), RequestedStartTimer());
     ui->widget_processPreDryInfo->SetupIconbutton(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"),
                                                   QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"));
     ui->widget_timerPreDry->SetupIconbutton(icon, icon);
@@ -142,14 +148,16 @@ void MainWindow::SlotIncPreDryTime()
 void MainWindow::Slot_ShowTimerPopup()
 {
     if (ui->widget_timerPlayProg->IsChecked() && !timerInfoWidget) {
-        if (!timerPopup->SetDateTime(ui->label_Date->text(), ui->label_Time->text())) {
+        Popups::TimerPopup* popup = TimerPopupWidget();
+        if (!popup->SetDateTime(ui->label_Date->text(), ui->label_Time->text())) {
             ui->widget_timerPlayProg->SetChecked(false);
             return;
         }
-        timerPopup->show();
+        popup->show();
         return;
     }
-    timerPopup->ResetRequest();
+    if (timerPopup)
+        timerPopup->ResetRequest();
     UpdateProcessTime();
 }
 
@@ -157,7 +165,7 @@ void MainWindow::UpdateProcessTime()
 {
     GlobalElements::Program* program = progHandler->GetProgramByName(ui->label_Name->text());
     if (program)
-        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), timerPopup->GetRequestedTimer());
+        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), RequestedStartTimer());
     if (!timerInfoWidget) {
         if (ui->widget_timerPlayProg->IsChecked())
             BuildTimerInfo();
@@ -174,7 +182,7 @@ void MainWindow::UpdateProcessTime()
 
 void MainWindow::BuildTimerInfo()
 {
-    const QString request = timerPopup->GetRequestedTimer();
+    const QString request = RequestedStartTimer();
     const QStringList fields = request.section(QStringLiteral("=="), 1).split(QLatin1Char(','));
     const QString date = fields.value(0);
     const QString time = fields.value(1);
@@ -198,6 +206,7 @@ void MainWindow::BuildTimerInfo()
     info->setPalette(palette);
     info->viewport()->setAutoFillBackground(false);
     info->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    ApplyScrollBarLook(info);
     timerInfoWidget = info;
     if (!timerInfoShown && ui->verticalLayout_33->count() < 4) {
         ui->verticalLayout_33->insertWidget(0, info);
@@ -292,7 +301,7 @@ void MainWindow::SlotGenerateProgRequest()
         if (!ui->widget_timerPlayProg->IsChecked()) {
             request = Communication::Request::Start(name, minutes);
         } else {
-            const QString timer = timerPopup->GetRequestedTimer();
+            const QString timer = RequestedStartTimer();
             if (timer.isEmpty()) {
                 // The timer button is down but no start time has been confirmed
                 // yet: there is nothing to start at, and a start request without
@@ -313,8 +322,10 @@ void MainWindow::SlotGenerateProgRequest()
         // timer button go too.
         if (ui->widget_timerPlayProg->IsChecked() || timerInfoWidget) {
             ui->widget_timerPlayProg->SetChecked(false);
-            timerPopup->ResetRequest();
-            timerPopup->hide();
+            if (timerPopup) {
+                timerPopup->ResetRequest();
+                timerPopup->hide();
+            }
             UpdateProcessTime();
         }
         ui->widget_backPlayNewProg->show();
@@ -326,11 +337,28 @@ void MainWindow::SlotGenerateProgRequest()
 // start time, it leaves no delayed start behind: the timer button goes up.
 void MainWindow::WatchTimerPopup(QObject* watched, QEvent* event)
 {
-    if (watched == timerPopup && event->type() == QEvent::Hide && timerPopup->GetRequestedTimer().isEmpty()
+    if (timerPopup && watched == timerPopup && event->type() == QEvent::Hide && RequestedStartTimer().isEmpty()
         && ui->widget_timerPlayProg->IsChecked()) {
         ui->widget_timerPlayProg->SetChecked(false);
         UpdateProcessTime();
     }
+}
+
+// Built when the operator first asks for a start time: the popup is not needed
+// before, and building it costs the window's start-up.
+Popups::TimerPopup* MainWindow::TimerPopupWidget()
+{
+    if (!timerPopup) {
+        timerPopup = new Popups::TimerPopup();
+        connect(timerPopup, &Popups::TimerPopup::SignalAutoStartTimerSet, this, &MainWindow::UpdateProcessTime);
+        timerPopup->installEventFilter(this);
+    }
+    return timerPopup;
+}
+
+QString MainWindow::RequestedStartTimer() const
+{
+    return timerPopup ? timerPopup->GetRequestedTimer() : QString();
 }
 
 void MainWindow::CheckChangeInProcess(const QString& text)
@@ -339,6 +367,24 @@ void MainWindow::CheckChangeInProcess(const QString& text)
         changeInProcess = false;
         firing->ProgramChanged();
     }
+}
+
+Popups::PopupDeleteProgram* MainWindow::DeleteProgramQuestion()
+{
+    if (!popupDeleteProgram) {
+        popupDeleteProgram = new Popups::PopupDeleteProgram(this);
+        connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
+    }
+    return popupDeleteProgram;
+}
+
+Popups::Popup* MainWindow::MaterialQuestion()
+{
+    if (!popupMaterial) {
+        popupMaterial = new Popups::Popup(this);
+        connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
+    }
+    return popupMaterial;
 }
 
 } // namespace Mainwindow

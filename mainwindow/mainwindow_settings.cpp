@@ -113,11 +113,8 @@ void MainWindow::ConnectSettings()
 {
     using Communication::MessageHandler;
     using GlobalElements::DisplayElement;
-    connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, popupSettings, [this] { popupSettings->exec(); });
-    connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
+    connect(ui->widget_SettingsButtonDeviceReset, &Button::SignalButtonClicked, this, [this] { ResetQuestion()->exec(); });
     connect(ui->widget_DateTimeAdjust, &Button::SignalButtonClicked, this, &MainWindow::Slot_ShowTimeAdjustPopup);
-    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
-    connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
     connect(ui->widget_UnitF, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
     connect(ui->widget_UnitC, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
     for (Button* b : {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3, ui->widget_Lang4, ui->widget_Lang5,
@@ -258,15 +255,20 @@ void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
 void MainWindow::RetextPopups()
 {
     newProgram->Translate();
-    popupMaterial->Translate();
-    popupArgonFailure->Translate();
-    popupDeleteFailureList->Translate();
-    popupSettings->Translate();
-    popupStop->Translate();
-    popupTimeAdjust->Translate();
-    popupUSB->Translate();
-    timerPopup->Translate();
-    popupDeleteProgram->Translate();
+    if (popupMaterial)
+        popupMaterial->Translate();
+    // (the popups built on first use take the language when they are built)
+    for (Popups::ConfirmationPopup* question : std::initializer_list<Popups::ConfirmationPopup*>{
+             popupArgonFailure, popupDeleteFailureList, popupSettings, popupStop, popupDeleteProgram})
+        if (question)
+            question->Translate();
+    // (the date-and-time and start-timer popups take the language when built)
+    if (popupTimeAdjust)
+        popupTimeAdjust->Translate();
+    if (popupUSB)
+        popupUSB->Translate();
+    if (timerPopup)
+        timerPopup->Translate();
 }
 
 // Sets the form's texts again in the current language. The generated retranslation
@@ -387,8 +389,29 @@ void MainWindow::SlotSetInitialStartup() { initialSetup = true; }
 // furnace has reported them the labels hold no date and nothing opens.
 void MainWindow::Slot_ShowTimeAdjustPopup()
 {
-    if (popupTimeAdjust->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
-        popupTimeAdjust->show();
+    Popups::PopupTimeAdjust* popup = TimeAdjustPopupWidget();
+    if (popup->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
+        popup->show();
+}
+
+Popups::PopupSettings* MainWindow::ResetQuestion()
+{
+    if (!popupSettings) {
+        popupSettings = new Popups::PopupSettings(this);
+        connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
+    }
+    return popupSettings;
+}
+
+// Built when the operator first opens it.
+Popups::PopupTimeAdjust* MainWindow::TimeAdjustPopupWidget()
+{
+    if (!popupTimeAdjust) {
+        popupTimeAdjust = new Popups::PopupTimeAdjust();
+        connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
+        connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
+    }
+    return popupTimeAdjust;
 }
 
 // The labels change only when the furnace sends its new date and time back.

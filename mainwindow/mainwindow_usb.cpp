@@ -105,7 +105,8 @@ void MainWindow::ConnectUsb()
                       ui->widget_USBMenuSaveMyProgs, ui->widget_USBMenuBackup})
         connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotUSBInProgress);
     connect(msgHandler, &MessageHandler::SignalUSB, this, &MainWindow::SlotCheckUsbStick);
-    connect(msgHandler, &MessageHandler::SignalUpdateProgress, popupUSB, &Popups::PopupUSB::SlotUpdateProgress);
+    connect(msgHandler, &MessageHandler::SignalUpdateProgress, this,
+            [this](const QString& progress) { UsbPopup()->SlotUpdateProgress(progress); });
 }
 
 void MainWindow::PreparePageUSBMenu()
@@ -137,9 +138,9 @@ void MainWindow::SlotUSBInProgress()
         msgHandler->SetRequest(request);
     // Every operation waits without OK button: closing the popup now would leave
     // the locked menu without a way out until the result arrives.
-    popupUSB->SlotHideButton();
-    popupUSB->SetUSBPopupText(waitingText[0] ? Translated(waitingText) : QString());
-    popupUSB->exec();
+    UsbPopup()->SlotHideButton();
+    UsbPopup()->SetUSBPopupText(waitingText[0] ? Translated(waitingText) : QString());
+    UsbPopup()->exec();
 }
 
 void MainWindow::SlotCheckUsbStick(const QString& state)
@@ -153,20 +154,20 @@ void MainWindow::SlotCheckUsbStick(const QString& state)
         Statemachine(P::page_USB);
     } else if (state == QLatin1String("done") && !usbFailed) {
         text = kSuccessText;
-        popupUSB->SlotShowButton();
+        UsbPopup()->SlotShowButton();
         unlockUsbMenu(ui, true);
     } else if (state == QLatin1String("failed")) {
         text = kFailureText;
         usbFailed = true;
-        popupUSB->SlotShowButton();
+        UsbPopup()->SlotShowButton();
         unlockUsbMenu(ui, true);
     } else {
         // The stick was pulled, the state is unknown, or a success came after a
         // failure of the same stick: the main menu. An operation still waiting
         // ends here, so its popup says why and can be closed; a result already
         // on the popup stays.
-        const bool shown = popupUSB->isVisible();
-        if (shown && popupUSB->ButtonShown()) {
+        const bool shown = popupUSB && popupUSB->isVisible();
+        if (shown && UsbPopup()->ButtonShown()) {
             Statemachine(P::page_MainMenu);
             return;
         }
@@ -175,12 +176,12 @@ void MainWindow::SlotCheckUsbStick(const QString& state)
                 text = kUnpluggedText;
             else if (!usbFailed)
                 text = kUnknownStateText;
-            popupUSB->SlotShowButton();
+            UsbPopup()->SlotShowButton();
             unlockUsbMenu(ui, true);
         }
         Statemachine(P::page_MainMenu);
     }
-    popupUSB->SetUSBPopupText(text[0] ? Translated(text) : QString());
+    UsbPopup()->SetUSBPopupText(text[0] ? Translated(text) : QString());
 }
 
 void MainWindow::GenerateQRCode()
@@ -221,11 +222,30 @@ bool MainWindow::ShowQRCodeOf(const QString& text, const QString& devicePath, in
 
     // The popup opens only with the new image: after the notice that it could not
     // be loaded it would show the code of an earlier run, or none.
-    const qint64 shownBefore = popupQRCode->ShownImage().cacheKey();
-    popupQRCode->InitQRCode(imagePath);
-    if (popupQRCode->ShownImage().cacheKey() != shownBefore)
-        popupQRCode->exec();
+    Popups::PopupQRCode* popup = QRCodePopup();
+    const qint64 shownBefore = popup->ShownImage().cacheKey();
+    popup->InitQRCode(imagePath);
+    if (popup->ShownImage().cacheKey() != shownBefore)
+        popup->exec();
     return true;
+}
+
+Popups::PopupQRCode* MainWindow::QRCodePopup()
+{
+    if (!popupQRCode) {
+        popupQRCode = new Popups::PopupQRCode(this);
+        ApplyScrollBarLook(popupQRCode);
+    }
+    return popupQRCode;
+}
+
+Popups::PopupUSB* MainWindow::UsbPopup()
+{
+    if (!popupUSB) {
+        popupUSB = new Popups::PopupUSB(this);
+        ApplyScrollBarLook(popupUSB);
+    }
+    return popupUSB;
 }
 
 } // namespace Mainwindow

@@ -6,6 +6,8 @@ namespace Popups {
 ConfirmationPopup::ConfirmationPopup(QWidget* parent)
     : QDialog(parent)
 {
+    // A child of its owner before its form is built (see MakeOverlay).
+    MakeOverlay(this);
 }
 
 ConfirmationPopup::~ConfirmationPopup()

@@ -18,6 +18,8 @@ PopupQRCode::PopupQRCode(QWidget* parent)
     , scene(nullptr)
     , pixmapItem(nullptr)
 {
+    // (made a child after its form is built: the view's size below is taken as
+    // the form sets it up in a window of its own)
     ui->setupUi(this);
     SetupOverlayPopup(this);
     ApplyShadow(ui->frame);

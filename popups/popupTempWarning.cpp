@@ -22,6 +22,7 @@ PopupTempWarning::PopupTempWarning(QWidget* parent)
     , scene(nullptr)
     , pixmapItem(nullptr)
 {
+    MakeOverlay(this);
     ui->setupUi(this);
     SetupOverlayPopup(this);
     ApplyShadow(ui->frame);

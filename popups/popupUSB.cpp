@@ -14,6 +14,7 @@ PopupUSB::PopupUSB(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::PopupUSB)
 {
+    MakeOverlay(this);
     ui->setupUi(this);
     SetupOverlayPopup(this);
     ApplyShadow(ui->frame);

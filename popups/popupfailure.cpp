@@ -11,6 +11,7 @@ PopupFailure::PopupFailure(GlobalElements::ErrorHandler* errorHandler, QWidget* 
     , ui(new Ui::PopupFailure)
     , errorHandler(errorHandler)
 {
+    MakeOverlay(this);
     ui->setupUi(this);
     SetupOverlayPopup(this);
     ApplyShadow(ui->frame);

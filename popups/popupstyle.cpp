@@ -52,10 +52,16 @@ void ApplyShadow(QWidget* widget)
     GlobalElements::HouseStyle::applyStandardShadow(widget);
 }
 
-void SetupOverlayPopup(QDialog* popup)
+void MakeOverlay(QDialog* popup)
 {
     // Without a window type the dialog becomes a child widget of its owner.
-    popup->setWindowFlags(Qt::FramelessWindowHint);
+    if (popup->windowFlags() != Qt::WindowFlags(Qt::FramelessWindowHint))
+        popup->setWindowFlags(Qt::FramelessWindowHint);
+}
+
+void SetupOverlayPopup(QDialog* popup)
+{
+    MakeOverlay(popup);
     popup->setAttribute(Qt::WA_StyledBackground, true);
     if (!popup->parentWidget())
         popup->resize(800, 480);

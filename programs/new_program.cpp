@@ -8,6 +8,7 @@
 #include "ui_new_program.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,16 +31,45 @@ const char* const noticeRefused =
 
 NewProgram::NewProgram(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::NewProgram)
     , matrix(std::make_unique<SegmentMatrix>())
     , saveTitle(QT_TR_NOOP("Programm sichern"))
 {
+    // The editor's widgets (table, number pad, keyboard, preview) are built when
+    // it is first shown or first asked for: most of the time the panel runs
+    // without the editor ever being opened, and building it costs start-up.
+    setMinimumSize(800, 420);
+}
+
+Ui::NewProgram* NewProgram::Form()
+{
+    if (!ui)
+        Build();
+    return ui;
+}
+
+void NewProgram::showEvent(QShowEvent* event)
+{
+    if (!ui) {
+        Build();
+        // Widgets made inside a visible widget wait to be shown.
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+    }
+    QWidget::showEvent(event);
+}
+
+void NewProgram::Build()
+{
+    ui = new Ui::NewProgram;
     ui->setupUi(this);
 
     rows.append(ui->widget_tableRow1);
     ui->widget_tableRow1->SetNumber(1);
     ui->widget_tableRow1->SetMaxRate(maxHeatRate);
     ui->widget_tableRow1->SetBackgroundVisible(true);
+    if (fahrenheit)
+        ui->widget_tableRow1->SetFahrenheit(true);
 
     // The number pad is one block: only its outer corners are rounded.
     using namespace HouseStyle;
@@ -78,6 +108,7 @@ NewProgram::NewProgram(QWidget* parent)
     connect(ui->widget_keyboard, &Keyboard::SignalReturn, this, &NewProgram::SlotCheckOverride);
 
     ShowPage(TablePage);
+    Q_EMIT SignalFormBuilt();
 }
 
 NewProgram::~NewProgram()
@@ -93,15 +124,36 @@ NewProgram::~NewProgram()
 
 void NewProgram::Init(QWidget* parent)
 {
-    if (quitToMenu)
-        return; // the questions exist once
-    quitToMenu = new Popups::PopupQuitProgram(parent);
-    quitToList = new Popups::PopupQuitProgram(parent);
-    overrideQuestion = new Popups::PopupOverrideProg(parent);
-    connect(quitToMenu, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
-    connect(quitToList, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
-    connect(overrideQuestion, &Popups::PopupOverrideProg::SignalOverrideProgram, this,
-            &NewProgram::SlotCheckOverridePopup);
+    if (hasQuestions)
+        return; // the questions have one owner
+    hasQuestions = true;
+    questionOwner = parent;
+}
+
+// The questions are built when first asked (each costs the panel's start-up),
+// on the owner given to Init; without Init there are none.
+Popups::PopupQuitProgram* NewProgram::QuitQuestion(bool toMainMenu)
+{
+    if (!hasQuestions)
+        return nullptr;
+    QPointer<Popups::PopupQuitProgram>& question = toMainMenu ? quitToMenu : quitToList;
+    if (!question) {
+        question = new Popups::PopupQuitProgram(questionOwner);
+        connect(question, &Popups::PopupQuitProgram::SignalQuitProgram, this, &NewProgram::SlotDeleteTableContent);
+    }
+    return question;
+}
+
+Popups::PopupOverrideProg* NewProgram::OverrideQuestion()
+{
+    if (!hasQuestions)
+        return nullptr;
+    if (!overrideQuestion) {
+        overrideQuestion = new Popups::PopupOverrideProg(questionOwner);
+        connect(overrideQuestion, &Popups::PopupOverrideProg::SignalOverrideProgram, this,
+                &NewProgram::SlotCheckOverridePopup);
+    }
+    return overrideQuestion;
 }
 
 void NewProgram::SetSelectedMaterial(const QString& material)
@@ -131,7 +183,8 @@ void NewProgram::SetUnitToFahrenheit(bool f)
 
 void NewProgram::ResetName()
 {
-    ui->lineEdit_saveName->clear();
+    if (ui)
+        ui->lineEdit_saveName->clear();
     newProgram = false;
 }
 
@@ -150,8 +203,8 @@ void NewProgram::ChangeProgram(Program* program, bool inProcess)
     // a program longer than the usual ten rows keeps every segment.
     ClearTable();
     rowLimit = std::max(maximumRows, int(program->GetMatrix()->size()));
-    ui->lineEdit_saveName->setText(openedName);
-    ui->widget_showMaterial->SetText(selectedMaterial);
+    Form()->lineEdit_saveName->setText(openedName);
+    Form()->widget_showMaterial->SetText(selectedMaterial);
 
     const SegmentMatrix* segments = program->GetMatrix();
     for (int i = 0; i < segments->size(); ++i) {
@@ -173,13 +226,16 @@ void NewProgram::ChangeProgram(Program* program, bool inProcess)
 
 void NewProgram::Translate()
 {
-    ui->retranslateUi(this);
     if (quitToMenu)
         quitToMenu->Translate();
     if (quitToList)
         quitToList->Translate();
     if (overrideQuestion)
         overrideQuestion->Translate();
+    // Not built yet: the form takes the language when it is built.
+    if (!ui)
+        return;
+    ui->retranslateUi(this);
     ui->widget_saveProgButton->SetText(tr(saveTitle));
     if (noticeSource)
         ui->label_saveNotice->setText(tr(noticeSource));
@@ -199,27 +255,30 @@ quint32 NewProgram::RateShown(quint32 celsiusPerMinute) const
 
 quint32 NewProgram::RateTyped(quint32 shown) const { return fahrenheit ? Units::RateToCelsius(shown) : shown; }
 
-int NewProgram::CurrentPage() const { return ui->stackedWidget->currentIndex(); }
+int NewProgram::CurrentPage() const { return ui ? ui->stackedWidget->currentIndex() : int(TablePage); }
 
-QString NewProgram::GetName() const { return ui->lineEdit_saveName->text(); }
+QString NewProgram::GetName() const { return ui ? ui->lineEdit_saveName->text() : QString(); }
 
-QString NewProgram::GetNotice() const { return ui->label_saveNotice->isHidden() ? QString() : ui->label_saveNotice->text(); }
+QString NewProgram::GetNotice() const
+{
+    return !ui || ui->label_saveNotice->isHidden() ? QString() : ui->label_saveNotice->text();
+}
 
 // A notice belongs to the page it was shown on.
 void NewProgram::ShowPage(StackPage page)
 {
-    ui->stackedWidget->setCurrentIndex(page);
+    Form()->stackedWidget->setCurrentIndex(page);
     noticeSource = nullptr;
-    ui->label_saveNotice->clear();
-    ui->label_saveNotice->hide();
+    Form()->label_saveNotice->clear();
+    Form()->label_saveNotice->hide();
 }
 
 void NewProgram::ShowNotice(const char* source)
 {
     ShowPage(SavePage);
     noticeSource = source;
-    ui->label_saveNotice->setText(tr(source));
-    ui->label_saveNotice->show();
+    Form()->label_saveNotice->setText(tr(source));
+    Form()->label_saveNotice->show();
 }
 
 void NewProgram::CloseQuestions()
@@ -239,7 +298,7 @@ void NewProgram::EndChange()
     if (!wasChange)
         return; // a new program the furnace called the operator away from stays as typed
     ClearTable();
-    ui->lineEdit_saveName->clear();
+    Form()->lineEdit_saveName->clear();
     ShowPage(TablePage);
 }
 
@@ -315,13 +374,13 @@ void NewProgram::AddRow(quint32 rate, quint32 temperature, quint32 hold)
 {
     if (rows.size() >= rowLimit)
         return;
-    auto* row = new TableRow(ui->scrollAreaWidgetContents);
+    auto* row = new TableRow(Form()->scrollAreaWidgetContents);
     row->SetNumber(rows.size() + 1);
     row->SetMaxRate(maxHeatRate);
     row->SetFahrenheit(fahrenheit);
-    row->setMinimumSize(ui->widget_tableRow1->minimumSize());
-    row->setMaximumSize(ui->widget_tableRow1->maximumSize());
-    ui->verticalLayout_table->insertWidget(rows.size(), row, 0, Qt::AlignLeft);
+    row->setMinimumSize(Form()->widget_tableRow1->minimumSize());
+    row->setMaximumSize(Form()->widget_tableRow1->maximumSize());
+    Form()->verticalLayout_table->insertWidget(rows.size(), row, 0, Qt::AlignLeft);
     if (rate == 0 && temperature == 0 && hold == 0) {
         row->ResetRow(); // an empty row shows the empty values, which typing replaces
     } else {
@@ -337,7 +396,7 @@ void NewProgram::AddRow(quint32 rate, quint32 temperature, quint32 hold)
     QPointer<TableRow> added(row);
     QTimer::singleShot(0, this, [this, added] {
         if (added)
-            ui->scrollArea->ensureWidgetVisible(added);
+            Form()->scrollArea->ensureWidgetVisible(added);
     });
 }
 
@@ -358,7 +417,7 @@ void NewProgram::ReadTableContent()
             temperature = minimumTemperature;
         matrix->append(SegmentRow{rate, temperature, row->GetTime()});
     }
-    ui->widget_showMaterial->SetText(selectedMaterial);
+    Form()->widget_showMaterial->SetText(selectedMaterial);
 }
 
 bool NewProgram::CheckMatrix() const
@@ -382,7 +441,7 @@ void NewProgram::ClearTable()
     while (rows.size() > 1) {
         TableRow* row = rows.takeLast();
         row->ResetRow();
-        ui->verticalLayout_table->removeWidget(row);
+        Form()->verticalLayout_table->removeWidget(row);
         row->Destroy();
     }
     if (!rows.isEmpty())
@@ -409,7 +468,7 @@ void NewProgram::SlotCreateChart()
     ReadTableContent();
     if (!CheckMatrix())
         return; // nothing to draw: the table stays
-    ui->widget_chart->CreateChart(matrix.get(), false, fahrenheit);
+    Form()->widget_chart->CreateChart(matrix.get(), false, fahrenheit);
     if (changeInProcess) {
         // The running program is sent at once, under the name it has.
         SlotSendProgToSave();
@@ -448,8 +507,8 @@ void NewProgram::SlotCheckOverride()
         taken = existing != nullptr;
     }
     if (taken) {
-        if (overrideQuestion)
-            overrideQuestion->exec();
+        if (Popups::PopupOverrideProg* question = OverrideQuestion())
+            question->exec();
         return;
     }
     SlotSendProgToSave();
@@ -492,7 +551,7 @@ void NewProgram::SlotSendProgToSave()
     // With a store: the program it now holds; without one the signal hands it over.
     Q_EMIT SignalSaveNewProg(program);
     ClearTable();
-    ui->lineEdit_saveName->clear();
+    Form()->lineEdit_saveName->clear();
 }
 
 void NewProgram::SlotSetNewProgram() { newProgram = true; }
@@ -502,7 +561,7 @@ void NewProgram::SlotSetNewProgram() { newProgram = true; }
 void NewProgram::CheckNewProgram()
 {
     const QObject* origin = sender();
-    const bool toMainMenu = origin == ui->widget_exitNewProg || origin == ui->widget_exitChartNewProg;
+    const bool toMainMenu = origin == Form()->widget_exitNewProg || origin == Form()->widget_exitChartNewProg;
     if (!newProgram) {
         ClearTable();
         if (toMainMenu)
@@ -511,8 +570,7 @@ void NewProgram::CheckNewProgram()
             Q_EMIT SignalBackToProgs();
         return;
     }
-    Popups::PopupQuitProgram* question = toMainMenu ? quitToMenu.data() : quitToList.data();
-    if (question)
+    if (Popups::PopupQuitProgram* question = QuitQuestion(toMainMenu))
         question->exec();
 }
 

@@ -55,7 +55,8 @@ public:
     explicit NewProgram(QWidget* parent = nullptr);
     ~NewProgram() override;
 
-    // Creates the quit and override questions on the given owner (the main window).
+    // Gives the quit and override questions their owner (the main window); they
+    // are built when first asked.
     void Init(QWidget* parent);
     // The store the editor's saves go to; asked which names are taken.
     void SetProgramStore(ProgramHandler::ProgramHandler* store) { programStore = store; }
@@ -108,6 +109,8 @@ Q_SIGNALS:
     void SignalSaveNewProg(fenra::GlobalElements::Program* program);
     void SignalBackToProgs();
     void SignalExitNewProg();
+    // The editor's widgets have just been built (they are built on first use).
+    void SignalFormBuilt();
 
 public Q_SLOTS:
     void SlotSetNewProgram();
@@ -139,7 +142,13 @@ public Q_SLOTS:
 private Q_SLOTS:
     void CheckNewProgram();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The form, built on first use.
+    Ui::NewProgram* Form();
+    void Build();
     QLineEdit* FocusedField() const;
     void TypeDigit(QChar digit);
     void ClearTable();
@@ -148,7 +157,7 @@ private:
     quint32 RateShown(quint32 celsiusPerMinute) const;
     quint32 RateTyped(quint32 shown) const;
 
-    Ui::NewProgram* ui;
+    Ui::NewProgram* ui = nullptr;
     const int maximumRows = 10;
     // Rows the table takes now: ten, or every segment of a longer program opened
     // for change (none is ever cut).
@@ -168,7 +177,12 @@ private:
     ProgramHandler::ProgramHandler* programStore = nullptr;
     const char* noticeSource = nullptr;
     const char* const saveTitle;
-    // Owned by the owner given to Init (deleted here only when there was none).
+    // Built on first use, owned by the owner given to Init (deleted here only
+    // when there was none).
+    Popups::PopupQuitProgram* QuitQuestion(bool toMainMenu);
+    Popups::PopupOverrideProg* OverrideQuestion();
+    bool hasQuestions = false;
+    QPointer<QWidget> questionOwner;
     QPointer<Popups::PopupQuitProgram> quitToMenu;
     QPointer<Popups::PopupQuitProgram> quitToList;
     QPointer<Popups::PopupOverrideProg> overrideQuestion;

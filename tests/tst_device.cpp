@@ -94,12 +94,14 @@ private:
     // Switches the display unit the way the furnace does; false when this build
     // does not apply the furnace's unit yet.
     bool useFahrenheit();
-    bool warningShown() const { return !warning->isHidden(); }
+    // The over-temperature warning (built the first time it is needed; null before).
+    Popups::PopupTempWarning* warning() const { return w->findChild<Popups::PopupTempWarning*>(); }
+    bool warningShown() const { return warning() && !warning()->isHidden(); }
+    bool warningBlinks() const { return warning() && warning()->BlinkTimer()->isActive(); }
 
     testenv::PanelFixture* fixture = nullptr;
     Mainwindow::MainWindow* w = nullptr;
     Mainwindow::Ui::MainWindow* ui = nullptr;
-    Popups::PopupTempWarning* warning = nullptr;
 };
 
 void TestDevice::init()
@@ -107,8 +109,6 @@ void TestDevice::init()
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
     ui = w->GetForm();
-    warning = w->findChild<Popups::PopupTempWarning*>();
-    QVERIFY(warning);
     w->GetProgramStore()->Slot_AddReceivedProgram(
         new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}}, "user", true));
     w->GetMessageHandler()->ResetRequest();
@@ -170,7 +170,7 @@ void TestDevice::overTemperatureWarning()
     }
     QCOMPARE(ui->widget_temp->text(), shown);
     QCOMPARE(warningShown(), warns);
-    QCOMPARE(warning->BlinkTimer()->isActive(), warns);
+    QCOMPARE(warningBlinks(), warns);
 }
 
 void TestDevice::warningFollowsDoorAndTemperature()
@@ -180,12 +180,12 @@ void TestDevice::warningFollowsDoorAndTemperature()
     emit h->SignalTemperature(QStringLiteral("301"));
     QVERIFY(warningShown());
     // The warning's door button asks the furnace to close the door; the warning stays.
-    QTest::mouseClick(warning->findChild<QPushButton*>(), Qt::LeftButton);
+    QTest::mouseClick(warning()->findChild<QPushButton*>(), Qt::LeftButton);
     QCOMPARE(takeRequests(), QStringList{QStringLiteral("doorclose")});
     QVERIFY(warningShown());
     emit h->SignalDoor(QStringLiteral("closed"));
     QVERIFY(!warningShown());
-    QVERIFY(!warning->BlinkTimer()->isActive());
+    QVERIFY(!warningBlinks());
     emit h->SignalDoor(QStringLiteral("opening"));
     QVERIFY(warningShown());
     // Cooling to the limit ends the warning with the door still open.
@@ -392,12 +392,15 @@ void TestDevice::doorInsulation()
 
 void TestDevice::argonKeepsOneConnection()
 {
-    auto* popup = w->findChild<Popups::PopupArgonFailure*>();
-    QVERIFY(popup);
+    // The notice is built the first time it is shown.
+    auto shown = [this] {
+        auto* popup = w->findChild<Popups::PopupArgonFailure*>();
+        return popup && !popup->isHidden();
+    };
 
     // Not an argon furnace (yet): a failed argon check means nothing.
     QVERIFY(!answerRequests(feed({QStringLiteral("stargon==fail")})).contains(QStringLiteral("hpstop")));
-    QVERIFY(popup->isHidden());
+    QVERIFY(!shown());
     feed({QStringLiteral("argon==true")}); // not the furnace's word for yes
     QVERIFY(!answerRequests(feed({QStringLiteral("stargon==fail")})).contains(QStringLiteral("hpstop")));
 
@@ -406,11 +409,12 @@ void TestDevice::argonKeepsOneConnection()
     feed({QStringLiteral("argon==True")});
     QCOMPARE(ui->progressBar_selftest->maximum(), 75);
     QVERIFY(answerRequests(feed({QStringLiteral("stargon==pass")})).isEmpty());
-    QVERIFY(popup->isHidden());
+    QVERIFY(!shown());
 
     const QStringList requests = answerRequests(feed({QStringLiteral("stargon==fail")}));
     QCOMPARE(requests.count(QStringLiteral("hpstop")), 1);
-    QVERIFY(!popup->isHidden());
+    QVERIFY(shown());
+    auto* popup = w->findChild<Popups::PopupArgonFailure*>();
     QSignalSpy ok(popup, &Popups::PopupArgonFailure::SignalPopupArgonFailureOK);
     QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("pushButton_ArgonFailureOK")), Qt::LeftButton);
     QCOMPARE(ok.count(), 1);

@@ -401,8 +401,11 @@ void TestE2eFiringLife::panelRestartDuringTheFinalCooling()
     QVERIFY2(sim().waitForLine("^EVENT firing cooling", 30000, from) >= 0, qPrintable(log(from)));
     QVERIFY(panel.restartPanel(2000));
     const int restarted = sim().mark();
-    auto* warning = panel.window()->findChild<fenra::Popups::PopupTempWarning*>();
-    QVERIFY(warning);
+    // (the warning is built the first time it is needed)
+    auto warningShown = [this] {
+        const auto* warning = panel.window()->findChild<fenra::Popups::PopupTempWarning*>();
+        return warning && warning->isVisible();
+    };
     QStringList steps;
     double frontWhenCooling = -1;
     bool warned = false, stopSeen = false;
@@ -410,7 +413,7 @@ void TestE2eFiringLife::panelRestartDuringTheFinalCooling()
     t.start();
     const QString end = "^EVENT firing 'Kurz' succeeded";
     while (sim().waitForLine(end, 0, restarted) < 0 && t.elapsed() < testenv::scaled(60000)) {
-        warned = warned || warning->isVisible();
+        warned = warned || warningShown();
         if (hands().shownPage() == "page_processProg") {
             stopSeen = stopSeen || stopShown();
             if (!step().isEmpty() && (steps.isEmpty() || steps.last() != step())) {

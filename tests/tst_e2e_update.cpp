@@ -163,7 +163,7 @@ void TestE2eUpdate::updateWithEveryBlockFault()
     QVERIFY(writeFile(fixture.devicePath("/home/pi/Downloads/build/old-program"), "old"));
     Mainwindow::MainWindow w;
     w.show(); // the popups are overlays inside the window
-    auto* popup = w.findChild<Popups::PopupUSB*>();
+    auto* popup = w.UsbPopup();
     QVERIFY(popup);
     auto* ok = popup->findChild<QPushButton*>("widget_processUSBInfoOK");
     QVERIFY(ok);
@@ -267,7 +267,7 @@ void TestE2eUpdate::abandonedTransferEnds()
     GlobalElements::DeviceSettings::setSerialPort(sim.ptyPath());
     Mainwindow::MainWindow w;
     w.show();
-    auto* popup = w.findChild<Popups::PopupUSB*>();
+    auto* popup = w.UsbPopup();
     QVERIFY(popup);
     auto* ok = popup->findChild<QPushButton*>("widget_processUSBInfoOK");
     QVERIFY(ok);

@@ -54,7 +54,8 @@ private:
     testenv::PanelFixture* fixture = nullptr;
     Mainwindow::MainWindow* w = nullptr;
     Mainwindow::Ui::MainWindow* ui = nullptr;
-    Popups::PopupFailure* popup = nullptr;
+    // The failures of the firing (built with the first failure; null before).
+    Popups::PopupFailure* popup() const { return w->findChild<Popups::PopupFailure*>(); }
 };
 
 void TestFailures::init()
@@ -62,8 +63,6 @@ void TestFailures::init()
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
     ui = w->GetForm();
-    popup = w->findChild<Popups::PopupFailure*>();
-    QVERIFY(popup);
     feed({QStringLiteral("date==20240131"), QStringLiteral("time==1405")});
     w->GetMessageHandler()->ResetRequest();
 }
@@ -127,7 +126,7 @@ void TestFailures::severity()
     QCOMPARE(ui->widget_processError->styleSheet(), style);
     QCOMPARE(ui->textEdit_test->toPlainText(), list);
     QCOMPARE(ui->textEdit_mainMenu->toPlainText(), list);
-    QCOMPARE(popup->FailurePopupText(), list);
+    QCOMPARE(popup()->FailurePopupText(), list);
 }
 
 void TestFailures::historyLines()
@@ -185,29 +184,30 @@ void TestFailures::clearing()
     w->Statemachine(P::page_FailureList);
     w->GetMessageHandler()->ResetRequest();
 
-    auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
-    QVERIFY(confirm);
+    // (the question is built when it is first asked)
     bool wasOpen = false;
-    QTimer::singleShot(0, confirm, [&] {
-        wasOpen = !confirm->isHidden();
+    QTimer::singleShot(0, w, [&] {
+        auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
+        wasOpen = confirm && !confirm->isHidden();
         QTest::mouseClick(confirm->findChild<QPushButton*>(QStringLiteral("pushButton_OKDel")), Qt::LeftButton);
         confirm->close(); // never leave the modal loop running
     });
     emit ui->widget_deleteFailureList->SignalButtonClicked(P::page_None);
     QVERIFY(wasOpen);
+    auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
     QVERIFY(confirm->isHidden());
 
     QVERIFY(ui->textEdit_FailureList->toPlainText().isEmpty());
     QVERIFY(ui->textEdit_test->toPlainText().isEmpty());
     QVERIFY(ui->textEdit_mainMenu->toPlainText().isEmpty());
-    QVERIFY(popup->FailurePopupText().isEmpty());
+    QVERIFY(popup()->FailurePopupText().isEmpty());
     verifyNothingShown();
     QCOMPARE(w->GetMessageHandler()->Requests(), QStringList{QStringLiteral("deletefailurelist")});
 
     // The errors of the running firing come back with the next report.
     feed({QStringLiteral("error==I2051")});
     QCOMPARE(ui->textEdit_test->toPlainText(), QStringLiteral("I2051\n"));
-    QCOMPARE(popup->FailurePopupText(), QStringLiteral("I2051\nW104\nE12\n"));
+    QCOMPARE(popup()->FailurePopupText(), QStringLiteral("I2051\nW104\nE12\n"));
     QCOMPARE(ui->textEdit_FailureList->toPlainText(), QStringLiteral("31.01.2024, 14:05: I2051\n"));
 }
 
@@ -216,13 +216,13 @@ void TestFailures::cancelKeepsEverything()
     feed({QStringLiteral("error==E12")});
     const QString history = ui->textEdit_FailureList->toPlainText();
     w->GetMessageHandler()->ResetRequest();
-    auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
-    QTimer::singleShot(0, confirm, [&] {
+    QTimer::singleShot(0, w, [&] {
+        auto* confirm = w->findChild<Popups::PopupDeleteFailureList*>();
         QTest::mouseClick(confirm->findChild<QPushButton*>(QStringLiteral("pushButton_XDel")), Qt::LeftButton);
         confirm->close();
     });
     emit ui->widget_deleteFailureList->SignalButtonClicked(P::page_None);
-    QVERIFY(confirm->isHidden());
+    QVERIFY(w->findChild<Popups::PopupDeleteFailureList*>()->isHidden());
     QCOMPARE(ui->textEdit_FailureList->toPlainText(), history);
     QCOMPARE(ui->textEdit_test->toPlainText(), QStringLiteral("E12\n"));
     QVERIFY(w->GetMessageHandler()->Requests().isEmpty());
@@ -232,18 +232,18 @@ void TestFailures::failurePopupShowsProcessErrors()
 {
     feed({QStringLiteral("error==W104,E12")});
     QString shown;
-    QTimer::singleShot(0, popup, [&] {
-        shown = !popup->isHidden() ? popup->FailurePopupText() : QStringLiteral("not open");
-        if (auto* ok = popup->findChild<QPushButton*>(QStringLiteral("widget_processInfoOK")))
+    QTimer::singleShot(0, w, [&] {
+        shown = !popup()->isHidden() ? popup()->FailurePopupText() : QStringLiteral("not open");
+        if (auto* ok = popup()->findChild<QPushButton*>(QStringLiteral("widget_processInfoOK")))
             QTest::mouseClick(ok, Qt::LeftButton);
-        if (!popup->isHidden()) {
+        if (!popup()->isHidden()) {
             shown = QStringLiteral("OK button did not close the popup");
-            popup->close();
+            popup()->close();
         }
     });
     QTest::mouseClick(processInfo(), Qt::LeftButton);
     QCOMPARE(shown, QStringLiteral("E12\nW104\n"));
-    QVERIFY(popup->isHidden());
+    QVERIFY(popup()->isHidden());
 }
 
 QTEST_MAIN(TestFailures)

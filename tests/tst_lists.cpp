@@ -313,10 +313,10 @@ void TestLists::starToggling()
 
 void TestLists::deleteOwnProgram()
 {
-    auto* popup = w->findChild<Popups::PopupDeleteProgram*>();
-    QVERIFY(popup);
-    auto answer = [popup](const char* button) {
-        QTimer::singleShot(0, popup, [popup, button] {
+    // The question is built when it is first asked.
+    auto answer = [this](const char* button) {
+        QTimer::singleShot(0, w, [this, button] {
+            auto* popup = w->findChild<Popups::PopupDeleteProgram*>();
             QTest::mouseClick(popup->findChild<QPushButton*>(button), Qt::LeftButton);
         });
     };

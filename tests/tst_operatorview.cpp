@@ -394,8 +394,6 @@ void TestOperatorView::timerPopupClosedOutsideReleasesTheButton()
 
 void TestOperatorView::stopReachableUnderTheWarning()
 {
-    auto* warning = w->findChild<Popups::PopupTempWarning*>();
-    QVERIFY(warning);
     auto underFinger = [this](QWidget* target) {
         const QPoint centre = target->mapTo(w, target->rect().center());
         QWidget* hit = w->childAt(centre);
@@ -404,6 +402,8 @@ void TestOperatorView::stopReachableUnderTheWarning()
 
     // The door open and 301 °C: the warning covers the main menu.
     feed({"dooropen", "temp==574"});
+    auto* warning = w->findChild<Popups::PopupTempWarning*>(); // built when first needed
+    QVERIFY(warning);
     QVERIFY(onScreen(warning));
     QVERIFY(!underFinger(ui()->widget_MainMenuButtonService));
 

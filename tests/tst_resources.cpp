@@ -21,7 +21,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         const char* paths[] = {
-            ":/Hintergrund/Hintergrund.png", ":/Hintergrund/Hauptmenu.PNG",
+            ":/Hintergrund/Hintergrund.ppm", ":/Hintergrund/Hauptmenu.PNG",
             ":/Hintergrund/startupicon.png", ":/Hintergrund/btn_active.png",
             ":/Hintergrund/btn_pressed.png", ":/Hintergrund/btn_long_active.png",
             ":/Hintergrund/btn_long_pressed.png",
@@ -63,13 +63,13 @@ private slots:
         QFile qrc(dir + QStringLiteral("/images.qrc"));
         QVERIFY(qrc.open(QIODevice::ReadOnly | QIODevice::Text));
         QSet<QString> listed;
-        const QRegularExpression fileEntry(QStringLiteral("<file>([^<]+)</file>"));
+        const QRegularExpression fileEntry(QStringLiteral("<file[^>]*>([^<]+)</file>"));
         auto it = fileEntry.globalMatch(QString::fromUtf8(qrc.readAll()));
         while (it.hasNext())
             listed.insert(it.next().captured(1));
 
         QSet<QString> onDisk;
-        const QRegularExpression picture(QStringLiteral("\\.(png|jpg)$"),
+        const QRegularExpression picture(QStringLiteral("\\.(png|jpg|ppm)$"),
                                          QRegularExpression::CaseInsensitiveOption);
         QDirIterator files(dir, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {

@@ -112,6 +112,12 @@ private:
                 return p;
         return nullptr;
     }
+    // (the popup is built when it is first opened)
+    bool timeAdjustShown() const
+    {
+        const Popups::PopupTimeAdjust* p = timeAdjustPopup();
+        return p && p->isVisible();
+    }
     void furnaceDateTime(const QString& date, const QString& time)
     {
         emit w->GetMessageHandler()->SignalDate(date);
@@ -347,12 +353,10 @@ void TestSettings::runTimeTextsSurviveLanguageChange()
     QCOMPARE(f->widget_Data2->GetText().trimmed(), QString("SN-4711"));
     QCOMPARE(f->widget_Data52->GetText().trimmed(), QString("1234"));
 
-    auto* popup = timeAdjustPopup();
-    QVERIFY(popup);
-    QVERIFY(!popup->isVisible());
+    QVERIFY(!timeAdjustShown());
     f->widget_DateTimeAdjust->GetPushButtonObject()->click();
-    QVERIFY(popup->isVisible());
-    popup->hide();
+    QVERIFY(timeAdjustShown());
+    timeAdjustPopup()->hide();
 
     // from the language page
     w->Statemachine(P::page_LangSelect);
@@ -362,8 +366,8 @@ void TestSettings::runTimeTextsSurviveLanguageChange()
     QCOMPARE(f->label_Time->text(), QString("14:30"));
     w->Statemachine(P::page_DateTime);
     f->widget_DateTimeAdjust->GetPushButtonObject()->click();
-    QVERIFY(popup->isVisible());
-    popup->hide();
+    QVERIFY(timeAdjustShown());
+    timeAdjustPopup()->hide();
 }
 
 void TestSettings::pageOnScreenRelabelled_data()
@@ -496,8 +500,6 @@ void TestSettings::unitButtons()
 void TestSettings::dateAndTime()
 {
     auto* f = w->GetForm();
-    auto* popup = timeAdjustPopup();
-    QVERIFY(popup);
     start();
     w->Statemachine(P::page_DateTime);
     takeRequests();
@@ -505,15 +507,16 @@ void TestSettings::dateAndTime()
     // Before the furnace has sent date and time the adjust button opens nothing.
     QCOMPARE(f->label_Date->text(), QString("TextLabel"));
     f->widget_DateTimeAdjust->GetPushButtonObject()->click();
-    QVERIFY(!popup->isVisible());
+    QVERIFY(!timeAdjustShown());
     // Texts that do not split into date and time parts open nothing either.
     furnaceDateTime("15-06-2024", "14:30");
     f->widget_DateTimeAdjust->GetPushButtonObject()->click();
-    QVERIFY(!popup->isVisible());
+    QVERIFY(!timeAdjustShown());
 
     furnaceDateTime("15.06.2024", "14:30");
     f->widget_DateTimeAdjust->GetPushButtonObject()->click();
-    QVERIFY(popup->isVisible());
+    QVERIFY(timeAdjustShown());
+    auto* popup = timeAdjustPopup();
     QCOMPARE(popup->CurrentDateTime(), (QStringList{"15", "06", "2024", "14", "30"}));
     auto* ok = popup->findChild<QPushButton*>("pushButton_ok");
     QVERIFY(ok);
@@ -613,13 +616,14 @@ void TestSettings::factoryResetThroughPopup()
     store->Slot_AddReceivedProgram(new GlobalElements::Program("Mine", "Zirkon", {{10, 900, 5}}, "user", false));
     w->Statemachine(P::page_Settings);
     takeRequests();
-    auto* popup = w->findChild<Popups::PopupSettings*>();
-    QVERIFY(popup);
-
-    // Cancel, then confirm; the modal popup is answered from the event loop.
+    // Cancel, then confirm; the modal popup (built when first asked) is
+    // answered from the event loop.
     for (const char* answer : {"pushButton_XPopup", "pushButton_OKPopup"}) {
         bool answered = false;
-        QTimer::singleShot(0, popup, [&] {
+        QTimer::singleShot(0, w, [&] {
+            auto* popup = w->findChild<Popups::PopupSettings*>();
+            if (!popup)
+                return;
             if (auto* b = popup->findChild<QPushButton*>(answer)) {
                 answered = !popup->isHidden();
                 b->click();

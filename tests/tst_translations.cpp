@@ -8,11 +8,14 @@
 #include "ui_mainwindow.h"
 
 #include "button.h"
+#include "operatorhands.h"
 #include "message_handler.h"
 #include "panelfixture.h"
 #include "testenv.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void leavingTheEditorHasItsOwnQuestion();
     void eachScriptDrawnWithItsOwnFont();
     void textsFitTheirButtons();
+    void questionsSpeakTheLanguageWhenTheyOpen();
 };
 
 void TestTranslations::eachFileTranslatesTitles_data()
@@ -306,6 +310,38 @@ void TestTranslations::textsFitTheirButtons()
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// A question opened for the first time after a language change (it may be
+// built only then) speaks the new language, and so does one opened again after
+// a further change.
+void TestTranslations::questionsSpeakTheLanguageWhenTheyOpen()
+{
+    LivePanel panel;
+    testenv::OperatorHands hands(&panel.window);
+    const char* source = "Das Gerät wird auf Werkseinstellungen zurückgesetzt!";
+    for (const auto& word : {kWords.at(1), kWords.at(4)}) {
+        panel.window.SlotSetLanguage(word.first);
+        panel.window.Statemachine(P::page_Settings);
+        QCoreApplication::processEvents();
+        QTranslator translator;
+        QVERIFY(translator.load(testenv::binaryDir() + "/translations/translation_" + word.second + ".qm"));
+        const QString expected = translator.translate("PopupSettings", source);
+        QVERIFY(!expected.isEmpty());
+        QString shown;
+        // The question is modal: read it while it is open, then cancel it.
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            for (QDialog* question : panel.window.findChildren<QDialog*>())
+                if (question->isVisible() && question->inherits("fenra::Popups::PopupSettings")) {
+                    shown = question->findChild<QLabel*>(QStringLiteral("label_popup"))->text();
+                    question->reject();
+                }
+        });
+        reader.start(10);
+        QVERIFY(hands.tap(QStringLiteral("widget_SettingsButtonDeviceReset")));
+        QCOMPARE(shown, expected);
+    }
 }
 
 QTEST_MAIN(TestTranslations)

@@ -161,8 +161,9 @@ void TestUsb::init()
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
     w->show(); // the popups are overlays inside the window
-    popup = w->findChild<Popups::PopupUSB*>();
-    qrPopup = w->findChild<Popups::PopupQRCode*>();
+    // (the window builds its popups when they are first asked for)
+    popup = w->UsbPopup();
+    qrPopup = w->QRCodePopup();
     QVERIFY(popup && qrPopup);
     w->Statemachine(P::page_DeviceData);
     w->Statemachine(P::page_MainMenu);

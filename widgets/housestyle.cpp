@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -376,20 +377,84 @@ void applyStandardShadow(QWidget* widget)
         widget->setGraphicsEffect(makeStandardShadow(widget)); // the widget takes ownership
 }
 
+namespace {
+
+// An icon of the built-in artwork whose picture is decoded when it is first
+// drawn or measured: the panel sets up its buttons' icons at start, long
+// before most of them are shown. Everything is answered by the icon made from
+// the file, as that icon would answer it.
+class ArtworkIconEngine : public QIconEngine
+{
+public:
+    explicit ArtworkIconEngine(const QString& path)
+        : path(path)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override
+    {
+        auto* copy = new ArtworkIconEngine(path);
+        copy->icon = icon;
+        return copy;
+    }
+    QString key() const override { return QStringLiteral("furnacepanel-artwork"); }
+    void virtual_hook(int id, void* data) override
+    {
+        switch (id) {
+        case QIconEngine::AvailableSizesHook: {
+            auto* arg = static_cast<QIconEngine::AvailableSizesArgument*>(data);
+            arg->sizes = loaded().availableSizes(arg->mode, arg->state);
+            break;
+        }
+        case QIconEngine::IsNullHook:
+            // Known without decoding: the artwork's pictures are all readable.
+            *static_cast<bool*>(data) = !QFile::exists(path);
+            break;
+        default:
+            QIconEngine::virtual_hook(id, data);
+        }
+    }
+
+private:
+    const QIcon& loaded()
+    {
+        if (icon.isNull())
+            icon = QIcon(path);
+        return icon;
+    }
+
+    const QString path;
+    QIcon icon;
+};
+
+} // namespace
+
 QIcon artworkIcon(const QString& path)
 {
     if (path.isEmpty())
         return QIcon();
-    // An icon made from a file decodes the file at once and keeps its own copy
-    // of the picture: dozens of buttons show the same few pictures, and a
-    // self-test or failure shows its symbol again and again. The built-in
-    // artwork is a fixed set, so the cache stays small.
+    // Dozens of buttons show the same few pictures, and a self-test or failure
+    // shows its symbol again and again: one icon per picture, decoded once
+    // (when it is first drawn). The built-in artwork is a fixed set, so the
+    // cache stays small.
     if (!path.startsWith(QLatin1String(":/")))
         return QIcon(path);
     static QHash<QString, QIcon> icons;
     auto it = icons.find(path);
     if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
+        it = icons.insert(path, QIcon(new ArtworkIconEngine(path)));
     return it.value();
 }
 

@@ -68,7 +68,8 @@ QString scriptFont(); // the family last given, empty at start
 QGraphicsDropShadowEffect* makeStandardShadow(QWidget* widget);
 // Gives the widget the standard shadow; an existing effect of the widget is replaced.
 void applyStandardShadow(QWidget* widget);
-// The icon of a picture of the built-in artwork (a ":/" path), decoded once and
+// The icon of a picture of the built-in artwork (a ":/" path), decoded once, when
+// it is first drawn or measured, and
 // shared by every widget that shows it; another path gives a plain icon, an
 // empty path the empty icon.
 QIcon artworkIcon(const QString& path);

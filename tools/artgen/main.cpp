@@ -38,6 +38,10 @@ bool save(const QImage& img, const QString& file) {
   const QString suffix = QFileInfo(file).suffix().toLower();
   if (suffix == QLatin1String("jpg"))
     return img.convertToFormat(QImage::Format_RGB888).save(file, "JPG", 86);
+  // A plain pixel map: the start-up screen, which is painted before anything
+  // else and costs a fraction of a compressed picture to read.
+  if (suffix == QLatin1String("ppm"))
+    return img.convertToFormat(QImage::Format_RGB888).save(file, "PPM");
   // Highest compression; opaque pictures lose their alpha channel.
   const QImage out = img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32)
                                            : img.convertToFormat(QImage::Format_RGB888);
@@ -51,8 +55,11 @@ bool writeQrc(const QString& dir, QStringList paths) {
     return false;
   QTextStream out(&f);
   out << "<RCC>\n    <qresource prefix=\"/\">\n";
+  // Pixel maps stay uncompressed in the program: they are read without
+  // unpacking.
   for (const QString& path : paths)
-    out << "        <file>" << path << "</file>\n";
+    out << (path.endsWith(QLatin1String(".ppm")) ? "        <file compression-algorithm=\"none\">" : "        <file>")
+        << path << "</file>\n";
   out << "    </qresource>\n</RCC>\n";
   out.flush();
   return f.commit();

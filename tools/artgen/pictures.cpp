@@ -307,7 +307,7 @@ std::vector<Picture> largePictures() {
   std::vector<Picture> list;
 
   // Start-up screen.
-  list.push_back({"Hintergrund/Hintergrund.png", kScreen, Context::Full,
+  list.push_back({"Hintergrund/Hintergrund.ppm", kScreen, Context::Full,
                   [](QPainter& p, const QSizeF& s) {
                     QRadialGradient bg(QPointF(s.width() / 2, s.height() * 0.42), s.width() * 0.62);
                     bg.setColorAt(0, QColor(62, 67, 71));

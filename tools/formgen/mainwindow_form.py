@@ -377,24 +377,20 @@ outer_pages = [
 outer = ('<widget class="QStackedWidget" name="stackedWidget_main">%s<property name="currentIndex"><number>0</number></property>\n%s</widget>\n'
          % (geom(0, 0, W, H), "".join(outer_pages)))
 
-style = ("QMainWindow{ background: rgb(240, 242, 243); }\n"
-         "#page{ background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(247, 248, 249), stop:1 rgb(225, 229, 237)); }\n"
-         "#page_StartUp_2{ border-image: url(:/Hintergrund/Hintergrund.png); }\n"
-         "QStackedWidget#stackedWidget > QWidget{ background: transparent; }\n"
-         "QScrollBar:vertical{ width: 10px; background: transparent; }\n"
-         "QScrollBar::handle:vertical{ background: rgba(83, 88, 91, 120); border-radius: 5px; min-height: 30px; }\n"
-         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height: 0px; }")
-
+# The window has no style sheet of its own: one there would style every widget
+# of the window and its popups, and restyle each page as it is added. The
+# window's background, the page's gradient and the start-up picture are painted
+# by the window itself, and the scroll bars get their look where they are.
 customs = "".join('<customwidget><class>%s</class><extends>QWidget</extends><header>%s</header><container>1</container></customwidget>'
                   % CUSTOM[c] for c in sorted(used | {"Button"}))
 
 ui = ('<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">\n<class>fenra::Mainwindow::MainWindow</class>\n'
       '<widget class="QMainWindow" name="MainWindow">%s'
       '<property name="minimumSize"><size><width>%d</width><height>%d</height></size></property>'
-      '<property name="windowTitle"><string notr="true">furnacepanel</string></property>%s'
+      '<property name="windowTitle"><string notr="true">furnacepanel</string></property>'
       '<widget class="QWidget" name="centralWidget">\n%s</widget>\n</widget>\n'
       '<customwidgets>%s</customwidgets>\n<resources/>\n<connections/>\n</ui>\n') % (
-    geom(0, 0, W, H), W, H, prop_notr("styleSheet", style), outer, customs)
+    geom(0, 0, W, H), W, H, outer, customs)
 
 
 
