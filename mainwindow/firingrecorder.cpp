@@ -188,6 +188,11 @@ void FiringRecorder::SlotDoorRequest()
     AddEvent(QStringLiteral("door"), QStringLiteral("request"));
 }
 
+void FiringRecorder::SlotDoorTapped()
+{
+    AddEvent(QStringLiteral("door"), QStringLiteral("operator"));
+}
+
 void FiringRecorder::SlotFiringEnded(RunningFiring::Result result)
 {
     FiringRecord::Result how = FiringRecord::Result::EndedWithoutResult;

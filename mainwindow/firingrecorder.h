@@ -57,6 +57,8 @@ public Q_SLOTS:
     void SlotError(const QString& code);
     void SlotDoor(const QString& state);
     void SlotDoorRequest();
+    // The operator tapped a door button: the panel asked the furnace to move its door.
+    void SlotDoorTapped();
     void SlotDate(const QString& ddmmyyyy);
     void SlotTime(const QString& hhmm);
     // No message for the watchdog's time.

@@ -83,6 +83,15 @@ void TestE2eOperatorDay::dayAtTheFurnace()
         QCOMPARE(QImage(QDir(out).filePath(shots.at(i))).size(), QSize(800, 480));
     }
 
+    // The firing records and the power cut are part of the day, in this order.
+    int step = -1;
+    for (const QString& name : {QString("_records_list.png"), QString("_record_chart.png"),
+                                QString("_interrupted_notice.png"), QString("_interrupted_ok.png")}) {
+        const int found = shots.indexOf(QRegularExpression("^\\d\\d" + QRegularExpression::escape(name)));
+        QVERIFY2(found > step, qPrintable(name + ": " + shots.join(", ")));
+        step = found;
+    }
+
     // The summary tells what reached the furnace, in the order of the day.
     QFile summaryFile(QDir(out).filePath("summary.txt"));
     QVERIFY(summaryFile.open(QIODevice::ReadOnly));

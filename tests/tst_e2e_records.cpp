@@ -11,6 +11,7 @@
 #include "recordsview.h"
 #include "runningfiring.h"
 #include "testenv.h"
+#include "testprograms.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ private Q_SLOTS:
 
     void recordForEachResult_data();
     void recordForEachResult();
+    void operatorDoorTapsAreRecorded();
     void processPageShowsStepsAndTimeView();
     void listAndRecordOfPastFirings();
 
@@ -54,22 +56,11 @@ private:
     int from = 0;
 };
 
-namespace {
-QJsonObject program(const QString& name, const QList<QList<int>>& segments)
-{
-    QJsonArray rows;
-    for (const QList<int>& s : segments)
-        rows.append(QJsonArray{s.at(0), s.at(1), s.at(2)});
-    return QJsonObject{{"name", name}, {"manufacturer", "user"}, {"material", "Zirkon"}, {"favorite", false},
-                       {"segments", rows}};
-}
-} // namespace
-
 void TestE2eRecords::initTestCase()
 {
     // "Kurz" runs for about 40 s at 60 times the furnace's speed; "Lang" for hours.
-    const QJsonArray programs{program("Kurz", {{50, 300, 1}, {60, 600, 2}}),
-                              program("Lang", {{10, 900, 5}, {20, 1500, 120}})};
+    const QJsonArray programs{testenv::simProgram("Kurz", {{50, 300, 1}, {60, 600, 2}}),
+                              testenv::simProgram("Lang", {{10, 900, 5}, {20, 1500, 120}})};
     QFile file(dir.filePath("programs.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(QJsonObject{{"programs", programs}}).toJson());
@@ -181,6 +172,53 @@ void TestE2eRecords::recordForEachResult()
     if (how == "fail E12")
         QVERIFY(std::any_of(r->events.cbegin(), r->events.cend(), [](const auto& e) { return e.text == "E12"; }));
     QCOMPARE(recordFiles().size(), before + 1);
+}
+
+void TestE2eRecords::operatorDoorTapsAreRecorded()
+{
+    const int before = recordFiles().size();
+    sim().command("start Lang");
+    QVERIFY(panel.waitForPage("page_processProg", 10000));
+    panel.pump(1000);
+    // Twice the furnace lets the door be moved, and the operator taps the door
+    // button of the process page: open, then close again.
+    for (int round = 0; round < 2; ++round) {
+        const int asked = sim().mark();
+        sim().command("userinteraction");
+        QElapsedTimer t;
+        t.start();
+        while (!ui()->widget_doorProcessProg->isVisible() && t.elapsed() < testenv::scaled(5000))
+            panel.pump(50);
+        QVERIFY(ui()->widget_doorProcessProg->isVisible());
+        QVERIFY(hands().tap("widget_doorProcessProg"));
+        QVERIFY2(sim().waitForRequest("^movedoor$", 5000, asked) >= 0, qPrintable(sim().tail()));
+        QVERIFY(sim().waitForLine(round == 0 ? "^SEND .*dooropen" : "^SEND .*doorclose", 10000, asked) >= 0);
+        panel.pump(300);
+    }
+    sim().command("stop");
+    const std::optional<FiringRecord> r = newestFinished(before, 20000);
+    QVERIFY2(r, qPrintable(sim().tail()));
+    QCOMPARE(r->program, QString("Lang"));
+    // The door rows in order: each request of the furnace, the operator's tap,
+    // and what the door then did.
+    QStringList door;
+    qint64 last = -1;
+    for (const FiringRecord::Event& e : r->events) {
+        if (e.kind != "door")
+            continue;
+        door << e.text;
+        QVERIFY(e.seconds >= last);
+        last = e.seconds;
+    }
+    QCOMPARE(door.count("operator"), 2);
+    const int firstTap = door.indexOf("operator");
+    QVERIFY2(door.indexOf("request") >= 0 && door.indexOf("request") < firstTap, qPrintable(door.join(", ")));
+    QVERIFY2(door.indexOf("request", firstTap + 1) > firstTap, qPrintable(door.join(", ")));
+    QVERIFY2(door.lastIndexOf("operator") > door.indexOf("request", firstTap + 1), qPrintable(door.join(", ")));
+    // The row is in the file as a spreadsheet reads it.
+    QFile file(r->path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(QRegularExpression("\ndoor,\d+,,,operator\n")));
 }
 
 void TestE2eRecords::processPageShowsStepsAndTimeView()
