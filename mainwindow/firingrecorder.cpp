@@ -188,9 +188,9 @@ void FiringRecorder::SlotDoorRequest()
     AddEvent(QStringLiteral("door"), QStringLiteral("request"));
 }
 
-void FiringRecorder::SlotDoorTapped()
+void FiringRecorder::SlotOperatorDoor(const QString& request)
 {
-    AddEvent(QStringLiteral("door"), QStringLiteral("operator"));
+    AddEvent(QStringLiteral("door"), QStringLiteral("operator ") + request);
 }
 
 void FiringRecorder::SlotFiringEnded(RunningFiring::Result result)

@@ -12,6 +12,7 @@
 #include "firingrecorder.h"
 #include "iconbutton.h"
 #include "message_handler.h"
+#include "popupTempWarning.h"
 #include "program.h"
 #include "program_handler.h"
 #include "recordsview.h"
@@ -77,13 +78,13 @@ void MainWindow::ConnectRecords()
     connect(msgHandler, &MessageHandler::SignalFailure, recorder, &FiringRecorder::SlotError);
     connect(msgHandler, &MessageHandler::SignalDoor, recorder, &FiringRecorder::SlotDoor);
     connect(msgHandler, &MessageHandler::SignalUserInteractionRequest, recorder, &FiringRecorder::SlotDoorRequest);
-    // The operator's taps on the door buttons: each sends the furnace a door movement.
-    connect(ui->widget_doorProcessProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder,
-            &FiringRecorder::SlotDoorTapped);
-    connect(ui->widget_doorPlayNewProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder,
-            &FiringRecorder::SlotDoorTapped);
-    connect(ui->widget_MainMenuButtonDoor, &GlobalElements::Button::SignalButtonClicked, recorder,
-            &FiringRecorder::SlotDoorTapped);
+    // The operator's taps on the door buttons, each a door request to the furnace.
+    auto move = [this] { recorder->SlotOperatorDoor(QStringLiteral("move")); };
+    connect(ui->widget_doorProcessProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder, move);
+    connect(ui->widget_doorPlayNewProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder, move);
+    connect(ui->widget_MainMenuButtonDoor, &GlobalElements::Button::SignalButtonClicked, recorder, move);
+    connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, recorder,
+            [this] { recorder->SlotOperatorDoor(QStringLiteral("close")); });
     connect(msgHandler, &MessageHandler::SignalDate, recorder, &FiringRecorder::SlotDate);
     connect(msgHandler, &MessageHandler::SignalTime, recorder, &FiringRecorder::SlotTime);
     connect(communicator->GetWatchdog(), &QTimer::timeout, recorder, &FiringRecorder::SlotLinkLost);

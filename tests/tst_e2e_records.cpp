@@ -15,6 +15,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using fenra::Programs::FiringRecord;
 using fenra::Programs::FiringRecordStore;
@@ -179,28 +182,38 @@ void TestE2eRecords::operatorDoorTapsAreRecorded()
     const int before = recordFiles().size();
     sim().command("start Lang");
     QVERIFY(panel.waitForPage("page_processProg", 10000));
+    sim().command("temp 100");
     panel.pump(1000);
-    // Twice the furnace lets the door be moved, and the operator taps the door
-    // button of the process page: open, then close again.
-    for (int round = 0; round < 2; ++round) {
-        const int asked = sim().mark();
-        sim().command("userinteraction");
+    auto waitUntil = [this](const std::function<bool()>& done) {
         QElapsedTimer t;
         t.start();
-        while (!ui()->widget_doorProcessProg->isVisible() && t.elapsed() < testenv::scaled(5000))
+        while (!done() && t.elapsed() < testenv::scaled(5000))
             panel.pump(50);
-        QVERIFY(ui()->widget_doorProcessProg->isVisible());
-        QVERIFY(hands().tap("widget_doorProcessProg"));
-        QVERIFY2(sim().waitForRequest("^movedoor$", 5000, asked) >= 0, qPrintable(sim().tail()));
-        QVERIFY(sim().waitForLine(round == 0 ? "^SEND .*dooropen" : "^SEND .*doorclose", 10000, asked) >= 0);
-        panel.pump(300);
-    }
+        return done();
+    };
+    // The furnace lets the door be moved; the operator taps the door button of
+    // the process page and the door opens.
+    int asked = sim().mark();
+    sim().command("userinteraction");
+    QVERIFY(waitUntil([this] { return ui()->widget_doorProcessProg->isVisible(); }));
+    QVERIFY(hands().tap("widget_doorProcessProg"));
+    QVERIFY2(sim().waitForRequest("^movedoor$", 5000, asked) >= 0, qPrintable(sim().tail()));
+    QVERIFY(sim().waitForLine("^SEND .*dooropen", 10000, asked) >= 0);
+    panel.pump(500);
+    // The chamber is hot behind the open door: the warning's button closes it.
+    asked = sim().mark();
+    sim().command("temp 900");
+    QVERIFY(waitUntil([this] { return hands().find("widget_doorClose") != nullptr; }));
+    QVERIFY(hands().tap("widget_doorClose"));
+    QVERIFY2(sim().waitForRequest("^doorclose$", 5000, asked) >= 0, qPrintable(sim().tail()));
+    QVERIFY(sim().waitForLine("^SEND .*doorclosed", 10000, asked) >= 0);
+    panel.pump(500);
     sim().command("stop");
     const std::optional<FiringRecord> r = newestFinished(before, 20000);
     QVERIFY2(r, qPrintable(sim().tail()));
     QCOMPARE(r->program, QString("Lang"));
-    // The door rows in order: each request of the furnace, the operator's tap,
-    // and what the door then did.
+    // The door rows in the order of the day: the furnace's request, the
+    // operator's tap, the door opening; the operator's close and the door closed.
     QStringList door;
     qint64 last = -1;
     for (const FiringRecord::Event& e : r->events) {
@@ -210,15 +223,19 @@ void TestE2eRecords::operatorDoorTapsAreRecorded()
         QVERIFY(e.seconds >= last);
         last = e.seconds;
     }
-    QCOMPARE(door.count("operator"), 2);
-    const int firstTap = door.indexOf("operator");
-    QVERIFY2(door.indexOf("request") >= 0 && door.indexOf("request") < firstTap, qPrintable(door.join(", ")));
-    QVERIFY2(door.indexOf("request", firstTap + 1) > firstTap, qPrintable(door.join(", ")));
-    QVERIFY2(door.lastIndexOf("operator") > door.indexOf("request", firstTap + 1), qPrintable(door.join(", ")));
-    // The row is in the file as a spreadsheet reads it.
+    const QString rows = door.join(", ");
+    QCOMPARE(door.count("operator move"), 1);
+    QCOMPARE(door.count("operator close"), 1);
+    QVERIFY2(QRegularExpression("request, operator move, .*operator close").match(rows).hasMatch(), qPrintable(rows));
+    QVERIFY2(door.last() == "closed", qPrintable(rows));
+    // The rows are in the file as a spreadsheet reads them.
     QFile file(r->path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(file.readAll()).contains(QRegularExpression("\ndoor,\d+,,,operator\n")));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* row : {"operator move", "operator close"})
+        QVERIFY2(text.contains(QRegularExpression(QString("\\ndoor,\\d+,,,%1\\n").arg(row))), qPrintable(text));
+    // The chamber cools down again for the next firing.
+    sim().command("temp 25");
 }
 
 void TestE2eRecords::processPageShowsStepsAndTimeView()
@@ -274,6 +291,17 @@ void TestE2eRecords::listAndRecordOfPastFirings()
     QVERIFY(walk({"widget_MainMenuButtonService", "widget_ServiceRecords"}));
     auto* view = panel.window()->findChild<fenra::Mainwindow::RecordsView*>();
     QVERIFY(view && view->isVisible());
+    // Nothing of the page below (its title, its buttons) shows through the view:
+    // the screen is the same with and without that page.
+    auto coversThePage = [this] {
+        QWidget* below = panel.window()->centralWidget();
+        const QImage shown = panel.window()->grab().toImage();
+        below->hide();
+        const QImage alone = panel.window()->grab().toImage();
+        below->show();
+        return shown == alone;
+    };
+    QVERIFY(coversThePage());
     QListWidget* list = view->List();
     // Newest first; the file that is no record is left out.
     QCOMPARE(list->count(), records - 1);
@@ -298,6 +326,7 @@ void TestE2eRecords::listAndRecordOfPastFirings()
                        list->visualItemRect(list->item(row)).center().y());
     panel.pump(300);
     QVERIFY(view->ShowsRecord());
+    QVERIFY(coversThePage());
     QVERIFY(view->Chart()->SampleCount() >= 3);
     QVERIFY(view->RecordText()->text().contains(fenra::Mainwindow::RecordsView::ResultWord(FiringRecord::Result::Completed)));
     QVERIFY(view->QrButton()->isVisible());
