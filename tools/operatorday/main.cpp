@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,16 +110,21 @@ private:
     // The power fails: furnace and panel go dark at once. The panel's window
     // goes without any of its ways of ending (nothing is sent, no record is
     // closed); what its firing record had written stays on the card, and so
-    // does the last part, as when the power goes just after a write. After
-    // downMs the panel starts again on the same folders and line.
-    void powerCut(int downMs)
+    // does the last part, as when the power goes just after a write. The
+    // furnace is back first (a panel boots slower): once it has noticed that
+    // no panel answers, the panel starts again on the same folders and line.
+    bool powerCut()
     {
+        sim.read();
+        const int cut = sim.lines().size();
         tell(QStringLiteral("restart"));
         hands.reset();
         window.reset();
         w = nullptr;
-        pump(downMs);
+        const QRegularExpression gone(QStringLiteral("^DISCONNECTED"));
+        const bool noticed = waitFor([&] { return sim.find(gone, cut) >= 0; }, 30000);
         startPanel();
+        return noticed;
     }
     bool pump(int ms)
     {
@@ -204,6 +210,17 @@ private:
         if (!wrong.isEmpty())
             return fail(QStringLiteral("picture %1 %2").arg(shots.last(), wrong));
         return true;
+    }
+    // A view over the page (the records) covers it: the screen is the same
+    // without the page below.
+    bool coversPage() const
+    {
+        QWidget* below = w->centralWidget();
+        const QImage shown = w->grab().toImage();
+        below->hide();
+        const QImage alone = w->grab().toImage();
+        below->show();
+        return shown == alone;
     }
     // The temperature the process page shows ("310°C" -> 310), or INT_MIN when
     // it shows none.
@@ -444,6 +461,8 @@ bool OperatorDay::run()
     if (!shotOf(QStringLiteral("page_Service"), [&] {
             if (!records || !records->isVisible() || records->ShowsRecord())
                 return QStringLiteral("no list of firing records");
+            if (!coversPage())
+                return QStringLiteral("the service page shows through the list");
             const QListWidget* list = records->List();
             const QStringList expected{own + QStringLiteral(" ") + RecordsView::ResultWord(FiringRecord::Result::Completed),
                                        program + QStringLiteral(" ") + RecordsView::ResultWord(FiringRecord::Result::Stopped)};
@@ -466,6 +485,8 @@ bool OperatorDay::run()
     if (!shotOf(QStringLiteral("page_Service"), [&] {
             if (!records->ShowsRecord() || records->ShownRecord().program != own)
                 return QStringLiteral("no record of %1 open").arg(own);
+            if (!coversPage())
+                return QStringLiteral("the service page shows through the record");
             const fenra::Mainwindow::TemperatureTimeChart* chart = records->Chart();
             const QList<FiringRecord::Sample>& samples = records->ShownRecord().samples;
             const bool apart = std::any_of(samples.cbegin(), samples.cend(),
@@ -521,7 +542,8 @@ bool OperatorDay::run()
 
     step(QStringLiteral("interrupted_notice"),
          QStringLiteral("a power cut; the panel starts again: the main menu tells of the interrupted firing"));
-    powerCut(1000);
+    if (!powerCut())
+        return fail(QStringLiteral("the furnace did not notice the panel was gone"));
     if (!waitForPage(QStringLiteral("page_MainMenu"), 60000))
         return fail(QStringLiteral("no main menu after the power cut (%1)").arg(hands->shownPage()));
     if (!shotOf(QStringLiteral("page_MainMenu"), [this, cut, program] {
