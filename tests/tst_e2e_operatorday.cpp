@@ -72,7 +72,8 @@ void TestE2eOperatorDay::dayAtTheFurnace()
     sim.waitForFinished(3000);
     ::close(keep);
     QVERIFY2(finished, qPrintable(said));
-    QVERIFY2(day.exitCode() == 0, qPrintable(said));
+    // (the end of what it said: the step it stopped at and why)
+    QVERIFY2(day.exitCode() == 0, qPrintable(said.right(500)));
     QVERIFY2(said.trimmed().split('\n').last().contains("The day is over"), qPrintable(said));
 
     // One picture per step, numbered in order, each the size of the screen.

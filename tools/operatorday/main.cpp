@@ -123,6 +123,9 @@ private:
         w = nullptr;
         const QRegularExpression gone(QStringLiteral("^DISCONNECTED"));
         const bool noticed = waitFor([&] { return sim.find(gone, cut) >= 0; }, 30000);
+        // Until the new panel shows its main menu (see below) its line starts
+        // again: what goes unanswered or is answered late there is no fault.
+        dark = {cut, INT_MAX};
         startPanel();
         return noticed;
     }
@@ -275,6 +278,8 @@ private:
     QString currentWhat;
     QStringList summary;
     QStringList shots;
+    // The simulator's lines from the power cut until the panel is up again (from, to).
+    QPair<int, int> dark{-1, -1};
 
 public:
     QString failure;
@@ -546,6 +551,8 @@ bool OperatorDay::run()
         return fail(QStringLiteral("the furnace did not notice the panel was gone"));
     if (!waitForPage(QStringLiteral("page_MainMenu"), 60000))
         return fail(QStringLiteral("no main menu after the power cut (%1)").arg(hands->shownPage()));
+    sim.read();
+    dark.second = sim.lines().size();
     if (!shotOf(QStringLiteral("page_MainMenu"), [this, cut, program] {
             const std::optional<FiringRecord> r = fenra::Programs::FiringRecordStore::Load(cut);
             if (!r || r->result != FiringRecord::Result::Interrupted || r->samples.isEmpty())
@@ -585,10 +592,20 @@ void OperatorDay::writeSummary(const QString& ending)
     finishStep();
     sim.read();
     int pageReports = 0;
+    int unansweredInTheDark = 0;
     QStringList problems;
-    for (const QString& l : sim.lines()) {
+    for (int i = 0; i < sim.lines().size(); ++i) {
+        const QString& l = sim.lines().at(i);
         if (l.startsWith(QLatin1String("REQ guistate==")))
             ++pageReports;
+        // A panel without power answers nothing; while the next one starts the
+        // furnace takes up the line again (LATE answers, as after any panel
+        // restart). Counted apart, not as faults.
+        if (i >= dark.first && i < dark.second
+            && (l.startsWith(QLatin1String("NOANSWER")) || l.startsWith(QLatin1String("LATE")))) {
+            ++unansweredInTheDark;
+            continue;
+        }
         if (l.startsWith(QLatin1String("PROBLEM")) || l.startsWith(QLatin1String("BADFRAME"))
             || l.startsWith(QLatin1String("BADCRC")) || l.startsWith(QLatin1String("NOANSWER")))
             problems << l;
@@ -603,6 +620,10 @@ void OperatorDay::writeSummary(const QString& ending)
     for (const QString& l : qAsConst(summary))
         out << l << '\n';
     out << '\n' << ending << '\n';
+    if (unansweredInTheDark > 0)
+        out << unansweredInTheDark
+            << " message(s) of the furnace went unanswered or were answered late while the panel was without power"
+               " and starting again.\n";
     out << (problems.isEmpty() ? QStringLiteral("The simulator found no fault with the panel.")
                                : QStringLiteral("The simulator found fault with the panel:\n") + problems.join('\n'))
         << '\n';
