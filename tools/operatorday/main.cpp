@@ -115,6 +115,11 @@ private:
     // no panel answers, the panel starts again on the same folders and line.
     bool powerCut()
     {
+        // A message on its way at the cut would wait in the line's buffer for
+        // the next panel to read, as no real power cut leaves it: the furnace
+        // keeps quiet a moment first, so the line is empty when the power goes.
+        tell(QStringLiteral("fault silence 3"));
+        pump(600);
         sim.read();
         const int cut = sim.lines().size();
         tell(QStringLiteral("restart"));
