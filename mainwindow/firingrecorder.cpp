@@ -188,6 +188,11 @@ void FiringRecorder::SlotDoorRequest()
     AddEvent(QStringLiteral("door"), QStringLiteral("request"));
 }
 
+void FiringRecorder::SlotOperatorDoor(const QString& request)
+{
+    AddEvent(QStringLiteral("door"), QStringLiteral("operator ") + request);
+}
+
 void FiringRecorder::SlotFiringEnded(RunningFiring::Result result)
 {
     FiringRecord::Result how = FiringRecord::Result::EndedWithoutResult;

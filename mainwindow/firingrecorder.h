@@ -57,6 +57,9 @@ public Q_SLOTS:
     void SlotError(const QString& code);
     void SlotDoor(const QString& state);
     void SlotDoorRequest();
+    // The operator tapped a door button and the panel asked the furnace to
+    // "move" its door, or to "close" it (the hot chamber's warning).
+    void SlotOperatorDoor(const QString& request);
     void SlotDate(const QString& ddmmyyyy);
     void SlotTime(const QString& hhmm);
     // No message for the watchdog's time.

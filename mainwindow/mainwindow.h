@@ -445,7 +445,6 @@ private:
     Programs::FiringRecordStore* recordStore = nullptr; // owned by the recorder
     FiringRecorder* recorder = nullptr;
     RecordsView* recordsView = nullptr;
-    GlobalElements::Button* recordsButton = nullptr;
     QWidget* interruptedNotice = nullptr;
     QLabel* interruptedLabel = nullptr;
     // Records of interrupted firings whose notice is not yet acknowledged, newest first.

@@ -161,6 +161,7 @@ struct PageTable
         menu(ui->widget_ServiceFailureMM, MainWindow::tr("Fehler"), P::page_FailureList);
         menu(ui->widget_ServiceSelftest, MainWindow::tr("Systemtest"), P::page_Selftest);
         ui->widget_LicenseButton->SetText(MainWindow::tr("Lizenz"));
+        ui->widget_ServiceRecords->SetText(MainWindow::tr("Brennprotokolle"));
         ui->widget_ServiceAllowOlder->SetText(MainWindow::tr("Downgrade erlauben"));
         // The unpack script takes the leave with the next update.
         ui->widget_ServiceAllowOlder->SetChecked(QFile::exists(GlobalElements::DeviceSettings::updateAllowOlderFile()));

@@ -10,7 +10,9 @@
 #include "displayelement.h"
 #include "firingrecord.h"
 #include "firingrecorder.h"
+#include "iconbutton.h"
 #include "message_handler.h"
+#include "popupTempWarning.h"
 #include "program.h"
 #include "program_handler.h"
 #include "recordsview.h"
@@ -76,6 +78,13 @@ void MainWindow::ConnectRecords()
     connect(msgHandler, &MessageHandler::SignalFailure, recorder, &FiringRecorder::SlotError);
     connect(msgHandler, &MessageHandler::SignalDoor, recorder, &FiringRecorder::SlotDoor);
     connect(msgHandler, &MessageHandler::SignalUserInteractionRequest, recorder, &FiringRecorder::SlotDoorRequest);
+    // The operator's taps on the door buttons, each a door request to the furnace.
+    auto move = [this] { recorder->SlotOperatorDoor(QStringLiteral("move")); };
+    connect(ui->widget_doorProcessProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder, move);
+    connect(ui->widget_doorPlayNewProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder, move);
+    connect(ui->widget_MainMenuButtonDoor, &GlobalElements::Button::SignalButtonClicked, recorder, move);
+    connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, recorder,
+            [this] { recorder->SlotOperatorDoor(QStringLiteral("close")); });
     connect(msgHandler, &MessageHandler::SignalDate, recorder, &FiringRecorder::SlotDate);
     connect(msgHandler, &MessageHandler::SignalTime, recorder, &FiringRecorder::SlotTime);
     connect(communicator->GetWatchdog(), &QTimer::timeout, recorder, &FiringRecorder::SlotLinkLost);
@@ -108,12 +117,10 @@ void MainWindow::ConnectRecords()
             ShowFiringExtras();
     });
 
-    // ---- Past firings: a button on the service page opens the list.
-    recordsButton = new GlobalElements::Button(ui->page_Service);
-    recordsButton->setObjectName(QStringLiteral("widget_ServiceRecords"));
-    recordsButton->setGeometry(170, 220, 210, 52);
+    // ---- Past firings: the records button of the service page opens the list.
     recordsView = new RecordsView(recordStore, this);
-    connect(recordsButton, &GlobalElements::Button::SignalButtonClicked, this, [this] { recordsView->ShowList(); });
+    connect(ui->widget_ServiceRecords, &GlobalElements::Button::SignalButtonClicked, this,
+            [this] { recordsView->ShowList(); });
     connect(recordsView, &RecordsView::SignalQRCode, this, &MainWindow::ShowRecordQRCode);
     connect(recorder, &FiringRecorder::SignalRecordsChanged, this, [this] {
         if (recordsView->isVisible() && !recordsView->ShowsRecord())
@@ -149,13 +156,12 @@ void MainWindow::ConnectRecords()
     ShowInterruptedNotice();
 
     auto* watch = new LanguageWatch(this, [this] { RetextRecords(); });
-    recordsButton->installEventFilter(watch);
+    firingViewButton->installEventFilter(watch);
     RetextRecords();
 }
 
 void MainWindow::RetextRecords()
 {
-    recordsButton->SetText(tr("Brennprotokolle"));
     firingViewButton->setText(firingTimeChart->isVisible() ? tr("Kurve") : tr("Verlauf"));
     ShowInterruptedNotice();
     ShowFiringExtras();

@@ -125,6 +125,8 @@ RecordsView::RecordsView(Programs::FiringRecordStore* store, QWidget* parent)
     : QWidget(parent), store(store), pages(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("widget_records"));
+    // Its own background covers the page below (a plain QWidget draws none of its style sheet).
+    setAttribute(Qt::WA_StyledBackground, true);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#widget_records{background: rgb(236,238,239);} QLabel{color: rgb(83,88,91);}"
                                  "QListWidget{font-size: 20px; border: 0px; background: white;}"

@@ -11,6 +11,7 @@
 #include "program_handler.h"
 #include "runningfiring.h"
 #include "testenv.h"
+#include "testprograms.h"
 #include "ui_mainwindow.h"
 
 #include <QDialog>
@@ -73,25 +74,15 @@ private:
     int from = 0;
 };
 
-namespace {
-QJsonObject program(const QString& name, const QString& manufacturer, const QList<QList<int>>& segments)
-{
-    QJsonArray rows;
-    for (const QList<int>& s : segments)
-        rows.append(QJsonArray{s.at(0), s.at(1), s.at(2)});
-    return QJsonObject{{"name", name}, {"manufacturer", manufacturer}, {"material", "Zirkon"}, {"favorite", false},
-                       {"segments", rows}};
-}
-} // namespace
-
 void TestE2eFiringLife::initTestCase()
 {
     // A short program ("Kurz": two segments, the final cooling down to 100 °C at
     // 20 °C a minute) runs for about 40 s at 60 times the furnace's speed.
-    const QJsonArray programs{program("Test", "user", {{10, 900, 5}, {20, 1500, 120}}),
-                              program("Kurz", "user", {{50, 300, 1}, {60, 600, 2}}),
-                              program("Nie", "user", {{10, 900, 5}}), // never fired here
-                              program("Speed 1500", "Musterkeramik", {{25, 900, 10}, {15, 1500, 60}})};
+    using testenv::simProgram;
+    const QJsonArray programs{simProgram("Test", {{10, 900, 5}, {20, 1500, 120}}),
+                              simProgram("Kurz", {{50, 300, 1}, {60, 600, 2}}),
+                              simProgram("Nie", {{10, 900, 5}}), // never fired here
+                              simProgram("Speed 1500", {{25, 900, 10}, {15, 1500, 60}}, "Musterkeramik")};
     QFile file(dir.filePath("programs.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(QJsonObject{{"programs", programs}}).toJson());

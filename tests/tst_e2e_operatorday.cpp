@@ -72,7 +72,8 @@ void TestE2eOperatorDay::dayAtTheFurnace()
     sim.waitForFinished(3000);
     ::close(keep);
     QVERIFY2(finished, qPrintable(said));
-    QVERIFY2(day.exitCode() == 0, qPrintable(said));
+    // (the end of what it said: the step it stopped at and why)
+    QVERIFY2(day.exitCode() == 0, qPrintable(said.right(500)));
     QVERIFY2(said.trimmed().split('\n').last().contains("The day is over"), qPrintable(said));
 
     // One picture per step, numbered in order, each the size of the screen.
@@ -81,6 +82,15 @@ void TestE2eOperatorDay::dayAtTheFurnace()
     for (int i = 0; i < shots.size(); ++i) {
         QVERIFY2(shots.at(i).startsWith(QString("%1_").arg(i + 1, 2, 10, QChar('0'))), qPrintable(shots.join(", ")));
         QCOMPARE(QImage(QDir(out).filePath(shots.at(i))).size(), QSize(800, 480));
+    }
+
+    // The firing records and the power cut are part of the day, in this order.
+    int step = -1;
+    for (const QString& name : {QString("_records_list.png"), QString("_record_chart.png"),
+                                QString("_interrupted_notice.png"), QString("_interrupted_ok.png")}) {
+        const int found = shots.indexOf(QRegularExpression("^\\d\\d" + QRegularExpression::escape(name)));
+        QVERIFY2(found > step, qPrintable(name + ": " + shots.join(", ")));
+        step = found;
     }
 
     // The summary tells what reached the furnace, in the order of the day.

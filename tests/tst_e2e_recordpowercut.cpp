@@ -10,6 +10,7 @@
 #include "ovcsimprocess.h"
 #include "panelfixture.h"
 #include "testenv.h"
+#include "testprograms.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,13 +75,8 @@ void TestE2eRecordPowerCut::killedMidFiringToldAtTheNextStart()
     QTemporaryDir dir;
     QFile file(dir.filePath("programs.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QJsonArray rows{QJsonArray{10, 900, 5}, QJsonArray{20, 1500, 120}};
-    file.write(QJsonDocument(QJsonObject{{"programs", QJsonArray{QJsonObject{{"name", "Lang"},
-                                                                              {"manufacturer", "user"},
-                                                                              {"material", "Zirkon"},
-                                                                              {"favorite", false},
-                                                                              {"segments", rows}}}}})
-                   .toJson());
+    const QJsonArray programs{testenv::simProgram("Lang", {{10, 900, 5}, {20, 1500, 120}})};
+    file.write(QJsonDocument(QJsonObject{{"programs", programs}}).toJson());
     file.close();
 
     OvcSimProcess sim;

@@ -11,9 +11,11 @@
 #include "recordsview.h"
 #include "runningfiring.h"
 #include "testenv.h"
+#include "testprograms.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +23,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using fenra::Programs::FiringRecord;
 using fenra::Programs::FiringRecordStore;
@@ -36,6 +40,7 @@ private Q_SLOTS:
 
     void recordForEachResult_data();
     void recordForEachResult();
+    void operatorDoorTapsAreRecorded();
     void processPageShowsStepsAndTimeView();
     void listAndRecordOfPastFirings();
 
@@ -54,22 +59,11 @@ private:
     int from = 0;
 };
 
-namespace {
-QJsonObject program(const QString& name, const QList<QList<int>>& segments)
-{
-    QJsonArray rows;
-    for (const QList<int>& s : segments)
-        rows.append(QJsonArray{s.at(0), s.at(1), s.at(2)});
-    return QJsonObject{{"name", name}, {"manufacturer", "user"}, {"material", "Zirkon"}, {"favorite", false},
-                       {"segments", rows}};
-}
-} // namespace
-
 void TestE2eRecords::initTestCase()
 {
     // "Kurz" runs for about 40 s at 60 times the furnace's speed; "Lang" for hours.
-    const QJsonArray programs{program("Kurz", {{50, 300, 1}, {60, 600, 2}}),
-                              program("Lang", {{10, 900, 5}, {20, 1500, 120}})};
+    const QJsonArray programs{testenv::simProgram("Kurz", {{50, 300, 1}, {60, 600, 2}}),
+                              testenv::simProgram("Lang", {{10, 900, 5}, {20, 1500, 120}})};
     QFile file(dir.filePath("programs.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(QJsonObject{{"programs", programs}}).toJson());
@@ -183,6 +177,67 @@ void TestE2eRecords::recordForEachResult()
     QCOMPARE(recordFiles().size(), before + 1);
 }
 
+void TestE2eRecords::operatorDoorTapsAreRecorded()
+{
+    const int before = recordFiles().size();
+    sim().command("start Lang");
+    QVERIFY(panel.waitForPage("page_processProg", 10000));
+    sim().command("temp 100");
+    panel.pump(1000);
+    auto waitUntil = [this](const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < testenv::scaled(5000))
+            panel.pump(50);
+        return done();
+    };
+    // The furnace lets the door be moved; the operator taps the door button of
+    // the process page and the door opens.
+    int asked = sim().mark();
+    sim().command("userinteraction");
+    QVERIFY(waitUntil([this] { return ui()->widget_doorProcessProg->isVisible(); }));
+    QVERIFY(hands().tap("widget_doorProcessProg"));
+    QVERIFY2(sim().waitForRequest("^movedoor$", 5000, asked) >= 0, qPrintable(sim().tail()));
+    QVERIFY(sim().waitForLine("^SEND .*dooropen", 10000, asked) >= 0);
+    panel.pump(500);
+    // The chamber is hot behind the open door: the warning's button closes it.
+    asked = sim().mark();
+    sim().command("temp 900");
+    QVERIFY(waitUntil([this] { return hands().find("widget_doorClose") != nullptr; }));
+    QVERIFY(hands().tap("widget_doorClose"));
+    QVERIFY2(sim().waitForRequest("^doorclose$", 5000, asked) >= 0, qPrintable(sim().tail()));
+    QVERIFY(sim().waitForLine("^SEND .*doorclosed", 10000, asked) >= 0);
+    panel.pump(500);
+    sim().command("stop");
+    const std::optional<FiringRecord> r = newestFinished(before, 20000);
+    QVERIFY2(r, qPrintable(sim().tail()));
+    QCOMPARE(r->program, QString("Lang"));
+    // The door rows in the order of the day: the furnace's request, the
+    // operator's tap, the door opening; the operator's close and the door closed.
+    QStringList door;
+    qint64 last = -1;
+    for (const FiringRecord::Event& e : r->events) {
+        if (e.kind != "door")
+            continue;
+        door << e.text;
+        QVERIFY(e.seconds >= last);
+        last = e.seconds;
+    }
+    const QString rows = door.join(", ");
+    QCOMPARE(door.count("operator move"), 1);
+    QCOMPARE(door.count("operator close"), 1);
+    QVERIFY2(QRegularExpression("request, operator move, .*operator close").match(rows).hasMatch(), qPrintable(rows));
+    QVERIFY2(door.last() == "closed", qPrintable(rows));
+    // The rows are in the file as a spreadsheet reads them.
+    QFile file(r->path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* row : {"operator move", "operator close"})
+        QVERIFY2(text.contains(QRegularExpression(QString("\\ndoor,\\d+,,,%1\\n").arg(row))), qPrintable(text));
+    // The chamber cools down again for the next firing.
+    sim().command("temp 25");
+}
+
 void TestE2eRecords::processPageShowsStepsAndTimeView()
 {
     sim().command("start Lang");
@@ -236,6 +291,17 @@ void TestE2eRecords::listAndRecordOfPastFirings()
     QVERIFY(walk({"widget_MainMenuButtonService", "widget_ServiceRecords"}));
     auto* view = panel.window()->findChild<fenra::Mainwindow::RecordsView*>();
     QVERIFY(view && view->isVisible());
+    // Nothing of the page below (its title, its buttons) shows through the view:
+    // the screen is the same with and without that page.
+    auto coversThePage = [this] {
+        QWidget* below = panel.window()->centralWidget();
+        const QImage shown = panel.window()->grab().toImage();
+        below->hide();
+        const QImage alone = panel.window()->grab().toImage();
+        below->show();
+        return shown == alone;
+    };
+    QVERIFY(coversThePage());
     QListWidget* list = view->List();
     // Newest first; the file that is no record is left out.
     QCOMPARE(list->count(), records - 1);
@@ -260,6 +326,7 @@ void TestE2eRecords::listAndRecordOfPastFirings()
                        list->visualItemRect(list->item(row)).center().y());
     panel.pump(300);
     QVERIFY(view->ShowsRecord());
+    QVERIFY(coversThePage());
     QVERIFY(view->Chart()->SampleCount() >= 3);
     QVERIFY(view->RecordText()->text().contains(fenra::Mainwindow::RecordsView::ResultWord(FiringRecord::Result::Completed)));
     QVERIFY(view->QrButton()->isVisible());

@@ -1,8 +1,8 @@
 #include "message_handler.h"
 #include "program.h"
 #include "program_handler.h"
+#include "testprograms.h"
 
-#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +13,8 @@ using fenra::Communication::MessageHandler;
 using fenra::GlobalElements::Program;
 using fenra::GlobalElements::SegmentMatrix;
 using Store = fenra::ProgramHandler::ProgramHandler;
+using testenv::describe;
+using testenv::QuietDebug;
 
 namespace {
 
@@ -40,28 +42,6 @@ struct Receiver
         handler.HandleRecvHeatfile(text);
         return programs.empty() ? nullptr : programs.back().get();
     }
-};
-
-QString describe(const Program& p)
-{
-    QString out = QStringLiteral("name=%1 manufacturer=%2 material=%3 fav=%4 predry=%5 rows=")
-                      .arg(p.GetName(), p.GetManufacturer(), p.GetMaterial())
-                      .arg(p.IsFav())
-                      .arg(p.GetPreDryInfo());
-    for (const auto& row : *p.GetMatrix()) {
-        QStringList values;
-        for (quint32 v : row)
-            values << QString::number(v);
-        out += QLatin1Char('[') + values.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    return out;
-}
-
-// Silences the "argon" log lines of Argon programs while many are parsed.
-struct QuietDebug
-{
-    QuietDebug() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
-    ~QuietDebug() { QLoggingCategory::setFilterRules(QString()); }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "program.h"
 #include "programtext.h"
+#include "testprograms.h"
 
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -10,32 +10,12 @@
 using fenra::GlobalElements::Program;
 using fenra::GlobalElements::SegmentMatrix;
 namespace ProgramText = fenra::GlobalElements::ProgramText;
+using testenv::describe;
+using testenv::QuietDebug;
 
 namespace {
 
 Program* read(const QString& text) { return ProgramText::Read(text); }
-
-QString describe(const Program& p)
-{
-    QString out = QStringLiteral("name=%1 manufacturer=%2 material=%3 fav=%4 predry=%5 rows=")
-                      .arg(p.GetName(), p.GetManufacturer(), p.GetMaterial())
-                      .arg(p.IsFav())
-                      .arg(p.GetPreDryInfo());
-    for (const auto& row : *p.GetMatrix()) {
-        QStringList values;
-        for (quint32 v : row)
-            values << QString::number(v);
-        out += QLatin1Char('[') + values.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    return out;
-}
-
-// Silences the "argon" log lines of Argon programs while many are read.
-struct QuietDebug
-{
-    QuietDebug() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
-    ~QuietDebug() { QLoggingCategory::setFilterRules(QString()); }
-};
 
 // The characters the on-screen keyboard can type into a program name.
 const QString keyboardChars =

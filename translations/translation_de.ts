@@ -307,7 +307,7 @@ Bitte die Anschlüsse und den Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Gerätedaten</translation>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und den Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1091"/>
+        <location line="+1101"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -532,7 +532,7 @@ Bitte die Anschlüsse und den Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>Lizenz</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Programm löschen</translation>
@@ -566,7 +566,7 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Programm ändern</translation>
     </message>
     <message>
-        <location line="-339"/>
+        <location line="-340"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Typ + Baureihe:</translation>
@@ -597,12 +597,12 @@ Bitte die Anschlüsse und den Eingangsdruck
     </message>
     <message>
         <location line="+15"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Favoriten</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
@@ -680,7 +680,7 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Systemtest</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Downgrade erlauben</source>
         <translation>Downgrade erlauben</translation>
     </message>
@@ -776,12 +776,12 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Geschätztes Ende, mit Abkühlzeit</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
         <source>Brennprotokolle</source>
         <translation>Brennprotokolle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>Kurve</translation>

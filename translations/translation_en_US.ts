@@ -307,7 +307,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Device data</translation>
@@ -515,7 +515,7 @@ pressure and restart the process.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1091"/>
+        <location line="+1101"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -532,7 +532,7 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>License</translation>
     </message>
@@ -554,7 +554,7 @@ pressure and restart the process.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Delete program</translation>
@@ -566,7 +566,7 @@ pressure and restart the process.</translation>
         <translation>Edit program</translation>
     </message>
     <message>
-        <location line="-339"/>
+        <location line="-340"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + series:</translation>
@@ -597,12 +597,12 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Favoriten</source>
         <translation>Favorites</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -680,7 +680,7 @@ pressure and restart the process.</translation>
         <translation>System test</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Downgrade erlauben</source>
         <translation>Allow downgrade</translation>
     </message>
@@ -776,12 +776,12 @@ pressure and restart the process.</translation>
         <translation>Estimated end, with cooling time</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
         <source>Brennprotokolle</source>
         <translation>Firing records</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>Curve</translation>

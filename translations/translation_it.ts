@@ -307,7 +307,7 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Dati dispositivo</translation>
@@ -515,7 +515,7 @@ in ingresso e riavviare il processo.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1091"/>
+        <location line="+1101"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -532,7 +532,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>Licenza</translation>
     </message>
@@ -554,7 +554,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Materiale</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Elimina programma</translation>
@@ -566,7 +566,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Modifica programma</translation>
     </message>
     <message>
-        <location line="-339"/>
+        <location line="-340"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
@@ -597,12 +597,12 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Favoriten</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
@@ -680,7 +680,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Test di sistema</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Downgrade erlauben</source>
         <translation>Consenti downgrade</translation>
     </message>
@@ -776,12 +776,12 @@ in ingresso e riavviare il processo.</translation>
         <translation>Fine stimata, con raffreddamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
         <source>Brennprotokolle</source>
         <translation>Registri di cottura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>Curva</translation>

@@ -307,7 +307,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+234"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>장치 정보</translation>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1091"/>
+        <location line="+1101"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -532,7 +532,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-94"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>라이선스</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>재료</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+302"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>프로그램 삭제</translation>
@@ -566,7 +566,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>프로그램 편집</translation>
     </message>
     <message>
-        <location line="-339"/>
+        <location line="-340"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>유형 + 시리즈:</translation>
@@ -597,12 +597,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+15"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Favoriten</source>
         <translation>즐겨찾기</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>Einstellungen</source>
         <translation>설정</translation>
     </message>
@@ -680,7 +680,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>시스템 테스트</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Downgrade erlauben</source>
         <translation>다운그레이드 허용</translation>
     </message>
@@ -776,12 +776,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>예상 종료 (냉각 시간 포함)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+161"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
         <source>Brennprotokolle</source>
         <translation>소성 기록</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>곡선</translation>

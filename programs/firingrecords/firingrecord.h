@@ -37,7 +37,9 @@ namespace Programs {
 //   kind,seconds,actual_C,set_C,text       the column heads of the rows below
 //   sample,<s>,<actual>,<set>,             one per sample
 //   error,<s>,,,<code>                     an error the furnace reported
-//   door,<s>,,,<event>                     a door request or report
+//   door,<s>,,,<event>                     a door request or report of the furnace, or
+//                                          the operator's tap on a door button ("operator
+//                                          move"; "operator close" on the hot chamber's warning)
 //   step,<s>,,,<step> [segment]            the firing's step from then on
 //                                          (predrying, heating, cooling, holding, final cooling)
 //

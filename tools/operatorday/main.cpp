@@ -12,10 +12,13 @@
 // tells what reached the furnace, step by step. The run ends after --seconds
 // (default 180) even when the day is not over; the last line printed names OUT.
 #include "devicesettings.h"
+#include "fingertap.h"
+#include "firingrecord.h"
 #include "displayelementicon.h"
 #include "logutils.h"
 #include "mainwindow.h"
 #include "operatorhands.h"
+#include "recordsview.h"
 #include "runningfiring.h"
 #include "ui_mainwindow.h"
 
@@ -24,7 +27,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -32,9 +38,11 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using fenra::GlobalElements::DeviceSettings;
 
@@ -80,10 +88,10 @@ private:
 class OperatorDay
 {
 public:
-    OperatorDay(fenra::Mainwindow::MainWindow* window, const QString& simLog, const QString& simInput,
-                const QString& out, int seconds)
-        : w(window), hands(window), sim(simLog), input(simInput), outDir(out), deadline(seconds * 1000)
+    OperatorDay(const QString& simLog, const QString& simInput, const QString& out, int seconds)
+        : sim(simLog), input(simInput), outDir(out), deadline(seconds * 1000)
     {
+        startPanel();
     }
 
     // The whole day; false when the time ran out or a step did not work out.
@@ -91,6 +99,41 @@ public:
     void writeSummary(const QString& ending);
 
 private:
+    // The panel's main window, built and shown as the panel program does.
+    void startPanel()
+    {
+        window = std::make_unique<fenra::Mainwindow::MainWindow>();
+        w = window.get();
+        w->show();
+        hands = std::make_unique<testenv::OperatorHands>(w);
+    }
+    // The power fails: furnace and panel go dark at once. The panel's window
+    // goes without any of its ways of ending (nothing is sent, no record is
+    // closed); what its firing record had written stays on the card, and so
+    // does the last part, as when the power goes just after a write. The
+    // furnace is back first (a panel boots slower): once it has noticed that
+    // no panel answers, the panel starts again on the same folders and line.
+    bool powerCut()
+    {
+        // A message on its way at the cut would wait in the line's buffer for
+        // the next panel to read, as no real power cut leaves it: the furnace
+        // keeps quiet a moment first, so the line is empty when the power goes.
+        tell(QStringLiteral("fault silence 3"));
+        pump(600);
+        sim.read();
+        const int cut = sim.lines().size();
+        tell(QStringLiteral("restart"));
+        hands.reset();
+        window.reset();
+        w = nullptr;
+        const QRegularExpression gone(QStringLiteral("^DISCONNECTED"));
+        const bool noticed = waitFor([&] { return sim.find(gone, cut) >= 0; }, 30000);
+        // Until the new panel shows its main menu (see below) its line starts
+        // again: what goes unanswered or is answered late there is no fault.
+        dark = {cut, INT_MAX};
+        startPanel();
+        return noticed;
+    }
     bool pump(int ms)
     {
         QDeadlineTimer t(ms);
@@ -117,7 +160,7 @@ private:
     }
     bool waitForPage(const QString& page, int ms = 8000)
     {
-        return waitFor([&] { return hands.shownPage() == page; }, ms);
+        return waitFor([&] { return hands->shownPage() == page; }, ms);
     }
     bool waitForSim(const QString& regex, int ms)
     {
@@ -132,8 +175,8 @@ private:
     }
     bool tap(const QString& name)
     {
-        if (!hands.tap(name))
-            return fail(QStringLiteral("no '%1' to tap on %2").arg(name, hands.shownPage()));
+        if (!hands->tap(name))
+            return fail(QStringLiteral("no '%1' to tap on %2").arg(name, hands->shownPage()));
         return pump(250);
     }
     bool tapAll(const QStringList& names)
@@ -167,14 +210,25 @@ private:
     {
         pump(150);
         QString wrong;
-        if (hands.shownPage() != page)
-            wrong = QStringLiteral("shows %1, not %2").arg(hands.shownPage(), page);
+        if (hands->shownPage() != page)
+            wrong = QStringLiteral("shows %1, not %2").arg(hands->shownPage(), page);
         else if (shows)
             wrong = shows();
         shot(false);
         if (!wrong.isEmpty())
             return fail(QStringLiteral("picture %1 %2").arg(shots.last(), wrong));
         return true;
+    }
+    // A view over the page (the records) covers it: the screen is the same
+    // without the page below.
+    bool coversPage() const
+    {
+        QWidget* below = w->centralWidget();
+        const QImage shown = w->grab().toImage();
+        below->hide();
+        const QImage alone = w->grab().toImage();
+        below->show();
+        return shown == alone;
     }
     // The temperature the process page shows ("310°C" -> 310), or INT_MIN when
     // it shows none.
@@ -216,8 +270,9 @@ private:
         current.clear();
     }
 
-    fenra::Mainwindow::MainWindow* w;
-    testenv::OperatorHands hands;
+    std::unique_ptr<fenra::Mainwindow::MainWindow> window;
+    fenra::Mainwindow::MainWindow* w = nullptr;
+    std::unique_ptr<testenv::OperatorHands> hands;
     SimLog sim;
     QString input;
     QString outDir;
@@ -228,6 +283,8 @@ private:
     QString currentWhat;
     QStringList summary;
     QStringList shots;
+    // The simulator's lines from the power cut until the panel is up again (from, to).
+    QPair<int, int> dark{-1, -1};
 
 public:
     QString failure;
@@ -268,7 +325,7 @@ bool OperatorDay::run()
     shot();
 
     step(QStringLiteral("program_page"), QStringLiteral("the fixed program '") + program + QStringLiteral("', pre-drying 15 min"));
-    if (!hands.tapRow(program) || !waitForPage(QStringLiteral("page_playProg")))
+    if (!hands->tapRow(program) || !waitForPage(QStringLiteral("page_playProg")))
         return fail(QStringLiteral("the program did not open"));
     if (!tap(QStringLiteral("widget_timerPreDry")))
         return false;
@@ -286,8 +343,8 @@ bool OperatorDay::run()
     shot();
 
     step(QStringLiteral("stop_question"), QStringLiteral("stop: the panel asks first"));
-    hands.answerPopup(QStringLiteral("pushButton_OKPopup"), 5000, [this](QWidget*) { shot(false); });
-    if (!tap(QStringLiteral("widget_stopProcessProg")) || !hands.answered())
+    hands->answerPopup(QStringLiteral("pushButton_OKPopup"), 5000, [this](QWidget*) { shot(false); });
+    if (!tap(QStringLiteral("widget_stopProcessProg")) || !hands->answered())
         return fail(QStringLiteral("the firing could not be stopped"));
 
     step(QStringLiteral("stopped"), QStringLiteral("the firing is stopped; the chamber is still hot"));
@@ -312,15 +369,15 @@ bool OperatorDay::run()
     if (!tapAll({"widget_exitProcessProg", "widget_MainMenuButtonProgs", "widget_ProgsButtonNew"})
         || !waitForPage(QStringLiteral("page_NewProg")))
         return false;
-    QWidget* row = hands.find(QStringLiteral("widget_tableRow1"));
+    QWidget* row = hands->find(QStringLiteral("widget_tableRow1"));
     if (!row)
         return fail(QStringLiteral("no table"));
     const QList<QPair<QString, QString>> fields{{QStringLiteral("lineEdit_rate"), QStringLiteral("100")},
                                                 {QStringLiteral("lineEdit_temp"), QStringLiteral("1000")},
                                                 {QStringLiteral("lineEdit_time"), QStringLiteral("5")}};
     for (const auto& f : fields) {
-        if (!hands.tap(row->findChild<QLineEdit*>(f.first)) || !tap(QStringLiteral("pushButton_table_clr"))
-            || !hands.typeNumber(f.second))
+        if (!hands->tap(row->findChild<QLineEdit*>(f.first)) || !tap(QStringLiteral("pushButton_table_clr"))
+            || !hands->typeNumber(f.second))
             return fail(QStringLiteral("the table did not take the values"));
     }
     pump(300);
@@ -332,36 +389,43 @@ bool OperatorDay::run()
     shot();
 
     step(QStringLiteral("editor_name"), QStringLiteral("the name, typed on the keyboard"));
-    if (!tap(QStringLiteral("widget_saveProgButton")) || !hands.typeName(own))
+    if (!tap(QStringLiteral("widget_saveProgButton")) || !hands->typeName(own))
         return fail(QStringLiteral("the name could not be typed"));
     pump(300);
     shot();
 
     step(QStringLiteral("saved"), QStringLiteral("saved: the furnace stores it, its page opens"));
-    QWidget* keyboard = hands.find(QStringLiteral("widget_keyboard"));
-    if (!keyboard || !hands.tap(keyboard->findChild<QWidget*>(QStringLiteral("pushButton_enter")))
+    QWidget* keyboard = hands->find(QStringLiteral("widget_keyboard"));
+    if (!keyboard || !hands->tap(keyboard->findChild<QWidget*>(QStringLiteral("pushButton_enter")))
         || !waitForPage(QStringLiteral("page_playProg")))
         return fail(QStringLiteral("the program was not saved"));
     pump(1000);
     shot();
 
     step(QStringLiteral("favourite"), QStringLiteral("marked as favourite in Meine Programme"));
-    if (!tapAll({"widget_backPlayNewProg"}) || !waitForPage(QStringLiteral("page_MyProgs")) || !hands.tapStar(own))
+    if (!tapAll({"widget_backPlayNewProg"}) || !waitForPage(QStringLiteral("page_MyProgs")) || !hands->tapStar(own))
         return fail(QStringLiteral("no star to tap"));
     pump(1000);
     shot();
 
-    step(QStringLiteral("own_firing"), QStringLiteral("the own program fired to its end: the result shows"));
-    if (!hands.tapRow(own) || !waitForPage(QStringLiteral("page_playProg"))
+    step(QStringLiteral("own_firing"),
+         QStringLiteral("the own program fired to its end (the furnace reports E7 on the way): the result shows"));
+    if (!hands->tapRow(own) || !waitForPage(QStringLiteral("page_playProg"))
         || !tap(QStringLiteral("widget_playNewProg")) || !waitForPage(QStringLiteral("page_processProg"), 15000))
         return fail(QStringLiteral("the own program did not start"));
     const fenra::Mainwindow::RunningFiring* firing = w->GetFiring();
     using Result = fenra::Mainwindow::RunningFiring::Result;
-    if (!waitFor([firing] { return firing->IsRunning(); }, 15000)
-        || !waitFor([firing] { return !firing->IsRunning() && firing->GetResult() != Result::None; }, 120000))
+    if (!waitFor([firing] { return firing->IsRunning(); }, 15000))
+        return fail(QStringLiteral("the own program's firing did not start"));
+    // An error during the firing, withdrawn again: its record keeps it.
+    pump(2000);
+    tell(QStringLiteral("error E7"));
+    pump(1000);
+    tell(QStringLiteral("reseterror E7"));
+    if (!waitFor([firing] { return !firing->IsRunning() && firing->GetResult() != Result::None; }, 120000))
         return fail(QStringLiteral("the own program's firing did not end"));
     if (!shotOf(QStringLiteral("page_processProg"), [this, firing] {
-            QWidget* result = hands.find(QStringLiteral("widget_processError"));
+            QWidget* result = hands->find(QStringLiteral("widget_processError"));
             if (firing->GetResult() != Result::Success)
                 return QStringLiteral("a firing that did not succeed");
             if (!result || !result->isVisible() || !result->styleSheet().contains(QLatin1String("success")))
@@ -374,7 +438,7 @@ bool OperatorDay::run()
     if (!tapAll({"widget_exitProcessProg"}))
         return false;
     tell(QStringLiteral("error E12"));
-    waitFor([this] { return hands.find(QStringLiteral("pushButton_infoMainMenu")) != nullptr; }, 5000);
+    waitFor([this] { return hands->find(QStringLiteral("pushButton_infoMainMenu")) != nullptr; }, 5000);
     pump(800);
     shot();
 
@@ -397,6 +461,60 @@ bool OperatorDay::run()
         return fail(QStringLiteral("the PIN was refused"));
     shot();
 
+    step(QStringLiteral("records_list"),
+         QStringLiteral("Service > Brennprotokolle: the firings newest first, the own program's on top, completed"));
+    if (!tap(QStringLiteral("widget_ServiceRecords")))
+        return false;
+    auto* records = w->findChild<fenra::Mainwindow::RecordsView*>();
+    using fenra::Programs::FiringRecord;
+    using fenra::Mainwindow::RecordsView;
+    if (!shotOf(QStringLiteral("page_Service"), [&] {
+            if (!records || !records->isVisible() || records->ShowsRecord())
+                return QStringLiteral("no list of firing records");
+            if (!coversPage())
+                return QStringLiteral("the service page shows through the list");
+            const QListWidget* list = records->List();
+            const QStringList expected{own + QStringLiteral(" ") + RecordsView::ResultWord(FiringRecord::Result::Completed),
+                                       program + QStringLiteral(" ") + RecordsView::ResultWord(FiringRecord::Result::Stopped)};
+            for (int i = 0; i < expected.size(); ++i) {
+                const QString shown = i < list->count() ? list->item(i)->text().simplified() : QString();
+                if (!shown.contains(expected.at(i)) || list->visualItemRect(list->item(i)).isEmpty())
+                    return QStringLiteral("row %1 shows \"%2\", not \"%3\"").arg(i + 1).arg(shown, expected.at(i));
+            }
+            return QString();
+        }))
+        return false;
+
+    step(QStringLiteral("record_chart"),
+         QStringLiteral("the own program's record: set against actual temperature, the error E7, the result"));
+    {
+        QListWidget* list = records->List();
+        const QRect top = list->visualItemRect(list->item(0));
+        testenv::fingerTap(list->viewport(), top.center().x(), top.center().y());
+    }
+    if (!shotOf(QStringLiteral("page_Service"), [&] {
+            if (!records->ShowsRecord() || records->ShownRecord().program != own)
+                return QStringLiteral("no record of %1 open").arg(own);
+            if (!coversPage())
+                return QStringLiteral("the service page shows through the record");
+            const fenra::Mainwindow::TemperatureTimeChart* chart = records->Chart();
+            const QList<FiringRecord::Sample>& samples = records->ShownRecord().samples;
+            const bool apart = std::any_of(samples.cbegin(), samples.cend(),
+                                           [](const FiringRecord::Sample& x) { return qAbs(x.set - x.actual) >= 5; });
+            if (!chart->isVisible() || chart->SampleCount() < 3 || !apart)
+                return QStringLiteral("a chart of %1 samples, without set and actual apart").arg(chart->SampleCount());
+            const QString text = records->RecordText()->text();
+            if (!records->RecordText()->isVisible() || !text.contains(QStringLiteral("E7"))
+                || !text.contains(RecordsView::ResultWord(FiringRecord::Result::Completed)))
+                return QStringLiteral("the record says \"%1\"").arg(text.simplified());
+            return QString();
+        }))
+        return false;
+    // Back to the list, back to the service page.
+    if (!hands->tap(records->BackButton()) || !hands->tap(records->BackButton()) || records->isVisible())
+        return fail(QStringLiteral("the records view did not close"));
+    pump(250);
+
     step(QStringLiteral("language"), QStringLiteral("Einstellungen > Sprache > English US"));
     if (!tapAll({"widget_exitService", "widget_MainMenuButtonSettings", "widget_SettingsButtonLangSelect",
                  "widget_Lang2"}))
@@ -407,6 +525,69 @@ bool OperatorDay::run()
     if (!tap(QStringLiteral("widget_exitLang")))
         return false;
     shot();
+
+    step(QStringLiteral("power_cut_firing"),
+         QStringLiteral("the furnace starts '") + program + QStringLiteral("'; the record is written as it fires"));
+    tell(QStringLiteral("start ") + program);
+    if (!waitForPage(QStringLiteral("page_processProg"), 15000)
+        || !waitFor([this] { return w->GetFiring()->IsRunning() && w->GetFiring()->GetSegment() >= 1; }, 15000))
+        return fail(QStringLiteral("the furnace's firing did not show"));
+    pump(5000);
+    if (!shotOf(QStringLiteral("page_processProg"), [this, program] {
+            const auto* progress = w->findChild<QLabel*>(QStringLiteral("label_processProgress"));
+            if (!w->GetFiring()->IsRunning() || w->GetFiring()->GetName() != program)
+                return QStringLiteral("no firing of %1").arg(program);
+            if (!progress || !progress->isVisible() || progress->text().isEmpty())
+                return QStringLiteral("no step and time of the firing");
+            return QString();
+        }))
+        return false;
+    // The record on the card, open (no result) while the firing runs.
+    const QString recordsDir = DeviceSettings::recordsDir();
+    const QStringList files = fenra::Programs::FiringRecordStore(recordsDir).Files();
+    const QString cut = files.isEmpty() ? QString() : QDir(recordsDir).filePath(files.first());
+    const std::optional<FiringRecord> open = fenra::Programs::FiringRecordStore::Load(cut);
+    if (!open || open->program != program || open->result != FiringRecord::Result::Open)
+        return fail(QStringLiteral("no open record of the running firing"));
+
+    step(QStringLiteral("interrupted_notice"),
+         QStringLiteral("a power cut; the panel starts again: the main menu tells of the interrupted firing"));
+    if (!powerCut())
+        return fail(QStringLiteral("the furnace did not notice the panel was gone"));
+    if (!waitForPage(QStringLiteral("page_MainMenu"), 60000))
+        return fail(QStringLiteral("no main menu after the power cut (%1)").arg(hands->shownPage()));
+    sim.read();
+    dark.second = sim.lines().size();
+    if (!shotOf(QStringLiteral("page_MainMenu"), [this, cut, program] {
+            const std::optional<FiringRecord> r = fenra::Programs::FiringRecordStore::Load(cut);
+            if (!r || r->result != FiringRecord::Result::Interrupted || r->samples.isEmpty())
+                return QStringLiteral("the record was not closed as interrupted");
+            QWidget* notice = hands->find(QStringLiteral("frame_interruptedNotice"));
+            const auto* label = w->findChild<QLabel*>(QStringLiteral("label_interruptedNotice"));
+            if (!notice || !notice->isVisible() || !label)
+                return QStringLiteral("no notice");
+            // Program, time, temperature, segment.
+            const QString text = label->text();
+            for (const QString& part : {program, r->end, QString::number(r->samples.last().actual),
+                                        QString::number(r->LastSegment())})
+                if (part.isEmpty() || part == QLatin1String("0") || !text.contains(part))
+                    return QStringLiteral("the notice \"%1\" does not name \"%2\"").arg(text, part);
+            return QString();
+        }))
+        return false;
+
+    step(QStringLiteral("interrupted_ok"), QStringLiteral("OK: the notice is gone; the record stays 'interrupted'"));
+    if (!tap(QStringLiteral("pushButton_interruptedOK")))
+        return false;
+    if (!shotOf(QStringLiteral("page_MainMenu"), [this, cut] {
+            const std::optional<FiringRecord> r = fenra::Programs::FiringRecordStore::Load(cut);
+            if (hands->find(QStringLiteral("frame_interruptedNotice")))
+                return QStringLiteral("the notice still shows");
+            if (!r || r->result != FiringRecord::Result::Interrupted || r->noticeOpen)
+                return QStringLiteral("the record is no longer interrupted, or its notice still open");
+            return QString();
+        }))
+        return false;
     finishStep();
     return true;
 }
@@ -416,10 +597,20 @@ void OperatorDay::writeSummary(const QString& ending)
     finishStep();
     sim.read();
     int pageReports = 0;
+    int unansweredInTheDark = 0;
     QStringList problems;
-    for (const QString& l : sim.lines()) {
+    for (int i = 0; i < sim.lines().size(); ++i) {
+        const QString& l = sim.lines().at(i);
         if (l.startsWith(QLatin1String("REQ guistate==")))
             ++pageReports;
+        // A panel without power answers nothing; while the next one starts the
+        // furnace takes up the line again (LATE answers, as after any panel
+        // restart). Counted apart, not as faults.
+        if (i >= dark.first && i < dark.second
+            && (l.startsWith(QLatin1String("NOANSWER")) || l.startsWith(QLatin1String("LATE")))) {
+            ++unansweredInTheDark;
+            continue;
+        }
         if (l.startsWith(QLatin1String("PROBLEM")) || l.startsWith(QLatin1String("BADFRAME"))
             || l.startsWith(QLatin1String("BADCRC")) || l.startsWith(QLatin1String("NOANSWER")))
             problems << l;
@@ -434,6 +625,10 @@ void OperatorDay::writeSummary(const QString& ending)
     for (const QString& l : qAsConst(summary))
         out << l << '\n';
     out << '\n' << ending << '\n';
+    if (unansweredInTheDark > 0)
+        out << unansweredInTheDark
+            << " message(s) of the furnace went unanswered or were answered late while the panel was without power"
+               " and starting again.\n";
     out << (problems.isEmpty() ? QStringLiteral("The simulator found no fault with the panel.")
                                : QStringLiteral("The simulator found fault with the panel:\n") + problems.join('\n'))
         << '\n';
@@ -479,9 +674,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(out);
     fenra::GlobalElements::initLogging();
 
-    fenra::Mainwindow::MainWindow window;
-    window.show();
-    OperatorDay day(&window, simLog, simInput, out, seconds);
+    OperatorDay day(simLog, simInput, out, seconds);
     QElapsedTimer clock;
     clock.start();
     const bool done = day.run();
