@@ -4,6 +4,7 @@
 
 #include "displayelementicon.h"
 #include "iconbutton.h"
+#include "firingrecorder.h"
 #include "message_handler.h"
 #include "popupArgonFailure.h"
 #include "popupTempWarning.h"
@@ -239,9 +240,12 @@ void MainWindow::SlotDoorIsolationInsert()
         selftestStartTimer->start(7000);
 }
 
+// The door button of the hot chamber's warning: the operator asks the furnace
+// to close its door, and the firing's record notes it.
 void MainWindow::SlotRequestDoorClose()
 {
     msgHandler->SetRequest(Communication::Request::DoorClose());
+    recorder->SlotOperatorDoor(QStringLiteral("close"));
 }
 
 void MainWindow::SlotSetArgonOven(const QString& value)

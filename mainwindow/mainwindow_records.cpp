@@ -12,7 +12,6 @@
 #include "firingrecorder.h"
 #include "iconbutton.h"
 #include "message_handler.h"
-#include "popupTempWarning.h"
 #include "program.h"
 #include "program_handler.h"
 #include "recordsview.h"
@@ -83,8 +82,7 @@ void MainWindow::ConnectRecords()
     connect(ui->widget_doorProcessProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder, move);
     connect(ui->widget_doorPlayNewProg, &GlobalElements::Iconbutton::Signal_ButtonClicked, recorder, move);
     connect(ui->widget_MainMenuButtonDoor, &GlobalElements::Button::SignalButtonClicked, recorder, move);
-    connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, recorder,
-            [this] { recorder->SlotOperatorDoor(QStringLiteral("close")); });
+    // (the hot chamber's warning, built when first needed, tells through SlotRequestDoorClose)
     connect(msgHandler, &MessageHandler::SignalDate, recorder, &FiringRecorder::SlotDate);
     connect(msgHandler, &MessageHandler::SignalTime, recorder, &FiringRecorder::SlotTime);
     connect(communicator->GetWatchdog(), &QTimer::timeout, recorder, &FiringRecorder::SlotLinkLost);

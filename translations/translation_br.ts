@@ -289,7 +289,7 @@ de entrada e reinicie o processo.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+24"/>
+        <location filename="../programs/new_program.cpp" line="+25"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
         <translation>Programas fixos e de serviço não podem ser sobrescritos. Escolha outro nome.</translation>
     </message>
@@ -299,7 +299,7 @@ de entrada e reinicie o processo.</translation>
         <translation>O programa não foi salvo: este nome já está em uso.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Programm sichern</source>
         <translation>Salvar programa</translation>
     </message>
@@ -360,7 +360,7 @@ de entrada e reinicie o processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -402,7 +402,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Pen drive detectado</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + série:</translation>
     </message>
@@ -510,7 +510,7 @@ de entrada e reinicie o processo.</translation>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+142"/>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
@@ -531,7 +531,7 @@ de entrada e reinicie o processo.</translation>
         <translation>PIN de serviço:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>Licença</translation>
@@ -539,7 +539,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
         <source>Neues Programm</source>
         <translation>Novo programa</translation>
     </message>
@@ -726,7 +726,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Sistema de resfriamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
         <source>Restzeit: %1</source>
         <translation>Tempo restante: %1</translation>
     </message>
@@ -761,12 +761,12 @@ de entrada e reinicie o processo.</translation>
         <translation>Patamar do segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
         <source>Autostart:</source>
         <translation>Início programado:</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Término estimado, sem resfriamento</translation>
     </message>
@@ -781,7 +781,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Queimas</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>Curva</translation>
@@ -813,7 +813,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Patamar restante %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
         <source>Aktive Sprache: %1</source>
         <translation>Idioma ativo: %1</translation>
     </message>
@@ -821,7 +821,7 @@ de entrada e reinicie o processo.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
         <source>Abgeschlossen</source>
         <translation>Concluído</translation>
     </message>
@@ -890,7 +890,7 @@ de entrada e reinicie o processo.</translation>
 <context>
     <name>fenra::Popups::PopupQRCode</name>
     <message>
-        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <location filename="../popups/popupQRCode.cpp" line="+47"/>
         <source>Image Viewer</source>
         <translation>Visualizador de imagens</translation>
     </message>

@@ -289,7 +289,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+24"/>
+        <location filename="../programs/new_program.cpp" line="+25"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
         <translation>固定程序和服务程序不能被覆盖。请选择其他名称。</translation>
     </message>
@@ -299,7 +299,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>程序未保存：此名称已被使用。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Programm sichern</source>
         <translation>保存程序</translation>
     </message>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
         <source>Sprache</source>
         <translation>语言</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>检测到U盘</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
     </message>
@@ -510,7 +510,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+142"/>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
@@ -531,7 +531,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>服务PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>许可证</translation>
@@ -539,7 +539,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
         <source>Neues Programm</source>
         <translation>新建程序</translation>
     </message>
@@ -726,7 +726,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却系统</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
         <source>Restzeit: %1</source>
         <translation>剩余时间：%1</translation>
     </message>
@@ -761,12 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>第 %1 段保温</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
         <source>Autostart:</source>
         <translation>预约启动：</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>预计结束时间（不含冷却）</translation>
     </message>
@@ -781,7 +781,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>烧结记录</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>曲线</translation>
@@ -813,7 +813,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>保温剩余 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
         <source>Aktive Sprache: %1</source>
         <translation>当前语言：%1</translation>
     </message>
@@ -821,7 +821,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
         <source>Abgeschlossen</source>
         <translation>已完成</translation>
     </message>
@@ -890,7 +890,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Popups::PopupQRCode</name>
     <message>
-        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <location filename="../popups/popupQRCode.cpp" line="+47"/>
         <source>Image Viewer</source>
         <translation>图像查看器</translation>
     </message>

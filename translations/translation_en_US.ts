@@ -289,7 +289,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+24"/>
+        <location filename="../programs/new_program.cpp" line="+25"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
         <translation>Fixed programs and service programs cannot be overwritten. Please choose another name.</translation>
     </message>
@@ -299,7 +299,7 @@ pressure and restart the process.</translation>
         <translation>The program was not saved: this name is already taken.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Programm sichern</source>
         <translation>Save program</translation>
     </message>
@@ -360,7 +360,7 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -402,7 +402,7 @@ pressure and restart the process.</translation>
         <translation>USB drive detected</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + series:</translation>
     </message>
@@ -510,7 +510,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+142"/>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
@@ -531,7 +531,7 @@ pressure and restart the process.</translation>
         <translation>Service PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>License</translation>
@@ -539,7 +539,7 @@ pressure and restart the process.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
         <source>Neues Programm</source>
         <translation>New program</translation>
     </message>
@@ -726,7 +726,7 @@ pressure and restart the process.</translation>
         <translation>Cooling system</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
         <source>Restzeit: %1</source>
         <translation>Time left: %1</translation>
     </message>
@@ -761,12 +761,12 @@ pressure and restart the process.</translation>
         <translation>Holding segment %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
         <source>Autostart:</source>
         <translation>Delayed start:</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Estimated end, without cooling time</translation>
     </message>
@@ -781,7 +781,7 @@ pressure and restart the process.</translation>
         <translation>Firing records</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>Curve</translation>
@@ -813,7 +813,7 @@ pressure and restart the process.</translation>
         <translation>Hold left %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
         <source>Aktive Sprache: %1</source>
         <translation>Active language: %1</translation>
     </message>
@@ -821,7 +821,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
         <source>Abgeschlossen</source>
         <translation>Completed</translation>
     </message>
@@ -890,7 +890,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::Popups::PopupQRCode</name>
     <message>
-        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <location filename="../popups/popupQRCode.cpp" line="+47"/>
         <source>Image Viewer</source>
         <translation>Image Viewer</translation>
     </message>

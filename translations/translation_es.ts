@@ -289,7 +289,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+24"/>
+        <location filename="../programs/new_program.cpp" line="+25"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
         <translation>Los programas fijos y de servicio no se pueden sobrescribir. Elija otro nombre.</translation>
     </message>
@@ -299,7 +299,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>El programa no se ha guardado: este nombre ya existe.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Programm sichern</source>
         <translation>Guardar programa</translation>
     </message>
@@ -360,7 +360,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -402,7 +402,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Memoria USB detectada</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -510,7 +510,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+142"/>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
@@ -531,7 +531,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>PIN de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
@@ -539,7 +539,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>
@@ -726,7 +726,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Sistema de refrigeración</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
         <source>Restzeit: %1</source>
         <translation>Tiempo restante: %1</translation>
     </message>
@@ -761,17 +761,17 @@ de entrada y reinicie el proceso.</translation>
         <translation>Permanencia segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
         <source>Autostart:</source>
         <translation>Inicio diferido:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
         <source>Aktive Sprache: %1</source>
         <translation>Idioma activo: %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+91"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+92"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Fin estimado, sin enfriamiento</translation>
     </message>
@@ -786,7 +786,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Cocciones</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>Curva</translation>
@@ -821,7 +821,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
         <source>Abgeschlossen</source>
         <translation>Completado</translation>
     </message>
@@ -890,7 +890,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::Popups::PopupQRCode</name>
     <message>
-        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <location filename="../popups/popupQRCode.cpp" line="+47"/>
         <source>Image Viewer</source>
         <translation>Visor de imágenes</translation>
     </message>

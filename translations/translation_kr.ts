@@ -289,7 +289,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+24"/>
+        <location filename="../programs/new_program.cpp" line="+25"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
         <translation>고정 프로그램과 서비스 프로그램은 덮어쓸 수 없습니다. 다른 이름을 선택하십시오.</translation>
     </message>
@@ -299,7 +299,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>프로그램이 저장되지 않았습니다: 이 이름은 이미 사용 중입니다.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Programm sichern</source>
         <translation>프로그램 저장</translation>
     </message>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
         <source>Sprache</source>
         <translation>언어</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USB 메모리 감지됨</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
         <source>Typ + Baureihe:</source>
         <translation>유형 + 시리즈:</translation>
     </message>
@@ -510,7 +510,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+142"/>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
@@ -531,7 +531,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>서비스 PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>라이선스</translation>
@@ -539,7 +539,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
         <source>Neues Programm</source>
         <translation>새 프로그램</translation>
     </message>
@@ -726,7 +726,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>냉각 시스템</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
         <source>Restzeit: %1</source>
         <translation>남은 시간: %1</translation>
     </message>
@@ -761,12 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>세그먼트 %1 유지</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
         <source>Autostart:</source>
         <translation>예약 시작:</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>예상 종료 (냉각 시간 제외)</translation>
     </message>
@@ -781,7 +781,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>소성 기록</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>곡선</translation>
@@ -813,7 +813,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>유지 남은 시간 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
         <source>Aktive Sprache: %1</source>
         <translation>현재 언어: %1</translation>
     </message>
@@ -821,7 +821,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
         <source>Abgeschlossen</source>
         <translation>완료</translation>
     </message>
@@ -890,7 +890,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Popups::PopupQRCode</name>
     <message>
-        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <location filename="../popups/popupQRCode.cpp" line="+47"/>
         <source>Image Viewer</source>
         <translation>이미지 뷰어</translation>
     </message>

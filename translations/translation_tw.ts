@@ -289,7 +289,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::GlobalElements::NewProgram</name>
     <message>
-        <location filename="../programs/new_program.cpp" line="+24"/>
+        <location filename="../programs/new_program.cpp" line="+25"/>
         <source>Feste Programme und Serviceprogramme können nicht überschrieben werden. Bitte einen anderen Namen wählen.</source>
         <translation>固定程式和服務程式不能被覆寫。請選擇其他名稱。</translation>
     </message>
@@ -299,7 +299,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>程式未儲存：此名稱已被使用。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Programm sichern</source>
         <translation>儲存程式</translation>
     </message>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+230"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
         <source>Sprache</source>
         <translation>語言</translation>
     </message>
@@ -402,7 +402,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>偵測到USB隨身碟</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-134"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
         <source>Typ + Baureihe:</source>
         <translation>型號 + 系列：</translation>
     </message>
@@ -510,7 +510,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+151"/>
+        <location filename="../mainwindow/mainwindow.ui" line="+142"/>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
@@ -531,7 +531,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>服務PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+81"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
         <source>Lizenz</source>
         <translation>授權條款</translation>
@@ -539,7 +539,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+246"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
         <source>Neues Programm</source>
         <translation>新增程式</translation>
     </message>
@@ -726,7 +726,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷卻系統</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+199"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
         <source>Restzeit: %1</source>
         <translation>剩餘時間：%1</translation>
     </message>
@@ -761,12 +761,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>第 %1 段保溫</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+183"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
         <source>Autostart:</source>
         <translation>預約啟動：</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>預計結束時間（不含冷卻）</translation>
     </message>
@@ -781,7 +781,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>燒結紀錄</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+164"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
         <location line="+32"/>
         <source>Kurve</source>
         <translation>曲線</translation>
@@ -813,7 +813,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>保溫剩餘 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-92"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
         <source>Aktive Sprache: %1</source>
         <translation>目前語言：%1</translation>
     </message>
@@ -821,7 +821,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+188"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
         <source>Abgeschlossen</source>
         <translation>已完成</translation>
     </message>
@@ -890,7 +890,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Popups::PopupQRCode</name>
     <message>
-        <location filename="../popups/popupQRCode.cpp" line="+45"/>
+        <location filename="../popups/popupQRCode.cpp" line="+47"/>
         <source>Image Viewer</source>
         <translation>影像檢視器</translation>
     </message>
