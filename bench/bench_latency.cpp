@@ -31,6 +31,7 @@
 //   the counters are zeroed before the polls and dumped after them: the
 //   instructions (user space) per poll. Answers may take up to 20 s then
 //   (BENCH_LATENCY_ANSWER_MS).
+// BENCH_LATENCY_CALLGRIND_KEEP=FILE keeps the dump of the polls (callgrind_annotate).
 // Both include what the panel does between the polls (its once-a-second page
 // report, timers), shared out over the polls.
 // BENCH_LATENCY_STILL=1 keeps the temperature the same in every poll: nothing
@@ -403,8 +404,15 @@ Run runOnce(int polls, int gapMs)
     if (callgrind) {
         QProcess::execute(QStringLiteral("callgrind_control"), {QStringLiteral("-d"), QString::number(pid)});
         const QString dump = QString(callgrindOut).replace(QStringLiteral("%p"), QString::number(pid)) + ".1";
-        if (bench::waitForCallgrindFile(dump, 30000))
+        if (bench::waitForCallgrindFile(dump, 30000)) {
             r.instructionsPerPoll = double(bench::callgrindInstructions(dump)) / polls;
+            // BENCH_LATENCY_CALLGRIND_KEEP=FILE keeps the dump for callgrind_annotate.
+            const QString keep = qEnvironmentVariable("BENCH_LATENCY_CALLGRIND_KEEP");
+            if (!keep.isEmpty()) {
+                QFile::remove(keep);
+                QFile::copy(dump, keep);
+            }
+        }
     }
     if (!measured)
         return r;

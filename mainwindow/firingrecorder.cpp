@@ -67,6 +67,10 @@ QString FiringRecorder::FurnaceNow() const
 
 void FiringRecorder::SlotDate(const QString& ddmmyyyy)
 {
+    // The furnace sends its date with every poll; it changes once a day.
+    if (ddmmyyyy == furnaceDateText)
+        return;
+    furnaceDateText = ddmmyyyy;
     const QStringList parts = ddmmyyyy.trimmed().split(QLatin1Char('.'));
     if (parts.size() == 3 && parts.at(0).size() == 2 && parts.at(1).size() == 2 && parts.at(2).size() == 4)
         furnaceDate = parts.at(2) + QLatin1Char('-') + parts.at(1) + QLatin1Char('-') + parts.at(0);

@@ -84,6 +84,7 @@ private:
     qint64 beginMs = 0;
     qint64 Since() const { return clock() - beginMs; }
     QString furnaceDate; // YYYY-MM-DD
+    QString furnaceDateText; // as the furnace last sent it (DD.MM.YYYY)
     QString furnaceTime; // HH:MM
     // The set curve's origin: ms since the record began at which the program's
     // first segment began (-1: not yet, pre-drying or unknown).
