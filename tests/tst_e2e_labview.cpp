@@ -290,11 +290,16 @@ void TestE2eLabView::browserShowsFiringsAndRecords()
     hostileRecord = QFileInfo(hostile->path).fileName();
     QVERIFY(panel.home());
 
-    // A huge record and a broken one of a later version (brought in by hand, say).
+    // A huge record, one of a later version with header keys and row kinds
+    // this page does not know, and a broken one (brought in by hand, say).
     QVERIFY(writeFile(recordsDir() + "/firing-000100.csv",
                       "furnacepanel firing record,1\nprogram,Huge\n" + QByteArray(6 * 1024 * 1024, 'x')));
     QVERIFY(writeFile(recordsDir() + "/firing-000101.csv",
-                      "furnacepanel firing record,2\nserial,X1\nprogram,\"unclosed\nkind,seconds\n"));
+                      "furnacepanel firing record,2\nserial_number,X1\nprogram,\"Zirkon, \"\"neu\"\"\"\nfurnace_model,M\n"
+                      "segment,1,10,900,5\nstart,2026-12-14 08:02\nresult,completed\nkind,seconds,actual_C,set_C,text\n"
+                      "sample,0,25,25,\nnote,5,,,later\nsample,60,40,35,\nerror,70,,,E3\n"));
+    QVERIFY(writeFile(recordsDir() + "/firing-000102.csv",
+                      "furnacepanel firing record,2\nprogram,\"unclosed\nkind,seconds\n"));
 
     sim().command("start Lang");
     QVERIFY(panel.waitForPage("page_processProg", 10000));
@@ -310,8 +315,12 @@ void TestE2eLabView::browserShowsFiringsAndRecords()
     QCOMPARE(live().value("segments").toInt(), 2);
     QVERIFY(startServer());
 
-    const int lowTemp = firing->GetTemperature();
-    const long long mostLeft = firing->GetRemainingMinutes();
+    // The page shows what the status held at some moment of its run: no older
+    // than the status now (the model's values of its last write), no newer than
+    // the model at the end. The chamber heats up, the time left goes down.
+    const int lowTemp = live().value("actual_C").toInt(-1);
+    const long long mostLeft = live().value("remaining_min").toInt(-1);
+    QVERIFY(lowTemp > 0 && mostLeft > 0);
     const QString page = dumpPage("/?lang=en#record=" + kurzRecord);
     const int highTemp = firing->GetTemperature();
     const long long leastLeft = firing->GetRemainingMinutes();
@@ -347,7 +356,8 @@ void TestE2eLabView::browserShowsFiringsAndRecords()
     while (items.hasNext())
         listed << items.next().captured(1);
     QCOMPARE(listed, files);
-    QCOMPARE(listed.mid(1), (QStringList{"firing-000101.csv", "firing-000100.csv", hostileRecord, kurzRecord}));
+    QCOMPARE(listed.mid(1), (QStringList{"firing-000102.csv", "firing-000101.csv", "firing-000100.csv", hostileRecord,
+                                         kurzRecord}));
     auto item = [&page](const QString& file) {
         const int at = page.indexOf("data-file=\"" + file + "\"");
         int end = page.indexOf("<li class=\"record\"", at + 1);
@@ -359,7 +369,10 @@ void TestE2eLabView::browserShowsFiringsAndRecords()
     QVERIFY(item(kurzRecord).contains("class=\"result result-completed\">Completed<"));
     QVERIFY(item(hostileRecord).contains("class=\"result result-failed\">Failed<"));
     QVERIFY(item("firing-000100.csv").contains("Too large to show"));
-    QVERIFY2(item("firing-000101.csv").contains("<span class=\"program\">"), qPrintable(item("firing-000101.csv")));
+    QVERIFY2(item("firing-000101.csv").contains("<span class=\"program\">Zirkon, \"neu\"</span>")
+                 && item("firing-000101.csv").contains(">Completed<") && item("firing-000101.csv").contains("Errors: 1"),
+             qPrintable(item("firing-000101.csv")));
+    QVERIFY2(item("firing-000102.csv").contains("<span class=\"program\"></span>"), qPrintable(item("firing-000102.csv")));
     // The hostile name is text: escaped in the DOM, no element made of it.
     QVERIFY2(item(hostileRecord).contains("<span class=\"program\">&lt;b&gt;Zr&lt;/b&gt;</span>"),
              qPrintable(item(hostileRecord)));
