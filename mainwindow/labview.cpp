@@ -81,6 +81,8 @@ LabView::LabView(const RunningFiring* firing, const Programs::FiringRecordStore*
         elapsed->start();
         this->clock = [elapsed] { return elapsed->elapsed(); };
     }
+    // Only the panel writes the switch: read once, then kept.
+    switchedOn = readSwitch();
     timer = new QTimer(this);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &LabView::WriteNow);
@@ -99,7 +101,7 @@ bool LabView::IsOn() const
     case Setting::Off: return false;
     case Setting::Switch: break;
     }
-    return readSwitch();
+    return switchedOn;
 }
 
 bool LabView::SetSwitch(bool on, QString* error)
@@ -114,6 +116,7 @@ bool LabView::SetSwitch(bool on, QString* error)
                                                | QFileDevice::ReadOther,
                                            error))
         return false;
+    switchedOn = on;
     qDebug().noquote() << (on ? "lab view: switched on" : "lab view: switched off");
     if (on) {
         WriteNow();
@@ -147,13 +150,20 @@ QString LabView::Address()
     return QString();
 }
 
-void LabView::SlotChanged()
+void LabView::SlotChanged() { Schedule(kWriteSeconds); }
+
+void LabView::SlotTemperature() { Schedule(firing->IsRunning() ? kWriteSeconds : kIdleWriteSeconds); }
+
+void LabView::Schedule(int seconds)
 {
-    if (!IsOn() || timer->isActive())
+    if (!IsOn())
         return;
-    const qint64 now = clock();
-    const qint64 wait = lastWriteMs < 0 ? 0 : lastWriteMs + kWriteSeconds * 1000 - now;
-    timer->start(int(qBound<qint64>(0, wait, kWriteSeconds * 1000)));
+    const qint64 interval = seconds * 1000LL;
+    const qint64 wait = qBound<qint64>(0, lastWriteMs < 0 ? 0 : lastWriteMs + interval - clock(), interval);
+    // A write already due sooner stays; a change that matters more comes sooner.
+    if (timer->isActive() && timer->remainingTime() <= wait)
+        return;
+    timer->start(int(wait));
 }
 
 void LabView::SlotSerialNumber(const QString& serial)
@@ -245,15 +255,21 @@ bool LabView::WriteNow()
         return false;
     lastWriteMs = clock();
     const QString path = DeviceSettings::labViewStatusFile();
+    const QByteArray json = StatusJson();
+    // Nothing new: the card is spared.
+    if (json == lastWritten && QFileInfo::exists(path))
+        return true;
+    lastWritten.clear();
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())
-        || !GlobalElements::AtomicFile::write(path, StatusJson(),
+        || !GlobalElements::AtomicFile::write(path, json,
                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                   | QFileDevice::ReadOther,
                                               &error)) {
         qDebug().noquote() << "lab view: the status could not be written:" << error;
         return false;
     }
+    lastWritten = json;
     return true;
 }
 

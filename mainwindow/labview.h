@@ -33,6 +33,8 @@ public:
     static Setting SettingFromEnvironment();
 
     static constexpr int kWriteSeconds = 10;
+    // Without a firing only the chamber's temperature changes: less often then.
+    static constexpr int kIdleWriteSeconds = 60;
     // Samples of the running firing in the status, evenly spread over it.
     static constexpr int kMaxSamples = 240;
     // Record names in the status, newest first (the store keeps no more).
@@ -60,21 +62,30 @@ public:
 public Q_SLOTS:
     // Something the status shows has changed: written within kWriteSeconds.
     void SlotChanged();
+    // A temperature report: within kWriteSeconds during a firing, else within
+    // kIdleWriteSeconds.
+    void SlotTemperature();
     void SlotSerialNumber(const QString& serial);
     // A firing has ended: its result stays the last one while the next runs.
     void SlotEnded(fenra::Mainwindow::RunningFiring::Result result);
     // "de" or "en": the panel's language, which the page follows.
     void SlotLanguage(const QString& code);
-    // Writes the status now (while the view is on); false when it could not.
+    // Writes the status now (while the view is on) unless it is what the
+    // file already holds; false when it could not.
     bool WriteNow();
 
 private:
+    // Writes within `seconds` of the last write.
+    void Schedule(int seconds);
+
     const RunningFiring* firing = nullptr;
     const Programs::FiringRecordStore* store = nullptr;
     Setting setting = Setting::Switch;
+    bool switchedOn = false;
     Clock clock;
     QTimer* timer = nullptr;
     qint64 lastWriteMs = -1;
+    QByteArray lastWritten;
     QString serialNumber;
     RunningFiring::Result lastResult = RunningFiring::Result::None;
     QString lastProgram;

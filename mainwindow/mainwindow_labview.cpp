@@ -22,7 +22,7 @@ void MainWindow::ConnectLabView()
     labView->setObjectName(QStringLiteral("labView"));
     connect(firing, &RunningFiring::SignalChanged, labView, &LabView::SlotChanged);
     connect(firing, &RunningFiring::SignalEnded, labView, &LabView::SlotEnded);
-    connect(msgHandler, &MessageHandler::SignalTemperature, labView, &LabView::SlotChanged);
+    connect(msgHandler, &MessageHandler::SignalTemperature, labView, &LabView::SlotTemperature);
     connect(msgHandler, &MessageHandler::SignalSerialNumber, labView, &LabView::SlotSerialNumber);
     connect(recorder, &FiringRecorder::SignalRecordsChanged, labView, &LabView::SlotChanged);
 

@@ -123,11 +123,13 @@ void TestLabView::writesAtMostEveryInterval()
     now += 1000;
     view.SlotChanged();
     QVERIFY(timer->isActive());
-    QVERIFY2(timer->remainingTime() > 8000 && timer->remainingTime() <= LabView::kWriteSeconds * 1000 - 1000,
+    // The rest of the interval since the last write (a coarse timer: within 5 %).
+    const int rest = (LabView::kWriteSeconds - 1) * 1000;
+    QVERIFY2(timer->remainingTime() > rest * 0.9 && timer->remainingTime() <= rest * 1.05,
              qPrintable(QString::number(timer->remainingTime())));
     for (int i = 0; i < 50; ++i) // more reports change nothing of when
         view.SlotChanged();
-    QVERIFY(timer->remainingTime() <= LabView::kWriteSeconds * 1000 - 1000);
+    QVERIFY(timer->remainingTime() <= rest * 1.05);
     firing.Temperature(500);
     now += 9000;
     view.WriteNow();
@@ -142,6 +144,27 @@ void TestLabView::writesAtMostEveryInterval()
     now += 60000;
     view.SlotChanged();
     QCOMPARE(timer->remainingTime(), 0);
+    // The same status again is not written again (the mode marks the file:
+    // a new one would have the panel's).
+    QVERIFY(QFile::setPermissions(status, QFile::ReadOwner));
+    QVERIFY(view.WriteNow());
+    QCOMPARE(QFileInfo(status).permissions() & QFile::WriteOwner, QFileDevice::Permissions());
+    // Without a firing the chamber's temperature alone is written once a minute.
+    firing.Report("", QTime(10, 5));
+    firing.Temperature(300);
+    now += 1000;
+    view.WriteNow();
+    QCOMPARE(QFileInfo(status).permissions() & QFile::WriteOwner, QFile::WriteOwner); // written anew
+    firing.Temperature(290);
+    now += 1000;
+    view.SlotTemperature();
+    QVERIFY2(timer->remainingTime() > (LabView::kIdleWriteSeconds - 1) * 1000 * 0.9,
+             qPrintable(QString::number(timer->remainingTime())));
+    // A firing begins meanwhile: its status comes within the short interval.
+    firing.Report("Test;100;1;heat", QTime(10, 6));
+    view.SlotChanged();
+    QVERIFY2(timer->remainingTime() <= (LabView::kWriteSeconds - 1) * 1000 * 1.05,
+             qPrintable(QString::number(timer->remainingTime())));
 }
 
 // Switched on before the panel started (a restart, a power cut): the status
