@@ -195,6 +195,14 @@
     return svg;
   }
 
+  // Which line is which: set dashed, actual solid.
+  function legend() {
+    const p = el('p', 'legend');
+    p.appendChild(el('span', 'legend-set', t('chartSet')));
+    p.appendChild(el('span', 'legend-actual', t('chartActual')));
+    return p;
+  }
+
   // ---- The running firing
   function showLive() {
     const s = status;
@@ -214,7 +222,7 @@
     set('live-result', f.last_result
       ? (t('results')[f.last_result] || clip(f.last_result)) + (f.last_program ? ' · ' + clip(f.last_program) : '') : '');
     const samples = Array.isArray(f.samples) ? f.samples.slice(0, 5000).filter(Array.isArray) : [];
-    $('live-chart').replaceChildren(...(f.running && samples.length ? [chart(samples, 'live')] : []));
+    $('live-chart').replaceChildren(...(f.running && samples.length ? [chart(samples, 'live'), legend()] : []));
   }
 
   // ---- The records
@@ -248,6 +256,7 @@
       body.appendChild(facts);
       const chartBox = el('div', 'chart');
       chartBox.appendChild(chart(r.samples, 'record'));
+      chartBox.appendChild(legend());
       body.appendChild(chartBox);
       body.appendChild(el('h3', null, t('errors')));
       if (r.errors.length) {
