@@ -111,16 +111,24 @@ bool LabView::SetSwitch(bool on, QString* error)
             *error = QStringLiteral("the lab view is set in /etc/default/furnacepanel");
         return false;
     }
+    const bool before = switchedOn;
+    // Switched on, the status is there before the server starts on the switch.
+    if (on) {
+        switchedOn = true;
+        WriteNow();
+    }
     if (!GlobalElements::AtomicFile::write(DeviceSettings::labViewSwitchFile(), on ? "on\n" : "off\n",
                                            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                | QFileDevice::ReadOther,
-                                           error))
+                                           error)) {
+        switchedOn = before;
+        if (!before)
+            QFile::remove(DeviceSettings::labViewStatusFile());
         return false;
+    }
     switchedOn = on;
     qDebug().noquote() << (on ? "lab view: switched on" : "lab view: switched off");
-    if (on) {
-        WriteNow();
-    } else {
+    if (!on) {
         timer->stop();
         // What the server would hand out next time must not be a stale firing.
         QFile::remove(DeviceSettings::labViewStatusFile());

@@ -96,6 +96,7 @@ void TestLabView::whoDecides()
         QCOMPARE(QFileInfo::exists(DeviceSettings::labViewStatusFile()), !before);
     } else {
         QCOMPARE(view.IsOn(), before);
+        QCOMPARE(QFileInfo::exists(DeviceSettings::labViewStatusFile()), before);
     }
 }
 
