@@ -319,6 +319,7 @@ void TestE2eLabView::browserShowsFiringsAndRecords()
     // than the status now (the model's values of its last write), no newer than
     // the model at the end. The chamber heats up, the time left goes down.
     const int lowTemp = live().value("actual_C").toInt(-1);
+    const int firstSegment = live().value("segment").toInt(-1);
     const long long mostLeft = live().value("remaining_min").toInt(-1);
     QVERIFY(lowTemp > 0 && mostLeft > 0);
     const QString page = dumpPage("/?lang=en#record=" + kurzRecord);
@@ -333,7 +334,8 @@ void TestE2eLabView::browserShowsFiringsAndRecords()
     // The running firing, as the model has it.
     QCOMPARE(text("live-state"), QString("The furnace is firing."));
     QCOMPARE(text("live-program"), QString("Lang"));
-    QVERIFY2(QRegularExpression("^(Heating|Holding) · Step 1 of 2$").match(text("live-step")).hasMatch(),
+    const auto step = QRegularExpression("^(Heating|Holding) · Step (\\d) of 2$").match(text("live-step"));
+    QVERIFY2(step.hasMatch() && step.captured(2).toInt() >= firstSegment && step.captured(2).toInt() <= firing->GetSegment(),
              qPrintable(text("live-step")));
     const auto degrees = QRegularExpression("^(\\d+) °C$").match(text("live-actual"));
     QVERIFY2(degrees.hasMatch(), qPrintable(text("live-actual")));
