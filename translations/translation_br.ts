@@ -820,7 +820,7 @@ de entrada e reinicie o processo.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
         <source>Laboransicht</source>
-        <translation>Visão do laboratório</translation>
+        <translation>Visão laboratório</translation>
     </message>
     <message>
         <location line="+6"/>

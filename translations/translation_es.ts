@@ -820,7 +820,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
         <source>Laboransicht</source>
-        <translation>Vista del laboratorio</translation>
+        <translation>Vista laboratorio</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -820,7 +820,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
         <source>Laboransicht</source>
-        <translation>Вид для лаборатории</translation>
+        <translation>Вид лаборатории</translation>
     </message>
     <message>
         <location line="+6"/>

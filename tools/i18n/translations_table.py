@@ -209,8 +209,8 @@ E("Downgrade erlauben", en="Allow downgrade", es="Permitir downgrade", fr="Autor
   it="Consenti downgrade", br="Permitir downgrade", ru="Разрешить откат", jp="ダウングレード許可",
   kr="다운그레이드 허용", cn="允许降级", tw="允許降級")
 # The lab view in a browser: the service page's switch and its address
-E("Laboransicht", en="Lab view", es="Vista del laboratorio", fr="Vue du laboratoire", it="Vista laboratorio",
-  br="Visão do laboratório", ru="Вид для лаборатории", jp="ラボビュー", kr="랩 뷰", cn="实验室视图", tw="實驗室檢視")
+E("Laboransicht", en="Lab view", es="Vista laboratorio", fr="Vue du laboratoire", it="Vista laboratorio",
+  br="Visão laboratório", ru="Вид лаборатории", jp="ラボビュー", kr="랩 뷰", cn="实验室视图", tw="實驗室檢視")
 E("Kein Netzwerk", en="No network", es="Sin red", fr="Pas de réseau", it="Nessuna rete", br="Sem rede",
   ru="Нет сети", jp="ネットワークなし", kr="네트워크 없음", cn="无网络", tw="無網路")
 # Beside the end time on the program page: whether it includes the furnace's final cooling
