@@ -50,6 +50,8 @@ QString DeviceSettings::updateAllowOlderFile()
     return path(QStringLiteral("/home/pi/Downloads/update_allow_older"));
 }
 QString DeviceSettings::recordsDir() { return path(QStringLiteral("/home/pi/records")); }
+QString DeviceSettings::labViewStatusFile() { return path(QStringLiteral("/home/pi/labview/status.json")); }
+QString DeviceSettings::labViewSwitchFile() { return path(QStringLiteral("/home/pi/.furnacepanel-labview")); }
 
 void DeviceSettings::reset() { values() = Values(); }
 void DeviceSettings::setSerialPort(const QString& device) { values().serialPort = device; }

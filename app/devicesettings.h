@@ -51,6 +51,18 @@ public:
     static QString updateAllowOlderFile(); // /home/pi/Downloads/update_allow_older
     // One file per firing (FiringRecordStore).
     static QString recordsDir();           // /home/pi/records
+    // The lab view: the status of the running firing the web server hands out
+    // (in a folder of its own: the server serves this one file of it), and the
+    // technician's switch ("on" or "off", written by the service page; a path
+    // unit of the package starts or stops the server when it changes).
+    static QString labViewStatusFile();    // /home/pi/labview/status.json
+    static QString labViewSwitchFile();    // /home/pi/.furnacepanel-labview
+    // Setting of /etc/default/furnacepanel that the unit hands the panel:
+    // "on" or "off" decide for the service page's switch; empty or anything
+    // else leaves the decision to the switch.
+    static constexpr const char* labViewVariable = "FURNACE_LABVIEW";
+    // Port the web server of the lab view listens on (its packaged configuration).
+    static constexpr quint16 labViewPort = 80;
     // One of the panel's own fonts, as scripts/install-fonts puts it.
     static QString panelFontFile();        // /usr/local/share/fonts/furnacepanel/Montserrat-Regular.ttf
     // Environment variable in which the start script hands a new program the

@@ -12,6 +12,11 @@
 #   /etc/default/furnacepanel                   display settings (a conffile)
 #   /usr/share/fonts/truetype/furnacepanel/     the house fonts (FURNACE_FONT_DIR)
 #   /lib/systemd/system/furnacepanel*.service   start-up units
+#   /lib/systemd/system/furnacepanel-labview*   the lab view's web server (off by
+#                                               default), its switch and its path unit
+#   /usr/lib/furnacepanel/labview/              the web server's configuration and
+#                                               the switch script
+#   /usr/share/furnacepanel/labview/            the lab view's page (HTML, CSS, script)
 #
 # The package owns nothing below /home/pi: its postinst copies the program, the
 # translations and the QR-code script there when they are missing or of an older
@@ -44,6 +49,16 @@ if(FURNACE_UPDATE_KEY)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.service
               ${CMAKE_SOURCE_DIR}/packaging/furnacepanel-displaybutton.service
+        DESTINATION ${_units_dir})
+# The lab view: a read-only web server from Debian's packages, off by default.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/labview/lighttpd.conf DESTINATION ${_pkgdir}/labview)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/labview/labview-switch DESTINATION ${_pkgdir}/labview)
+install(FILES ${CMAKE_SOURCE_DIR}/labview/index.html ${CMAKE_SOURCE_DIR}/labview/labview.css
+              ${CMAKE_SOURCE_DIR}/labview/labview.js
+        DESTINATION share/furnacepanel/labview)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/labview/furnacepanel-labview.service
+              ${CMAKE_SOURCE_DIR}/packaging/labview/furnacepanel-labview.path
+              ${CMAKE_SOURCE_DIR}/packaging/labview/furnacepanel-labview-switch.service
         DESTINATION ${_units_dir})
 if(FURNACE_FONT_DIR)
   file(GLOB _fonts ${FURNACE_FONT_DIR}/*.ttf)
@@ -86,7 +101,9 @@ watch, edit and delete firing programs, change settings, run the self-test,
 read failures and receive panel updates.
 
 The program and its translations are copied for the device into
-/home/pi/Downloads; systemd units start the panel and the display button.")
+/home/pi/Downloads; systemd units start the panel and the display button.
+A read-only web server of the firing records (the lab view) is off until
+the service technician switches it on.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${_debarch})
@@ -95,7 +112,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk | fonts-wqy-microhei, python-is-python3, python3-qrcode, openssl, sudo, init-system-helpers (>= 1.54~)")
+    "fonts-noto-cjk | fonts-wqy-microhei, python-is-python3, python3-qrcode, openssl, sudo, init-system-helpers (>= 1.54~), lighttpd")
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_SOURCE_DIR}/packaging/postinst ${CMAKE_SOURCE_DIR}/packaging/postrm ${CMAKE_SOURCE_DIR}/packaging/conffiles)

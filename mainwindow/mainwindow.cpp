@@ -82,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectSettings();
     ConnectUsb();
     ConnectRecords();
+    ConnectLabView();
     // Once every page and popup of the window exists.
     ApplyScrollBarLook(this);
 

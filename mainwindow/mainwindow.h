@@ -58,6 +58,7 @@ namespace Mainwindow {
 class RunningFiring;
 class FiringRecorder;
 class RecordsView;
+class LabView;
 class TemperatureTimeChart;
 
 namespace Ui {
@@ -452,6 +453,18 @@ private:
     QLabel* firingProgressLabel = nullptr;
     QPushButton* firingViewButton = nullptr;
     TemperatureTimeChart* firingTimeChart = nullptr;
+
+    // ---- The lab view in a browser (mainwindow_labview.cpp)
+private:
+    // Makes the lab view's status writer and wires it and the service page's switch.
+    void ConnectLabView();
+    // The switch and the address to type, as the service page shows them.
+    void ShowLabViewState();
+    void SlotLabViewSwitch();
+    void ShowLabViewQRCode();
+
+    LabView* labView = nullptr;
+    QPushButton* labViewAddress = nullptr;
 };
 
 } // namespace Mainwindow

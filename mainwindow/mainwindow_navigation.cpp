@@ -165,6 +165,7 @@ struct PageTable
         ui->widget_ServiceAllowOlder->SetText(MainWindow::tr("Downgrade erlauben"));
         // The unpack script takes the leave with the next update.
         ui->widget_ServiceAllowOlder->SetChecked(QFile::exists(GlobalElements::DeviceSettings::updateAllowOlderFile()));
+        w.ShowLabViewState();
     }
     static void servicePin(MainWindow& w)
     {

@@ -1,5 +1,6 @@
 // Settings: language, unit, date and time, device data, factory reset, first start.
 #include "mainwindow.h"
+#include "labview.h"
 #include "ui_mainwindow.h"
 
 #include "button.h"
@@ -247,6 +248,8 @@ void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
     if (sendToFurnace)
         msgHandler->SetRequest(Communication::Request::Language(word));
     currentLanguage = word;
+    if (labView)
+        labView->SlotLanguage(index == 0 ? QStringLiteral("de") : QStringLiteral("en"));
 }
 
 // The editor and the popups that outlive a language change. The failure popup,

@@ -29,6 +29,8 @@ void TestDeviceSettings::defaults()
     QCOMPARE(DeviceSettings::updateKeyFile(), QString("/home/pi/update_public_key.pem"));
     QCOMPARE(DeviceSettings::healthMarkFile(), QString("/home/pi/Downloads/update_healthy"));
     QCOMPARE(DeviceSettings::recordsDir(), QString("/home/pi/records"));
+    QCOMPARE(DeviceSettings::labViewStatusFile(), QString("/home/pi/labview/status.json"));
+    QCOMPARE(DeviceSettings::labViewSwitchFile(), QString("/home/pi/.furnacepanel-labview"));
 }
 
 void TestDeviceSettings::overrides()
@@ -44,6 +46,8 @@ void TestDeviceSettings::overrides()
     QCOMPARE(DeviceSettings::updateKeyFile(), dir.path() + "/home/pi/update_public_key.pem");
     QCOMPARE(DeviceSettings::healthMarkFile(), dir.path() + "/home/pi/Downloads/update_healthy");
     QCOMPARE(DeviceSettings::recordsDir(), dir.path() + "/home/pi/records");
+    QCOMPARE(DeviceSettings::labViewStatusFile(), dir.path() + "/home/pi/labview/status.json");
+    QCOMPARE(DeviceSettings::labViewSwitchFile(), dir.path() + "/home/pi/.furnacepanel-labview");
 }
 
 void TestDeviceSettings::badArguments_data()

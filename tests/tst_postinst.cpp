@@ -48,6 +48,7 @@ public:
         writeFile(bin + "id", "#!/bin/sh\n[ \"$*\" = '-gn pi' ] && echo users\n", true);
         writeFile(bin + "chown", "#!/bin/sh\n" + log, true);
         writeFile(bin + "systemctl", "#!/bin/sh\n" + log, true);
+        writeFile(bin + "deb-systemd-invoke", "#!/bin/sh\n" + log, true);
         writeFile(bin + "install", "#!/bin/sh\n" + log + "shift 5\nmkdir -p \"$@\"\n", true);
         writeFile(bin + "deb-systemd-helper",
                   "#!/bin/sh\n" + log + "[ \"$2\" != was-enabled ] || [ -z \"$UNIT_DISABLED\" ]\n", true);
@@ -61,7 +62,8 @@ public:
     QString path(const QString& devicePath) const { return root() + devicePath; }
     QString downloads() const { return path("/home/pi/Downloads"); }
 
-    bool configure(bool unitDisabled = false)
+    // previous: the version configured before ("": the first installation).
+    bool configure(bool unitDisabled = false, const QString& previous = "2.0.100+gaaaaaaa-1")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PATH", root() + "/bin:" + env.value("PATH"));
@@ -69,7 +71,10 @@ public:
             env.insert("UNIT_DISABLED", "1");
         QProcess run;
         run.setProcessEnvironment(env);
-        run.start("sh", {root() + "/postinst", "configure", "2.0.100+gaaaaaaa-1"});
+        QStringList arguments{root() + "/postinst", "configure"};
+        if (!previous.isEmpty())
+            arguments << previous;
+        run.start("sh", arguments);
         const bool ok = run.waitForFinished(20000);
         m_errors = run.readAllStandardError();
         return ok && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
@@ -180,21 +185,35 @@ void TestPostinst::unitsUnmaskedAndEnabled_data()
 {
     QTest::addColumn<bool>("disabledByAdministrator");
     QTest::addColumn<QString>("then");
-    QTest::newRow("installed, or reinstalled after a removal masked them") << false << "enable";
-    QTest::newRow("switched off by the administrator: stays off") << true << "update-state";
+    QTest::addColumn<bool>("firstInstallation");
+    QTest::newRow("installed") << false << "enable" << true;
+    QTest::newRow("reinstalled after a removal masked them") << false << "enable" << false;
+    QTest::newRow("switched off by the administrator: stays off") << true << "update-state" << false;
 }
 
 void TestPostinst::unitsUnmaskedAndEnabled()
 {
     QFETCH(bool, disabledByAdministrator);
     QFETCH(QString, then);
+    QFETCH(bool, firstInstallation);
 
     PackageDevice device;
-    QVERIFY2(device.configure(disabledByAdministrator), device.errors().constData());
+    QVERIFY2(device.configure(disabledByAdministrator, firstInstallation ? QString() : "2.0.100+gaaaaaaa-1"),
+             device.errors().constData());
     QStringList expected;
-    for (const QString unit : {"furnacepanel.service", "furnacepanel-displaybutton.service"})
+    // The lab view's web server itself is never enabled: its switch (once at
+    // boot, and through the path unit) starts it when the technician switched it on.
+    for (const QString unit : {"furnacepanel.service", "furnacepanel-displaybutton.service",
+                               "furnacepanel-labview.path", "furnacepanel-labview-switch.service"})
         expected << "unmask " + unit << "--quiet was-enabled " + unit << then + ' ' + unit;
+    // Debian's own web server, enabled by its package on port 80, is switched
+    // off when the panel is first installed (and left as the administrator set it later).
+    if (firstInstallation)
+        expected << "disable lighttpd.service";
     QCOMPARE(device.calls("deb-systemd-helper"), expected);
+    // The folders the web server is given exist, owned by pi.
+    QVERIFY(QFileInfo(device.path("/home/pi/records")).isDir());
+    QVERIFY(QFileInfo(device.path("/home/pi/labview")).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestPostinst)

@@ -307,7 +307,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Device data</translation>
@@ -360,7 +360,7 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -515,7 +515,7 @@ pressure and restart the process.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1101"/>
+        <location line="+1111"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ pressure and restart the process.</translation>
         <translation>Service PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>License</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
         <translation>New program</translation>
     </message>
@@ -554,7 +554,7 @@ pressure and restart the process.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Delete program</translation>
@@ -566,7 +566,7 @@ pressure and restart the process.</translation>
         <translation>Edit program</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-341"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + series:</translation>
@@ -597,12 +597,12 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Favoriten</source>
         <translation>Favorites</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -686,7 +686,7 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+14"/>
         <source>Meine Programme</source>
         <translation>My programs</translation>
     </message>
@@ -776,7 +776,7 @@ pressure and restart the process.</translation>
         <translation>Estimated end, with cooling time</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
         <source>Brennprotokolle</source>
         <translation>Firing records</translation>
     </message>
@@ -813,9 +813,19 @@ pressure and restart the process.</translation>
         <translation>Hold left %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Aktive Sprache: %1</source>
         <translation>Active language: %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
+        <source>Laboransicht</source>
+        <translation>Lab view</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kein Netzwerk</source>
+        <translation>No network</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Datos del equipo</translation>
@@ -360,7 +360,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -515,7 +515,7 @@ de entrada y reinicie el proceso.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1101"/>
+        <location line="+1111"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ de entrada y reinicie el proceso.</translation>
         <translation>PIN de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
         <translation>Nuevo programa</translation>
     </message>
@@ -554,7 +554,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Borrar programa</translation>
@@ -566,7 +566,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Editar programa</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-341"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
@@ -597,12 +597,12 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Favoriten</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Einstellungen</source>
         <translation>Ajustes</translation>
     </message>
@@ -686,7 +686,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+14"/>
         <source>Meine Programme</source>
         <translation>Mis programas</translation>
     </message>
@@ -766,7 +766,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Inicio diferido:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Aktive Sprache: %1</source>
         <translation>Idioma activo: %1</translation>
     </message>
@@ -781,7 +781,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Fin estimado, con enfriamiento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
         <source>Brennprotokolle</source>
         <translation>Cocciones</translation>
     </message>
@@ -816,6 +816,16 @@ de entrada y reinicie el proceso.</translation>
         <location line="+6"/>
         <source>Halten noch %1</source>
         <translation>Mantenimiento: quedan %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
+        <source>Laboransicht</source>
+        <translation>Vista laboratorio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kein Netzwerk</source>
+        <translation>Sin red</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ d&apos;entrée, puis relancez le processus.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Données appareil</translation>
@@ -360,7 +360,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
         <source>Sprache</source>
         <translation>Langue</translation>
     </message>
@@ -515,7 +515,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1101"/>
+        <location line="+1111"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>PIN service :</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
         <translation>Nouveau progr.</translation>
     </message>
@@ -554,7 +554,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Matériau</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Supprimer programme</translation>
@@ -566,7 +566,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Modifier programme</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-341"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Type + série :</translation>
@@ -597,12 +597,12 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Favoriten</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Einstellungen</source>
         <translation>Réglages</translation>
     </message>
@@ -686,7 +686,7 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+14"/>
         <source>Meine Programme</source>
         <translation>Mes programmes</translation>
     </message>
@@ -776,7 +776,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Fin estimée, avec refroidissement</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
         <source>Brennprotokolle</source>
         <translation>Cuissons</translation>
     </message>
@@ -813,9 +813,19 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Maintien restant %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Aktive Sprache: %1</source>
         <translation>Langue active : %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
+        <source>Laboransicht</source>
+        <translation>Vue du laboratoire</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kein Netzwerk</source>
+        <translation>Pas de réseau</translation>
     </message>
 </context>
 <context>

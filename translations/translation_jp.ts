@@ -307,7 +307,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>装置データ</translation>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
         <source>Sprache</source>
         <translation>言語</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1101"/>
+        <location line="+1111"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>サービスPIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>ライセンス</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
         <translation>新規プログラム</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>プログラム削除</translation>
@@ -566,7 +566,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>プログラム編集</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-341"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
@@ -597,12 +597,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+15"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Favoriten</source>
         <translation>お気に入り</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Einstellungen</source>
         <translation>設定</translation>
     </message>
@@ -686,7 +686,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+14"/>
         <source>Meine Programme</source>
         <translation>マイプログラム</translation>
     </message>
@@ -776,7 +776,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>終了予定（冷却時間を含む）</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
         <source>Brennprotokolle</source>
         <translation>焼成記録</translation>
     </message>
@@ -813,9 +813,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>保持残り %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Aktive Sprache: %1</source>
         <translation>現在の言語：%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
+        <source>Laboransicht</source>
+        <translation>ラボビュー</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kein Netzwerk</source>
+        <translation>ネットワークなし</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+235"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>設備資訊</translation>
@@ -360,7 +360,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+227"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
         <source>Sprache</source>
         <translation>語言</translation>
     </message>
@@ -515,7 +515,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+37"/>
         <location line="+37"/>
         <location line="+37"/>
-        <location line="+1101"/>
+        <location line="+1111"/>
         <location line="+27"/>
         <location line="+69"/>
         <location line="+37"/>
@@ -531,15 +531,15 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>服務PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+88"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-95"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>授權條款</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+248"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
         <translation>新增程式</translation>
     </message>
@@ -554,7 +554,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+303"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>刪除程式</translation>
@@ -566,7 +566,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>編輯程式</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-341"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>型號 + 系列：</translation>
@@ -597,12 +597,12 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+15"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Favoriten</source>
         <translation>我的最愛</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Einstellungen</source>
         <translation>設定</translation>
     </message>
@@ -686,7 +686,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_lists.cpp" line="-2"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+13"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+14"/>
         <source>Meine Programme</source>
         <translation>我的程式</translation>
     </message>
@@ -776,7 +776,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>預計結束時間（含冷卻）</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-46"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
         <source>Brennprotokolle</source>
         <translation>燒結紀錄</translation>
     </message>
@@ -813,9 +813,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>保溫剩餘 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-97"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
         <source>Aktive Sprache: %1</source>
         <translation>目前語言：%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_labview.cpp" line="+47"/>
+        <source>Laboransicht</source>
+        <translation>實驗室檢視</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kein Netzwerk</source>
+        <translation>無網路</translation>
     </message>
 </context>
 <context>

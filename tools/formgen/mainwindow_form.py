@@ -200,7 +200,8 @@ pages.append(page("page_Settings", body))
 
 # 7 page_Service
 body = grid(["widget_ServiceDeviceData", "widget_ServiceFailureMM", "widget_ServiceSelftest",
-             "widget_LicenseButton", "widget_ServiceRecords"], 2, 170, 60, dx=250, dy=80, w=210, h=52)
+             "widget_LicenseButton", "widget_ServiceRecords", "widget_ServiceLabView"], 2, 170, 60, dx=250, dy=80,
+            w=210, h=52)
 # the leave for the next update to install an older version, across both columns,
 # below the firing records button
 body += button("widget_ServiceAllowOlder", 170, 300, 460, 52)

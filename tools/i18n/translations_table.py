@@ -208,6 +208,11 @@ E("Ohne Ergebnis beendet", en="Ended without result", es="Finalizado sin resulta
 E("Downgrade erlauben", en="Allow downgrade", es="Permitir downgrade", fr="Autoriser downgrade",
   it="Consenti downgrade", br="Permitir downgrade", ru="Разрешить откат", jp="ダウングレード許可",
   kr="다운그레이드 허용", cn="允许降级", tw="允許降級")
+# The lab view in a browser: the service page's switch and its address
+E("Laboransicht", en="Lab view", es="Vista laboratorio", fr="Vue du laboratoire", it="Vista laboratorio",
+  br="Visão laboratório", ru="Вид лаборатории", jp="ラボビュー", kr="랩 뷰", cn="实验室视图", tw="實驗室檢視")
+E("Kein Netzwerk", en="No network", es="Sin red", fr="Pas de réseau", it="Nessuna rete", br="Sem rede",
+  ru="Нет сети", jp="ネットワークなし", kr="네트워크 없음", cn="无网络", tw="無網路")
 # Beside the end time on the program page: whether it includes the furnace's final cooling
 E("Geschätztes Ende, ohne Abkühlzeit", en="Estimated end, without cooling time",
   es="Fin estimado, sin enfriamiento", fr="Fin estimée, sans refroidissement",
