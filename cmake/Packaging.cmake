@@ -53,8 +53,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.service
 # The lab view: a read-only web server from Debian's packages, off by default.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/labview/lighttpd.conf DESTINATION ${_pkgdir}/labview)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/labview/labview-switch DESTINATION ${_pkgdir}/labview)
-install(FILES ${CMAKE_SOURCE_DIR}/labview/index.html ${CMAKE_SOURCE_DIR}/labview/labview.css
-              ${CMAKE_SOURCE_DIR}/labview/labview.js
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/labview/www/index.html ${CMAKE_SOURCE_DIR}/packaging/labview/www/labview.css
+              ${CMAKE_SOURCE_DIR}/packaging/labview/www/labview.js
         DESTINATION share/furnacepanel/labview)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/labview/furnacepanel-labview.service
               ${CMAKE_SOURCE_DIR}/packaging/labview/furnacepanel-labview.path

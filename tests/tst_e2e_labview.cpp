@@ -188,7 +188,7 @@ bool TestE2eLabView::startServer()
     QByteArray conf = readFile(testenv::sourceDir() + "/packaging/labview/lighttpd.conf");
     const QString www = devicePath("/usr/share/furnacepanel/labview");
     for (const char* f : {"index.html", "labview.css", "labview.js"})
-        if (!writeFile(www + "/" + f, readFile(testenv::sourceDir() + "/labview/" + f)))
+        if (!writeFile(www + "/" + f, readFile(testenv::sourceDir() + "/packaging/labview/www/" + f)))
             return false;
     {
         QTcpServer probe;
