@@ -303,6 +303,9 @@ private Q_SLOTS:
     void powerCutsInConfirmationAndRollBack();
     void olderVersions_data();
     void olderVersions();
+    void versionTagAmongTheProgramsText();
+    void leaveOnlyAsAFile_data();
+    void leaveOnlyAsAFile();
     void failingMoveInRollBack();
     void failingMoveInInterruptedSwap();
     void stateReachesTheDiskBeforeItsRename();
@@ -604,6 +607,81 @@ void TestUnpackScript::olderVersions()
     } else {
         verifyOutcome(device, code);
     }
+}
+
+// The program holds texts that name the tag (this very unpack script is one of
+// its resources, a quoted example another) before its own tag: the device, the
+// signing tool and the package read the same version, the program's own.
+void TestUnpackScript::versionTagAmongTheProgramsText()
+{
+    // Real line ends; in an archive entry's text they are written "\n" (mkzip.py).
+    const QString texts = "# \"furnacepanel-version=9.0.0\" is what a program carries\n"
+                          + QString::fromUtf8(readFile(testenv::sourceDir() + "/app/resources/Scripts/decode_and_unzip_lin.py"));
+    auto entry = [](QString text) { return text.replace('\n', "\\n"); };
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    const QString dl = device.downloads();
+    // The device runs 2.0.10; the texts come first in its program.
+    QVERIFY(writeFile(dl + "/build/furnacepanel",
+                      ("#!/bin/sh\n" + texts + "\n# furnacepanel-version=2.0.10+g1111111\necho old >> \"$PANEL_LOG\"\n").toUtf8(),
+                      true));
+    QStringList archive = soundArchive();
+    archive[0] = "file:build/furnacepanel=" + entry("#!/bin/sh\n" + texts + "\n# furnacepanel-version=1.0.0+g3333333\necho new\n");
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    QProcess sign;
+    sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+    QVERIFY(sign.waitForFinished(20000));
+    QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+    QCOMPARE(sign.readAllStandardOutput().left(24), QByteArray("version: 1.0.0+g3333333\n"));
+    QVERIFY(QFile::copy(m_makerPublic, device.keyFile()));
+    // 1.0.0 is older than the running 2.0.10: refused.
+    QCOMPARE(device.unpack(), QByteArray("3\n"));
+    QVERIFY2(device.errors().contains("version 1.0.0+g3333333 is older than the running 2.0.10+g1111111"),
+             device.errors().constData());
+
+    // Only the texts, no tag of its own: a signed archive stays refused.
+    archive[0] = "file:build/furnacepanel=" + entry("#!/bin/sh\n" + texts + "\necho new\n");
+    QVERIFY(writeFile(device.updateFile(), ""));
+    QVERIFY(QFile::remove(device.updateFile()));
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+    QVERIFY(sign.waitForFinished(20000));
+    QVERIFY(sign.readAllStandardError().contains("carries no version"));
+    QCOMPARE(device.unpack(), QByteArray("3\n"));
+    QVERIFY2(device.errors().contains("carries no version"), device.errors().constData());
+}
+
+// The technician's leave is the file the panel writes; anything else in its
+// place is no leave, and goes with the update all the same.
+void TestUnpackScript::leaveOnlyAsAFile_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<int>("code");
+    QTest::newRow("the panel's file") << "file" << 0;
+    QTest::newRow("a folder") << "folder" << 3;
+    QTest::newRow("a link to a file") << "link" << 3;
+    QTest::newRow("a dangling link") << "dangling link" << 3;
+}
+
+void TestUnpackScript::leaveOnlyAsAFile()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, code);
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    QStringList archive = soundArchive();
+    archive[0] = "file:build/furnacepanel=" + panelProgram("new", 0, Health::Silent, "2.0.39+g3333333");
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    const QString mark = device.downloads() + "/update_allow_older";
+    if (leave == "file") {
+        QVERIFY(writeFile(mark, "allowed\n"));
+    } else if (leave == "folder") {
+        QVERIFY(QDir().mkpath(mark + "/inside"));
+    } else {
+        if (leave == "link")
+            QVERIFY(writeFile(device.root() + "/allowed", "allowed\n"));
+        QVERIFY(QFile::link(device.root() + "/allowed", mark));
+    }
+    QCOMPARE(device.unpack(), QByteArray::number(code) + '\n');
+    QVERIFY(!QFileInfo(mark).exists() && !QFileInfo(mark).isSymLink());
 }
 
 void TestUnpackScript::killedAtAnyMoment_data()
