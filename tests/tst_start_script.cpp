@@ -248,14 +248,18 @@ void TestStartScript::displayChosenForTheDevice()
 
 void TestStartScript::noBootLoop_data()
 {
-    QTest::addColumn<QList<int>>("runSeconds"); // how long the panel runs at each boot
+    QTest::addColumn<QList<int>>("runSeconds"); // how long the panel runs at each boot; -N: cut off after N s
     QTest::addColumn<int>("waitsAt");           // the boot at which the script stops rebooting (0: never)
-    QTest::addColumn<QByteArray>("countFile");  // left by an earlier boot
+    QTest::addColumn<QByteArray>("countFile");  // left by an earlier boot; "<unwritable>": cannot be written
 
     QTest::newRow("ends at once three times: no fourth reboot") << QList<int>{0, 0, 0} << 3 << QByteArray();
     QTest::newRow("a long run in between starts the count afresh") << QList<int>{0, 0, 3, 0, 0} << 0 << QByteArray();
     QTest::newRow("a damaged count counts as none") << QList<int>{0, 0} << 0 << QByteArray("x7\n");
     QTest::newRow("still broken after a power cut: waits at once") << QList<int>{0} << 1 << QByteArray("3\n");
+    QTest::newRow("a long run cut off by the power in between starts the count afresh")
+        << QList<int>{0, 0, -4, 0, 0} << 0 << QByteArray();
+    QTest::newRow("a count that cannot be written (a full card): waits at once")
+        << QList<int>{0} << 1 << QByteArray("<unwritable>");
 }
 
 void TestStartScript::noBootLoop()
@@ -265,21 +269,32 @@ void TestStartScript::noBootLoop()
     QFETCH(QByteArray, countFile);
 
     UnitDevice device;
-    if (!countFile.isEmpty())
+    if (countFile == "<unwritable>")
+        QVERIFY(QDir().mkpath(device.path("/home/pi/.furnacepanel-short-runs.tmp")));
+    else if (!countFile.isEmpty())
         writeFile(device.path("/home/pi/.furnacepanel-short-runs"), countFile);
     const QString log = device.path("/home/pi/furnacepanel-start.log");
+    int cuts = 0;
     for (int boot = 1; boot <= runSeconds.size(); ++boot) {
-        device.setPanelSeconds(runSeconds.at(boot - 1));
+        const int seconds = runSeconds.at(boot - 1);
+        device.setPanelSeconds(seconds < 0 ? -seconds * 10 : seconds);
         device.start();
+        if (seconds < 0) {
+            QTest::qWait(-seconds * 1000);
+            QVERIFY(!device.finished(0));
+            device.stop(); // the power is cut while the panel runs
+            ++cuts;
+            continue;
+        }
         if (boot != waitsAt) {
             QVERIFY2(device.finished(20000), qPrintable(QString("boot %1 did not end").arg(boot)));
-            QCOMPARE(device.reboots(), boot);
+            QCOMPARE(device.reboots() + cuts, boot);
             continue;
         }
         // It neither ends nor reboots; it says why, on the console and in the log.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
         QVERIFY(!device.finished(500));
-        QCOMPARE(device.reboots(), boot - 1);
+        QCOMPARE(device.reboots() + cuts, boot - 1);
         const QByteArray why = readFile(log);
         QVERIFY2(why.contains("exit status 3") && why.contains("not restarted again") && why.contains("display linuxfb"),
                  why.constData());

@@ -380,9 +380,16 @@ guard_boot_loop() {
     fi
     count=$(read_state "$SHORT_RUNS") && valid_number "$count" 2 || count=0
     count=$((count + 1))
-    write_state "$SHORT_RUNS" "$count"
-    [ "$count" -lt "$MAX_SHORT_RUNS" ] && return 0
-    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM) on $count starts in a row; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
+    if ! write_state "$SHORT_RUNS" "$count" 2>/dev/null; then
+        # A count that cannot be kept (a full card) would never trip: stop now.
+        rm -f "$SHORT_RUNS.tmp" 2>/dev/null
+        why="the count of short runs cannot be written to $SHORT_RUNS (is the card full?)"
+    elif [ "$count" -lt "$MAX_SHORT_RUNS" ]; then
+        return 0
+    else
+        why="on $count starts in a row"
+    fi
+    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM); $why; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
     printf '\n%s\n' "$message" >&2
     { tail -n 199 "$START_LOG" 2>/dev/null; printf '%s\n' "$message"; } > "$START_LOG.tmp" \
         && mv -f "$START_LOG.tmp" "$START_LOG"
@@ -426,6 +433,10 @@ cd "$RUN_DIR" || exit 1
 chmod +x furnacepanel
 trial=$ON_TRIAL
 started=$(uptime_seconds)
+# A run of SHORT_RUN_SECONDS starts the count of short runs afresh, however it
+# ends later (a power cut never reaches the guard).
+(sleep "$SHORT_RUN_SECONDS" && rm -f "$SHORT_RUNS" && sync) </dev/null >/dev/null 2>&1 &
+clearer=$!
 # The panel's own messages go to the journal only, the console stays readable.
 if [ -n "$ON_TRIAL" ]; then
     # On trial the program runs beside its watcher; it keeps the console as its
@@ -456,5 +467,6 @@ else
     exit_status=$?
     cd "$DOWNLOADS" 2>/dev/null
 fi
+kill "$clearer" 2>/dev/null
 guard_boot_loop
 sudo reboot
