@@ -21,7 +21,8 @@ HealthMark* HealthMark::FromEnvironment(QObject* parent)
     return new HealthMark(stamp, parent);
 }
 
-HealthMark::HealthMark(const QString& stamp, QObject* parent) : QObject(parent), stamp(stamp)
+HealthMark::HealthMark(const QString& stamp, QObject* parent, qint64 serviceMs, qint64 messageGapMs)
+    : QObject(parent), stamp(stamp), serviceNeeded(serviceMs), messageGap(messageGapMs)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -38,21 +39,32 @@ bool HealthMark::eventFilter(QObject* watched, QEvent* event)
         // The window has been painted once: no need to look at every event any more.
         painted = true;
         QCoreApplication::instance()->removeEventFilter(this);
-        WriteWhenHealthy();
+        WriteWhenProven();
     }
     return false;
 }
 
 void HealthMark::SlotMessageUnderstood()
 {
-    if (understood < kValidMessages)
-        ++understood;
-    WriteWhenHealthy();
+    if (lastMessage.isValid()) {
+        const qint64 gap = lastMessage.restart();
+        if (gap <= messageGap)
+            service += gap;
+    } else {
+        lastMessage.start();
+    }
+    WriteWhenProven();
 }
 
-void HealthMark::WriteWhenHealthy()
+void HealthMark::SlotFiringCompleted()
 {
-    if (written || !painted || understood < kValidMessages)
+    firingCompleted = true;
+    WriteWhenProven();
+}
+
+void HealthMark::WriteWhenProven()
+{
+    if (written || !painted || (service < serviceNeeded && !firingCompleted))
         return;
     written = true;
     QString error;
@@ -60,7 +72,8 @@ void HealthMark::WriteWhenHealthy()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                               | QFileDevice::ReadOther,
                           &error))
-        qDebug().noquote() << "Healthy on trial, noted for the start script:" << stamp;
+        qDebug().noquote() << "Proven in service on trial (" << (firingCompleted ? "a firing completed" : "messages answered")
+                           << "), noted for the start script:" << stamp;
     else
         qDebug().noquote() << "Could not write the health mark:" << error;
 }

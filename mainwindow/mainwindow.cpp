@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->widget_ServiceAllowOlder->SetCheckable(true);
     // A technician's leave to install an older version holds only for the
     // session in which it was given.
-    QFile::remove(GlobalElements::DeviceSettings::updateAllowOlderFile());
+    TakeOlderUpdateLeaveBack();
     selftestElements = {ui->widget_testDoor, ui->widget_testHeatsystem, ui->widget_testCooling};
     ui->textEdit_mainMenu->hide();
     ui->pushButton_infoMainMenu->hide();

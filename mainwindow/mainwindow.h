@@ -355,6 +355,12 @@ public Q_SLOTS:
     void SlotSelftestResult(const QString& result);
     void SlotShowLicense();
 
+public:
+    // The technician's leave for an older update: only the file the panel
+    // writes is one; taking it back removes whatever is at its place.
+    static bool IsOlderUpdateAllowed();
+    static bool TakeOlderUpdateLeaveBack();
+
 private:
     void ConnectService();
     void PreparePageSelftest();

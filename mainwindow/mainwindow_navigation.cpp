@@ -164,7 +164,7 @@ struct PageTable
         ui->widget_ServiceRecords->SetText(MainWindow::tr("Brennprotokolle"));
         ui->widget_ServiceAllowOlder->SetText(MainWindow::tr("Downgrade erlauben"));
         // The unpack script takes the leave with the next update.
-        ui->widget_ServiceAllowOlder->SetChecked(QFile::exists(GlobalElements::DeviceSettings::updateAllowOlderFile()));
+        ui->widget_ServiceAllowOlder->SetChecked(MainWindow::IsOlderUpdateAllowed());
         w.ShowLabViewState();
     }
     static void servicePin(MainWindow& w)

@@ -14,7 +14,9 @@
 #include "numpad.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace fenra {
@@ -58,13 +60,30 @@ void MainWindow::SlotAllowOlderUpdate()
             qDebug().noquote() << "service: the next update may install an older version";
         else
             qDebug().noquote() << "service: the leave for an older version could not be written:" << error;
-    } else if (QFile::exists(mark) && !QFile::remove(mark)) {
+    } else if (!TakeOlderUpdateLeaveBack()) {
         qDebug().noquote() << "service: the leave for an older version could not be taken back";
     } else {
         qDebug().noquote() << "service: older updates are refused again";
     }
     // The button shows what the unpack script will find.
-    ui->widget_ServiceAllowOlder->SetChecked(QFile::exists(mark));
+    ui->widget_ServiceAllowOlder->SetChecked(IsOlderUpdateAllowed());
+}
+
+bool MainWindow::IsOlderUpdateAllowed()
+{
+    const QFileInfo mark(GlobalElements::DeviceSettings::updateAllowOlderFile());
+    return mark.isFile() && !mark.isSymLink();
+}
+
+bool MainWindow::TakeOlderUpdateLeaveBack()
+{
+    const QString mark = GlobalElements::DeviceSettings::updateAllowOlderFile();
+    const QFileInfo info(mark);
+    if (info.isDir() && !info.isSymLink())
+        QDir(mark).removeRecursively();
+    else if (info.exists() || info.isSymLink())
+        QFile::remove(mark);
+    return !QFileInfo(mark).exists() && !QFileInfo(mark).isSymLink();
 }
 
 void MainWindow::Slot_StartSelftest()

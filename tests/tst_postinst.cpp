@@ -21,10 +21,15 @@ using testenv::writeFile;
 
 const char* const kPackaged = "2.0.200+gbbbbbbb";
 
-// A program file carrying its version among other bytes, as the built program does.
-QByteArray program(const QString& owner, const QString& version)
+// A program file carrying its version among other bytes, as the built program
+// does; "quoted:VERSION" has a text that quotes a tag come first.
+QByteArray program(const QString& owner, QString version)
 {
     QByteArray bytes = "\x7f" "ELF\0\0" + owner.toUtf8() + QByteArray(64, '\0');
+    if (version.startsWith("quoted:")) {
+        bytes += "# the program carries \"furnacepanel-version=9.0.0\", say\n";
+        version.remove(0, 7);
+    }
     if (!version.isEmpty())
         bytes += "furnacepanel-version=" + version.toUtf8() + "\n";
     return bytes + QByteArray(64, '\xff');
@@ -142,6 +147,7 @@ void TestPostinst::laterVersionWinsWhateverTheClock_data()
     QTest::newRow("earlier program, 2.0.99 against 2.0.200") << "2.0.99+gfedcba9" << 0 << true;
     QTest::newRow("program from before versions were carried") << "" << 365 << true;
     QTest::newRow("the same version again") << kPackaged << -1 << false;
+    QTest::newRow("earlier program with a text quoting a later tag first") << "quoted:2.0.150+g1234567" << 0 << true;
 }
 
 void TestPostinst::laterVersionWinsWhateverTheClock()

@@ -453,6 +453,25 @@ void TestSettings::leaveForAnOlderUpdate()
     delete w;
     w = new Mainwindow::MainWindow;
     QVERIFY(!QFile::exists(mark));
+
+    // A folder or a link in its place is no leave the button could show, and a
+    // restart takes it as it takes a leave (the link's target stays).
+    const QString target = fixture->devicePath("/home/pi/allowed");
+    QVERIFY(testenv::writeFile(target, "allowed\n"));
+    for (const QString& odd : {"folder", "link"}) {
+        if (odd == "folder")
+            QVERIFY(QDir().mkpath(mark + "/inside"));
+        else
+            QVERIFY(QFile::link(target, mark));
+        f = w->GetForm();
+        w->Statemachine(P::page_MainMenu);
+        w->Statemachine(P::page_Service);
+        QVERIFY2(!f->widget_ServiceAllowOlder->isChecked(), qPrintable(odd));
+        delete w;
+        w = new Mainwindow::MainWindow;
+        QVERIFY2(!QFileInfo(mark).exists() && !QFileInfo(mark).isSymLink(), qPrintable(odd));
+    }
+    QVERIFY(QFile::exists(target));
 }
 
 void TestSettings::unitFromFurnace_data()

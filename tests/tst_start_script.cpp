@@ -24,7 +24,10 @@ using testenv::writeFile;
 // Fixed paths of the device that the start script reads; the fixture moves each
 // below its temporary folder.
 const QStringList kDevicePaths{"/home/pi", "/etc/default/furnacepanel", "/sys/class/drm",
-                               "/etc/systemd/system/display-manager.service", "/run/user", "/tmp/.X11-unix"};
+                               "/etc/systemd/system/display-manager.service", "/run/user", "/tmp/.X11-unix",
+                               "/proc/sys/kernel/random/boot_id"};
+const char* const kThisBoot = "1e2d3c4b-0000-4000-8000-000000000001";
+const char* const kStamp = "20261201093000";
 
 class UnitDevice
 {
@@ -48,6 +51,7 @@ public:
                       .toUtf8(),
                   true);
         writeFile(settingsFile(), readFile(sourceFile("packaging/furnacepanel.default")));
+        writeFile(path("/proc/sys/kernel/random/boot_id"), QByteArray(kThisBoot) + '\n');
         QByteArray script = readFile(sourceFile("app/resources/Scripts/autostartUserinterface.sh"));
         for (const QString& p : kDevicePaths)
             script.replace(p.toUtf8(), path(p).toUtf8());
@@ -141,6 +145,8 @@ private Q_SLOTS:
     void displayChosenForTheDevice();
     void noBootLoop_data();
     void noBootLoop();
+    void oddStateFiles_data();
+    void oddStateFiles();
 };
 
 void TestStartScript::unitAndScriptReadOneSettingsFile()
@@ -242,14 +248,18 @@ void TestStartScript::displayChosenForTheDevice()
 
 void TestStartScript::noBootLoop_data()
 {
-    QTest::addColumn<QList<int>>("runSeconds"); // how long the panel runs at each boot
+    QTest::addColumn<QList<int>>("runSeconds"); // how long the panel runs at each boot; -N: cut off after N s
     QTest::addColumn<int>("waitsAt");           // the boot at which the script stops rebooting (0: never)
-    QTest::addColumn<QByteArray>("countFile");  // left by an earlier boot
+    QTest::addColumn<QByteArray>("countFile");  // left by an earlier boot; "<unwritable>": cannot be written
 
     QTest::newRow("ends at once three times: no fourth reboot") << QList<int>{0, 0, 0} << 3 << QByteArray();
     QTest::newRow("a long run in between starts the count afresh") << QList<int>{0, 0, 3, 0, 0} << 0 << QByteArray();
     QTest::newRow("a damaged count counts as none") << QList<int>{0, 0} << 0 << QByteArray("x7\n");
     QTest::newRow("still broken after a power cut: waits at once") << QList<int>{0} << 1 << QByteArray("3\n");
+    QTest::newRow("a long run cut off by the power in between starts the count afresh")
+        << QList<int>{0, 0, -4, 0, 0} << 0 << QByteArray();
+    QTest::newRow("a count that cannot be written (a full card): waits at once")
+        << QList<int>{0} << 1 << QByteArray("<unwritable>");
 }
 
 void TestStartScript::noBootLoop()
@@ -259,21 +269,32 @@ void TestStartScript::noBootLoop()
     QFETCH(QByteArray, countFile);
 
     UnitDevice device;
-    if (!countFile.isEmpty())
+    if (countFile == "<unwritable>")
+        QVERIFY(QDir().mkpath(device.path("/home/pi/.furnacepanel-short-runs.tmp")));
+    else if (!countFile.isEmpty())
         writeFile(device.path("/home/pi/.furnacepanel-short-runs"), countFile);
     const QString log = device.path("/home/pi/furnacepanel-start.log");
+    int cuts = 0;
     for (int boot = 1; boot <= runSeconds.size(); ++boot) {
-        device.setPanelSeconds(runSeconds.at(boot - 1));
+        const int seconds = runSeconds.at(boot - 1);
+        device.setPanelSeconds(seconds < 0 ? -seconds * 10 : seconds);
         device.start();
+        if (seconds < 0) {
+            QTest::qWait(-seconds * 1000);
+            QVERIFY(!device.finished(0));
+            device.stop(); // the power is cut while the panel runs
+            ++cuts;
+            continue;
+        }
         if (boot != waitsAt) {
             QVERIFY2(device.finished(20000), qPrintable(QString("boot %1 did not end").arg(boot)));
-            QCOMPARE(device.reboots(), boot);
+            QCOMPARE(device.reboots() + cuts, boot);
             continue;
         }
         // It neither ends nor reboots; it says why, on the console and in the log.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
         QVERIFY(!device.finished(500));
-        QCOMPARE(device.reboots(), boot - 1);
+        QCOMPARE(device.reboots() + cuts, boot - 1);
         const QByteArray why = readFile(log);
         QVERIFY2(why.contains("exit status 3") && why.contains("not restarted again") && why.contains("display linuxfb"),
                  why.constData());
@@ -282,6 +303,112 @@ void TestStartScript::noBootLoop()
     }
     QCOMPARE(readFile(device.root() + "/runs.log").count("run\n"), runSeconds.size());
     QCOMPARE(QFile::exists(log), waitsAt != 0);
+}
+
+// An update on trial whose state files hold what the scripts never write: the
+// script starts a program all the same (the previous one, with its
+// translations and driver, when the trial's own state cannot be trusted), and
+// reboots as after any run.
+void TestStartScript::oddStateFiles_data()
+{
+    QTest::addColumn<QString>("file");     // below /home/pi/Downloads, or "" for none
+    QTest::addColumn<QString>("content");  // text; "<folder>", "<link>" (to a file saying "0"), "<dangling>"
+    QTest::addColumn<QString>("runs");     // the program started: "new" or "old"
+    QTest::addColumn<QString>("boots");    // update_boots afterwards ("-": none)
+
+    const QString other = "1e2d3c4b-0000-4000-8000-000000000002";
+    QTest::newRow("sound: the first start on trial") << "" << "" << "new" << "1";
+    QTest::newRow("count with a letter") << "update_boots" << "3a" << "old" << "-";
+    QTest::newRow("two counts") << "update_boots" << "1 2" << "old" << "-";
+    QTest::newRow("negative count") << "update_boots" << "-1" << "old" << "-";
+    QTest::newRow("huge count") << "update_boots" << "99999999999999999999" << "old" << "-";
+    QTest::newRow("empty count") << "update_boots" << "" << "old" << "-";
+    QTest::newRow("count on two lines") << "update_boots" << "1\n1" << "old" << "-";
+    QTest::newRow("count is a folder") << "update_boots" << "<folder>" << "old" << "-";
+    QTest::newRow("count is a link") << "update_boots" << "<link>" << "old" << "-";
+    QTest::newRow("count is a dangling link") << "update_boots" << "<dangling>" << "old" << "-";
+    QTest::newRow("start of an unknown phase") << "update_boots" << "1 " + other + " running" << "old" << "-";
+    QTest::newRow("two failed, up when the power went: not counted")
+        << "update_boots" << "2 " + other + " up" << "new" << "3";
+    QTest::newRow("two failed, the machine stopped while it started: counted")
+        << "update_boots" << "2 " + other + " start" << "old" << "-";
+    QTest::newRow("two failed, ended unseen in this boot (the watchdog): counted")
+        << "update_boots" << QString("2 ") + kThisBoot + " up" << "old" << "-";
+    QTest::newRow("stamp is garbage") << "update_pending" << "yesterday" << "old" << "-";
+    QTest::newRow("stamp is empty") << "update_pending" << "" << "old" << "-";
+    QTest::newRow("stamp is huge") << "update_pending" << "123456789012345678901234567890" << "old" << "-";
+    QTest::newRow("stamp is a folder") << "update_pending" << "<folder>" << "old" << "-";
+    QTest::newRow("stamp is a link") << "update_pending" << "<link>" << "old" << "-";
+    // A health mark that is not the program's own is no proof: the trial goes on.
+    QTest::newRow("health mark is a folder") << "update_healthy" << "<folder>" << "new" << "1";
+    QTest::newRow("health mark is a link to the stamp") << "update_healthy" << "<stamp link>" << "new" << "1";
+    QTest::newRow("health mark of another update") << "update_healthy" << "20250101000000" << "new" << "1";
+    // A staging folder whose completion mark is damaged was never complete.
+    QTest::newRow("completion mark is garbage") << "update_ready" << "x1" << "new" << "1";
+    QTest::newRow("completion mark is a folder") << "update_ready" << "<folder>" << "new" << "1";
+    // The boot-loop guard's count.
+    QTest::newRow("short-run count is huge") << "../.furnacepanel-short-runs" << "99999999999999999999" << "new" << "1";
+}
+
+void TestStartScript::oddStateFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(QString, runs);
+    QFETCH(QString, boots);
+
+    UnitDevice device;
+    const QString dl = device.path("/home/pi/Downloads");
+    // The new program on trial; the previous one saved with its translations and driver.
+    auto program = [&device](const char* name) {
+        return QString("#!/bin/sh\necho %2 >> '%1/runs.log'\nexit 3\n").arg(device.root(), name).toUtf8();
+    };
+    QVERIFY(writeFile(dl + "/build/furnacepanel", program("new"), true));
+    QVERIFY(writeFile(dl + "/translations/de.qm", "new de"));
+    QVERIFY(writeFile(dl + "/ssd254x/ssd254x.ko", "new driver"));
+    QVERIFY(writeFile(dl + "/build_" + kStamp + "/furnacepanel", program("old"), true));
+    QVERIFY(writeFile(dl + "/translations_" + kStamp + "/de.qm", "old de"));
+    QVERIFY(writeFile(dl + "/ssd254x_" + kStamp + "/ssd254x.ko", "old driver"));
+    QVERIFY(writeFile(dl + "/update_pending", QByteArray(kStamp) + '\n'));
+    if (file == "update_ready")
+        QVERIFY(writeFile(dl + "/update_new/build/furnacepanel", program("staged"), true));
+    if (!file.isEmpty()) {
+        const QString at = dl + '/' + file;
+        QFile::remove(at);
+        if (content == "<folder>") {
+            QVERIFY(QDir().mkpath(at + "/inside"));
+        } else if (content == "<link>" || content == "<stamp link>") {
+            QVERIFY(writeFile(device.root() + "/target", content == "<link>" ? "0\n" : QByteArray(kStamp) + '\n'));
+            QVERIFY(QFile::link(device.root() + "/target", at));
+        } else if (content == "<dangling>") {
+            QVERIFY(QFile::link(device.root() + "/nothing", at));
+        } else {
+            QVERIFY(writeFile(at, content.toUtf8().replace("\\n", "\n") + (content.isEmpty() ? "" : "\n")));
+        }
+    }
+
+    device.start();
+    QVERIFY2(device.finished(20000), device.errors().constData());
+    const QByteArray errors = device.errors();
+    QVERIFY2(!errors.contains("arithmetic") && !errors.contains("Illegal number") && !errors.contains("not found"),
+             errors.constData());
+    QCOMPARE(device.reboots(), 1);
+    QCOMPARE(readFile(device.root() + "/runs.log"), runs.toUtf8() + '\n');
+    QCOMPARE(readFile(dl + "/translations/de.qm"), runs.toUtf8() + " de");
+    QCOMPARE(readFile(dl + "/ssd254x/ssd254x.ko"), runs.toUtf8() + " driver");
+    QCOMPARE(device.reboots(), 1);
+    if (boots == "-") {
+        // Given up: the previous release is in place and nothing of the trial is left.
+        QStringList left = QDir(dl).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        QCOMPARE(left, (QStringList{"build", "ssd254x", "translations"}));
+        QVERIFY2(errors.contains("the new program is given up"), errors.constData());
+    } else {
+        QCOMPARE(readFile(dl + "/update_boots"), boots.toUtf8() + '\n');
+        QVERIFY(QFile::exists(dl + "/update_pending"));
+        QVERIFY(QFile::exists(dl + "/build_" + kStamp + "/furnacepanel"));
+        QVERIFY(!QFile::exists(dl + "/update_new"));
+        QVERIFY(!QFile::exists(dl + "/update_ready"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartScript)

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -88,10 +89,11 @@ if _kill_at:
 // A stand-in for the panel program: notes its name, runs for some seconds, and
 // carries a version as the real program does (the old one 2.0.40, any other
 // 2.0.41, unless given; "-" carries none).
-// On trial, a healthy one reports in as the panel does (the stamp it is started
-// with, into the health mark); one that is switched off cuts the power (ends
-// the start script and everything it started) as soon as it has reported.
-enum class Health { Silent, Healthy, SwitchedOff };
+// On trial, a healthy one reports itself proven as the panel does (the stamp it
+// is started with, into the health mark); one that is switched off cuts the
+// power (ends the start script and everything it started) as soon as it has
+// reported, or, unproven, after running its seconds.
+enum class Health { Silent, Healthy, SwitchedOff, SwitchedOffUnproven };
 } // namespace
 Q_DECLARE_METATYPE(Health)
 namespace {
@@ -103,10 +105,12 @@ QString panelProgram(const QString& version, int seconds = 0, Health health = He
     if (carried != "-")
         text += "# furnacepanel-version=" + carried + "\\n";
     text += QStringLiteral("echo %1 >> \"$PANEL_LOG\"\\n").arg(version);
-    if (health != Health::Silent)
+    if (health == Health::Healthy || health == Health::SwitchedOff)
         text += "[ -z \"$FURNACEPANEL_TRIAL\" ] || echo $FURNACEPANEL_TRIAL > ../update_healthy\\n";
     if (health == Health::SwitchedOff)
         text += "kill -9 0\\n";
+    if (health == Health::SwitchedOffUnproven)
+        text += QStringLiteral("sleep %1\\nkill -9 0\\n").arg(seconds);
     return text + QStringLiteral("exec sleep %1\\n").arg(seconds);
 }
 
@@ -117,21 +121,25 @@ QStringList soundArchive(int seconds = 0, Health health = Health::Silent)
 }
 
 // Stand-ins for "mv" and "sync" that note what they are asked to do; "mv"
-// fails when the last part of its destination is named in FAIL_MV.
-const char* const fakeMv = R"(#!/bin/sh
+// fails when the last part of its destination is named in FAIL_MV. With
+// POWER_CUT_AT=n the n-th move or flush of a boot cuts the power (ends the
+// start script and everything it started) before it is done.
+const char* const fakeMv = R"sh(#!/bin/sh
 printf 'mv %s\n' "$*" >> "$(dirname "$0")/ops.log"
+[ -z "$POWER_CUT_AT" ] || [ "$(wc -l < "$(dirname "$0")/ops.log")" -lt "$POWER_CUT_AT" ] || kill -9 0
 for arg in "$@"; do
     last=$arg
 done
 case ",$FAIL_MV," in *",${last##*/},"*) exit 1 ;; esac
 export PATH="${PATH#*:}"
 exec mv "$@"
-)";
-const char* const fakeSync = R"(#!/bin/sh
+)sh";
+const char* const fakeSync = R"sh(#!/bin/sh
 printf 'sync %s\n' "$*" >> "$(dirname "$0")/ops.log"
+[ -z "$POWER_CUT_AT" ] || [ "$(wc -l < "$(dirname "$0")/ops.log")" -lt "$POWER_CUT_AT" ] || kill -9 0
 export PATH="${PATH#*:}"
 exec sync "$@"
-)";
+)sh";
 
 // One device: ROOT/home/pi with the two scripts, the program and the
 // translations in Downloads; ROOT/bin holds the fake "sudo".
@@ -201,12 +209,16 @@ public:
         return run.readAllStandardOutput();
     }
 
-    // Runs the start script as at the next boot, in a session of its own (a
-    // program that cuts the power ends the session).
-    bool boot(const QByteArray& confirmSeconds = "120", const QMap<QString, QString>& extra = {})
+    // Runs the start script as at the next boot (a boot of its own id), in a
+    // session of its own (a program that cuts the power ends the session).
+    bool boot(const QByteArray& unused = {}, const QMap<QString, QString>& extra = {})
     {
+        Q_UNUSED(unused)
         QByteArray start = readFile(root() + "/home/pi/autostartUserinterface.sh");
-        start.replace("CONFIRM_SECONDS=120", "CONFIRM_SECONDS=" + confirmSeconds);
+        start.replace("/proc/sys/kernel/random/boot_id", QFile::encodeName(root() + "/boot_id"));
+        writeFile(root() + "/boot_id", QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n');
+        // Up after a second here: a power cut later is not held against the program.
+        start.replace("UP_SECONDS=30", "UP_SECONDS=1");
         // The programs here end at once on purpose, boot after boot: the guard
         // against a boot loop (its own test is tst_start_script) stays out of it.
         start.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=0");
@@ -287,8 +299,13 @@ private Q_SLOTS:
     void killedAtAnyMoment();
     void trialOfTheNewProgram_data();
     void trialOfTheNewProgram();
+    void powerCutsInConfirmationAndRollBack_data();
+    void powerCutsInConfirmationAndRollBack();
     void olderVersions_data();
     void olderVersions();
+    void versionTagAmongTheProgramsText();
+    void leaveOnlyAsAFile_data();
+    void leaveOnlyAsAFile();
     void failingMoveInRollBack();
     void failingMoveInInterruptedSwap();
     void stateReachesTheDiskBeforeItsRename();
@@ -592,6 +609,81 @@ void TestUnpackScript::olderVersions()
     }
 }
 
+// The program holds texts that name the tag (this very unpack script is one of
+// its resources, a quoted example another) before its own tag: the device, the
+// signing tool and the package read the same version, the program's own.
+void TestUnpackScript::versionTagAmongTheProgramsText()
+{
+    // Real line ends; in an archive entry's text they are written "\n" (mkzip.py).
+    const QString texts = "# \"furnacepanel-version=9.0.0\" is what a program carries\n"
+                          + QString::fromUtf8(readFile(testenv::sourceDir() + "/app/resources/Scripts/decode_and_unzip_lin.py"));
+    auto entry = [](QString text) { return text.replace('\n', "\\n"); };
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    const QString dl = device.downloads();
+    // The device runs 2.0.10; the texts come first in its program.
+    QVERIFY(writeFile(dl + "/build/furnacepanel",
+                      ("#!/bin/sh\n" + texts + "\n# furnacepanel-version=2.0.10+g1111111\necho old >> \"$PANEL_LOG\"\n").toUtf8(),
+                      true));
+    QStringList archive = soundArchive();
+    archive[0] = "file:build/furnacepanel=" + entry("#!/bin/sh\n" + texts + "\n# furnacepanel-version=1.0.0+g3333333\necho new\n");
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    QProcess sign;
+    sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+    QVERIFY(sign.waitForFinished(20000));
+    QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+    QCOMPARE(sign.readAllStandardOutput().left(24), QByteArray("version: 1.0.0+g3333333\n"));
+    QVERIFY(QFile::copy(m_makerPublic, device.keyFile()));
+    // 1.0.0 is older than the running 2.0.10: refused.
+    QCOMPARE(device.unpack(), QByteArray("3\n"));
+    QVERIFY2(device.errors().contains("version 1.0.0+g3333333 is older than the running 2.0.10+g1111111"),
+             device.errors().constData());
+
+    // Only the texts, no tag of its own: a signed archive stays refused.
+    archive[0] = "file:build/furnacepanel=" + entry("#!/bin/sh\n" + texts + "\necho new\n");
+    QVERIFY(writeFile(device.updateFile(), ""));
+    QVERIFY(QFile::remove(device.updateFile()));
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+    QVERIFY(sign.waitForFinished(20000));
+    QVERIFY(sign.readAllStandardError().contains("carries no version"));
+    QCOMPARE(device.unpack(), QByteArray("3\n"));
+    QVERIFY2(device.errors().contains("carries no version"), device.errors().constData());
+}
+
+// The technician's leave is the file the panel writes; anything else in its
+// place is no leave, and goes with the update all the same.
+void TestUnpackScript::leaveOnlyAsAFile_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<int>("code");
+    QTest::newRow("the panel's file") << "file" << 0;
+    QTest::newRow("a folder") << "folder" << 3;
+    QTest::newRow("a link to a file") << "link" << 3;
+    QTest::newRow("a dangling link") << "dangling link" << 3;
+}
+
+void TestUnpackScript::leaveOnlyAsAFile()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, code);
+    Device device(interpreterOf("python3"), interpreterOf("python3"));
+    QStringList archive = soundArchive();
+    archive[0] = "file:build/furnacepanel=" + panelProgram("new", 0, Health::Silent, "2.0.39+g3333333");
+    QVERIFY(device.makeArchive(device.updateFile(), archive));
+    const QString mark = device.downloads() + "/update_allow_older";
+    if (leave == "file") {
+        QVERIFY(writeFile(mark, "allowed\n"));
+    } else if (leave == "folder") {
+        QVERIFY(QDir().mkpath(mark + "/inside"));
+    } else {
+        if (leave == "link")
+            QVERIFY(writeFile(device.root() + "/allowed", "allowed\n"));
+        QVERIFY(QFile::link(device.root() + "/allowed", mark));
+    }
+    QCOMPARE(device.unpack(), QByteArray::number(code) + '\n');
+    QVERIFY(!QFileInfo(mark).exists() && !QFileInfo(mark).isSymLink());
+}
+
 void TestUnpackScript::killedAtAnyMoment_data()
 {
     addInterpreterColumn();
@@ -644,17 +736,19 @@ void TestUnpackScript::trialOfTheNewProgram_data()
     QTest::addColumn<int>("runSeconds"); // how long the new program runs
     QTest::addColumn<Health>("health");
     QTest::addColumn<QByteArray>("expectedRuns");
-    QTest::addColumn<QByteArray>("finalProgram");
+    QTest::addColumn<QByteArray>("finalProgram"); // "new (on trial)": still on trial after four boots
     const QByteArray rolledBack("new\nnew\nnew\nold\n");
     const QByteArray kept("new\nnew\nnew\nnew\n");
-    QTest::newRow("ends at once, never reports: rolled back after three starts")
+    QTest::newRow("ends at once, never proven: rolled back after three starts")
         << 0 << Health::Silent << rolledBack << QByteArray("old");
-    QTest::newRow("hangs, never reports: ended after its trial, rolled back after three")
-        << 30 << Health::Silent << rolledBack << QByteArray("old");
-    QTest::newRow("reports healthy and runs on: kept") << 2 << Health::Healthy << kept << QByteArray("new");
-    QTest::newRow("reports healthy and ends at once: kept") << 0 << Health::Healthy << kept << QByteArray("new");
-    QTest::newRow("switched off once healthy, before the start script saw it: kept")
+    QTest::newRow("ends after a while, never proven: rolled back after three starts")
+        << 3 << Health::Silent << rolledBack << QByteArray("old");
+    QTest::newRow("proven and runs on: kept") << 2 << Health::Healthy << kept << QByteArray("new");
+    QTest::newRow("proven and ends at once: kept") << 0 << Health::Healthy << kept << QByteArray("new");
+    QTest::newRow("switched off once proven, before the start script saw it: kept")
         << 0 << Health::SwitchedOff << kept << QByteArray("new");
+    QTest::newRow("switched off unproven once it was up: not a failed start")
+        << 4 << Health::SwitchedOffUnproven << kept << QByteArray("new (on trial)");
 }
 
 void TestUnpackScript::trialOfTheNewProgram()
@@ -667,17 +761,80 @@ void TestUnpackScript::trialOfTheNewProgram()
     Device device(interpreterOf("python3"), interpreterOf("python3"));
     QVERIFY(device.makeArchive(device.updateFile(), soundArchive(runSeconds, health)));
     QCOMPARE(device.unpack(), QByteArray("0\n"));
+    const QString dl = device.downloads();
+    const QString stamp = QString::fromLatin1(readFile(dl + "/update_pending")).trimmed();
     for (int boot = 0; boot < 4; ++boot) {
-        // On trial for one second here; a program that cuts the power ends the start script.
-        const bool ended = device.boot("1");
-        QVERIFY2(ended == (health != Health::SwitchedOff), device.errors().constData());
+        // A program that cuts the power ends the start script.
+        const bool ended = device.boot();
+        const bool cut = health == Health::SwitchedOff || health == Health::SwitchedOffUnproven;
+        QVERIFY2(ended == !cut, device.errors().constData());
     }
     QCOMPARE(device.ran(), expectedRuns);
-    const QString dl = device.downloads();
-    QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo " + finalProgram));
-    QCOMPARE(readFile(dl + "/translations/de.qm"), finalProgram + " de");
+    const QByteArray program = finalProgram.left(3);
+    QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo " + program));
+    QCOMPARE(readFile(dl + "/translations/de.qm"), program + " de");
+    if (finalProgram.endsWith("(on trial)")) {
+        // Four power cuts, none of them its fault: still on trial, the previous release kept.
+        QVERIFY(QFile::exists(dl + "/update_pending"));
+        QVERIFY(readFile(dl + "/build_" + stamp + "/furnacepanel").contains("echo old"));
+        QVERIFY2(readFile(dl + "/update_boots").startsWith("0 "), readFile(dl + "/update_boots").constData());
+        return;
+    }
     // Either way the trial is over and only the program in use is left.
     QCOMPARE(device.entries(), kOldEntries);
+}
+
+// The power is cut at each move and flush of the boot that confirms a proven
+// program, and of the boot that rolls a failing one back (with the touch
+// driver it replaced); the next boot starts the right program and leaves a
+// clean card: no saved, rejected or half-confirmed release, no trial state.
+void TestUnpackScript::powerCutsInConfirmationAndRollBack_data()
+{
+    QTest::addColumn<bool>("proven");
+    QTest::newRow("confirmation of a proven program") << true;
+    QTest::newRow("roll-back after three failed starts") << false;
+}
+
+void TestUnpackScript::powerCutsInConfirmationAndRollBack()
+{
+    QFETCH(bool, proven);
+    int cuts = 0;
+    for (int at = 1; at < 100; ++at) {
+        Device device(interpreterOf("python3"), interpreterOf("python3"));
+        const QString dl = device.downloads();
+        QVERIFY(writeFile(dl + "/ssd254x/ssd254x.ko", "old driver"));
+        QVERIFY(device.makeArchive(device.updateFile(), soundArchive(0, proven ? Health::Healthy : Health::Silent)
+                                                           << "file:ssd254x/ssd254x.ko=new driver"));
+        QProcess sign;
+        sign.start(testenv::sourceDir() + "/tools/sign-update", {"--key", m_makerKey, device.updateFile()});
+        QVERIFY(sign.waitForFinished(20000) && sign.exitCode() == 0);
+        QVERIFY(QFile::copy(m_makerPublic, device.keyFile()));
+        QCOMPARE(device.unpack(), QByteArray("0\n"));
+        if (!proven) {
+            for (int boot = 0; boot < 3; ++boot)
+                QVERIFY2(device.boot(), device.errors().constData());
+        }
+        if (device.boot({}, {{"POWER_CUT_AT", QString::number(at)}})) {
+            QVERIFY(at > 1);
+            break; // every move and flush of that boot was cut once
+        }
+        ++cuts;
+        QVERIFY2(device.boot(), device.errors().constData());
+        const QByteArray version = proven ? "new" : "old";
+        QVERIFY2(device.ran().endsWith(version + '\n'), qPrintable(QString("cut %1: %2").arg(at).arg(QString(device.ran()))));
+        QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo " + version));
+        QCOMPARE(readFile(dl + "/translations/de.qm"), version + " de");
+        QCOMPARE(readFile(dl + "/ssd254x/ssd254x.ko"), version + " driver");
+        QStringList clean = kOldEntries;
+        clean << "ssd254x" << "update_public_key.pem";
+        clean.sort();
+        QStringList left = device.entries();
+        left.removeAll("update_public_key.pem");
+        clean.removeAll("update_public_key.pem");
+        QVERIFY2(left == clean, qPrintable(QString("cut %1: %2").arg(at).arg(left.join(' '))));
+    }
+    qInfo() << "power cut at" << cuts << "moments";
+    QVERIFY(cuts >= 4);
 }
 
 // A move that fails at boot stops the update work of that boot: the old program

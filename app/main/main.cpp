@@ -4,6 +4,8 @@
 #include "logutils.h"
 #include "mainwindow.h"
 #include "message_handler.h"
+#include "runningfiring.h"
+#include "servicenotifier.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -48,11 +50,21 @@ int main(int argc, char* argv[])
     // readings; a furnace that sends faster than that no longer costs a paint
     // for every message.
     new fenra::GlobalElements::FrameLimiter(&window, 30);
-    // On trial after an update: report healthy once the window is painted and
-    // the furnace's messages are answered (queued: after the answer has gone out).
-    if (auto* health = fenra::GlobalElements::HealthMark::FromEnvironment(&window))
+    // On trial after an update: report the program proven once it has served
+    // the furnace a while or seen a firing completed (queued: after the answer
+    // has gone out).
+    if (auto* health = fenra::GlobalElements::HealthMark::FromEnvironment(&window)) {
         QObject::connect(window.GetMessageHandler(), &fenra::Communication::MessageHandler::SignalMessageUnderstood,
                          health, &fenra::GlobalElements::HealthMark::SlotMessageUnderstood, Qt::QueuedConnection);
+        QObject::connect(window.GetFiring(), &fenra::Mainwindow::RunningFiring::SignalEnded, health,
+                         [health](fenra::Mainwindow::RunningFiring::Result result) {
+                             if (result == fenra::Mainwindow::RunningFiring::Result::Success)
+                                 health->SlotFiringCompleted();
+                         });
+    }
+    // Under a service manager that asks for it: the panel is up once painted,
+    // and its event loop pings the watchdog.
+    new fenra::GlobalElements::ServiceNotifier(&window);
     window.show();
     return app.exec();
 }

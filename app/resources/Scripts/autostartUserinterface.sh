@@ -4,13 +4,18 @@
 # Before the panel starts, an update that the unpack script
 # "decode_and_unzip_lin.py" left half-way (power cut, kill) is finished or
 # undone, so that a complete program always starts, the old or the new one. A
-# new program is on trial until it reports itself healthy: started with the
-# stamp of "update_pending" in FURNACEPANEL_TRIAL, it writes that stamp into
-# "update_healthy" once it has shown its window and talked with the furnace.
-# One that has not done so within CONFIRM_SECONDS is ended and counts as a
-# failed start; after MAX_SHORT_RUNS failed starts the previous program and
-# translations are put back. A move or removal that fails
-# stops the update work of this boot: the marks stay, the old program starts.
+# new program is on trial until it has proven itself in service: started with
+# the stamp of "update_pending" in FURNACEPANEL_TRIAL, it writes that stamp into
+# "update_healthy" once it has answered the furnace for half an hour or seen a
+# firing to its end. Until then the previous program, its translations and its
+# touch driver stay saved as NAME_<stamp>, and every start that ends (a crash,
+# or a hang that the service manager's watchdog ended) counts as a failed start;
+# after MAX_SHORT_RUNS failed starts they are put back. A furnace that is silent
+# or switched off is not the program's fault: a power cut counts only when it
+# came before the program had run UP_SECONDS. Every state file is checked before
+# it is used; one that is not what the scripts wrote gives the new program up.
+# A move or removal that fails stops the update work of this boot: the marks
+# stay, the old program starts.
 #
 # If the panel ends within SHORT_RUN_SECONDS on MAX_SHORT_RUNS starts in a row
 # with no update on trial, the device is not rebooted again: the reason goes to
@@ -116,9 +121,9 @@ choose_display() {
 }
 choose_display
 
-CONFIRM_SECONDS=120
 MAX_SHORT_RUNS=3
 SHORT_RUN_SECONDS=30
+UP_SECONDS=30
 SHORT_RUNS=/home/pi/.furnacepanel-short-runs
 START_LOG=/home/pi/furnacepanel-start.log
 STAGING="$DOWNLOADS/update_new"
@@ -126,6 +131,10 @@ READY="$DOWNLOADS/update_ready"
 PENDING="$DOWNLOADS/update_pending"
 BOOTS="$DOWNLOADS/update_boots"
 HEALTHY="$DOWNLOADS/update_healthy"
+# What an update saves as NAME_<stamp> until its program is kept: the program,
+# its translations and the touch driver.
+SAVED_NAMES="build translations ssd254x"
+BOOT_ID=/proc/sys/kernel/random/boot_id
 RUN_DIR="$DOWNLOADS/build"
 ON_TRIAL=
 
@@ -134,111 +143,224 @@ write_state() {
     printf '%s\n' "$2" > "$1.tmp" && sync "$1.tmp" && mv -f "$1.tmp" "$1" && sync "$DOWNLOADS"
 }
 
+# Prints a state file's text when it is a regular file (not a link) of one
+# short line; fails for anything else.
+read_state() {
+    [ -f "$1" ] && [ ! -L "$1" ] || return 1
+    state=$(head -c 100 "$1") || return 1
+    case $state in *"
+"*) return 1 ;; esac
+    printf '%s\n' "$state"
+}
+
+# True when $1 is a number of 1 to $2 digits.
+valid_number() {
+    case $1 in ''|*[!0-9]*) return 1 ;; esac
+    [ "${#1}" -le "$2" ]
+}
+
 # The unpack script saved the old folders as NAME_<stamp> and left the complete
 # archive in the staging folder: move the rest of it in.
 finish_swap() {
-    stamp=$(cat "$READY") && [ -n "$stamp" ] && write_state "$PENDING" "$stamp" || return 1
+    stamp=$1
+    write_state "$PENDING" "$stamp" || return 1
     for entry in "$STAGING"/* "$STAGING"/.[!.]*; do
-        [ -e "$entry" ] || continue
+        [ -e "$entry" ] || [ -L "$entry" ] || continue
         name=${entry##*/}
-        if [ "$name" = build ] || [ "$name" = translations ]; then
-            if [ -e "$DOWNLOADS/$name" ]; then
-                rm -rf "$DOWNLOADS/${name}_$stamp" && mv "$DOWNLOADS/$name" "$DOWNLOADS/${name}_$stamp" || return 1
+        case " $SAVED_NAMES " in
+            *" $name "*)
+                if [ -e "$DOWNLOADS/$name" ] || [ -L "$DOWNLOADS/$name" ]; then
+                    rm -rf "$DOWNLOADS/${name}_$stamp" && mv "$DOWNLOADS/$name" "$DOWNLOADS/${name}_$stamp" || return 1
+                fi
+                if ! mv "$entry" "$DOWNLOADS/$name"; then
+                    mv "$DOWNLOADS/${name}_$stamp" "$DOWNLOADS/$name"
+                    return 1
+                fi
+                ;;
+            *)
+                rm -rf "$DOWNLOADS/$name" && mv "$entry" "$DOWNLOADS/$name" || return 1
+                ;;
+        esac
+    done
+    sync
+}
+
+# The newest saved release with a program (the folder names sort by time).
+newest_saved() {
+    found=
+    for saved in "$DOWNLOADS"/build_*; do
+        valid_number "${saved##*/build_}" 20 && [ -f "$saved/furnacepanel" ] && found=$saved
+    done
+    [ -n "$found" ] && printf '%s\n' "$found"
+}
+
+# Puts the previous release (NAME_<stamp>) back in place of the new one. Without
+# a readable stamp, the newest saved release is the previous one.
+roll_back() {
+    stamp=$1
+    if ! valid_number "$stamp" 20 || { [ ! -f "$DOWNLOADS/build_$stamp/furnacepanel" ] && [ ! -d "$DOWNLOADS/rejected_build" ]; }; then
+        stamp=$(newest_saved) && stamp=${stamp##*/build_} || stamp=
+    fi
+    # Only a complete release goes back (or the rest of one, when a roll-back was cut short).
+    if [ -n "$stamp" ]; then
+        for name in $SAVED_NAMES; do
+            [ -d "$DOWNLOADS/${name}_$stamp" ] && [ ! -L "$DOWNLOADS/${name}_$stamp" ] || continue
+            rm -rf "$DOWNLOADS/rejected_$name" || return 1
+            if [ -e "$DOWNLOADS/$name" ] || [ -L "$DOWNLOADS/$name" ]; then
+                mv "$DOWNLOADS/$name" "$DOWNLOADS/rejected_$name" || return 1
             fi
-            if ! mv "$entry" "$DOWNLOADS/$name"; then
-                mv "$DOWNLOADS/${name}_$stamp" "$DOWNLOADS/$name"
+            if ! mv "$DOWNLOADS/${name}_$stamp" "$DOWNLOADS/$name"; then
+                mv "$DOWNLOADS/rejected_$name" "$DOWNLOADS/$name"
                 return 1
             fi
-        else
-            rm -rf "$DOWNLOADS/$name" && mv "$entry" "$DOWNLOADS/$name" || return 1
-        fi
-    done
+        done
+    fi
+    sync
+    rm -rf "$PENDING" "$BOOTS" "$HEALTHY" || return 1
+    sync
+    rm -rf "$DOWNLOADS"/rejected_*
     sync
 }
 
-# Puts the previous release (NAME_<stamp>) back in place of the new one.
-roll_back() {
-    stamp=$(cat "$PENDING") || return 1
-    for name in build translations; do
-        [ -d "$DOWNLOADS/${name}_$stamp" ] || continue
-        [ "$name" = translations ] || [ -f "$DOWNLOADS/build_$stamp/furnacepanel" ] || continue
-        rm -rf "$DOWNLOADS/rejected_$name" || return 1
-        if [ -e "$DOWNLOADS/$name" ]; then
-            mv "$DOWNLOADS/$name" "$DOWNLOADS/rejected_$name" || return 1
-        fi
-        if ! mv "$DOWNLOADS/${name}_$stamp" "$DOWNLOADS/$name"; then
-            mv "$DOWNLOADS/rejected_$name" "$DOWNLOADS/$name"
-            return 1
-        fi
-    done
-    sync
-    rm -f "$PENDING" "$BOOTS" "$HEALTHY" || return 1
-    sync
-    rm -rf "$DOWNLOADS/rejected_build" "$DOWNLOADS/rejected_translations"
-    sync
-}
-
-# The new program has reported itself healthy: the previous release is no longer needed.
+# The new program has proven itself: the previous release is no longer needed.
 healthy() {
-    [ -f "$PENDING" ] && [ -f "$HEALTHY" ] && [ "$(cat "$HEALTHY" 2>/dev/null)" = "$(cat "$PENDING" 2>/dev/null)" ]
+    pending=$(read_state "$PENDING") && valid_number "$pending" 20 && [ "$(read_state "$HEALTHY")" = "$pending" ]
 }
 confirm() {
-    stamp=$(cat "$PENDING" 2>/dev/null) || return
-    rm -f "$PENDING" "$BOOTS" || return
+    stamp=$(read_state "$PENDING") || return
+    rm -rf "$PENDING" "$BOOTS" || return
     sync
-    rm -rf "$DOWNLOADS/build_$stamp" "$DOWNLOADS/translations_$stamp"
-    rm -f "$HEALTHY"
-    sync
-}
-
-# Runs beside the new program: confirms it once it is healthy, or ends it.
-watch_trial() {
-    waited=0
-    while [ "$waited" -lt "$CONFIRM_SECONDS" ]; do
-        sleep 1
-        waited=$((waited + 1))
-        healthy && { confirm; return; }
+    for name in $SAVED_NAMES; do
+        rm -rf "$DOWNLOADS/${name}_$stamp"
     done
-    kill "$1" 2>/dev/null && sleep 5 && kill -9 "$1" 2>/dev/null
+    rm -rf "$HEALTHY"
+    sync
 }
 
 # The old program: the one in "build", or a saved one when there is none (a
 # roll-back cut short) or a roll-back could not finish.
 run_saved() {
     saved=$1
-    [ -n "$saved" ] || saved=$(ls -d "$DOWNLOADS"/build_* 2>/dev/null | sort | tail -n 1)
+    [ -n "$saved" ] || saved=$(newest_saved)
     [ -n "$saved" ] && [ -f "$saved/furnacepanel" ] && RUN_DIR=$saved
+}
+
+# Gives the new program up: the reason to the console, the previous release back.
+give_up() {
+    echo "furnacepanel: the new program is given up ($1); the previous one is put back" >&2
+    roll_back "$2" && return 0
+    run_saved "$DOWNLOADS/build_$2" || run_saved ""
+    return 1
+}
+
+# The count of failed starts of the new program in "update_boots": "COUNT", or
+# "COUNT BOOT PHASE" while a start runs (the boot's id; "start" until it has run
+# UP_SECONDS, then "up"). Sets count, mark_boot and mark_phase.
+read_boots() {
+    count=0 mark_boot= mark_phase=
+    [ -e "$BOOTS" ] || [ -L "$BOOTS" ] || return 0
+    boots=$(read_state "$BOOTS") || return 1
+    case $boots in *[!0-9a-z\ -]*) return 1 ;; esac
+    count=${boots%% *}
+    if [ "$count" != "$boots" ]; then
+        mark_boot=${boots#* }
+        mark_phase=${mark_boot#* }
+        mark_boot=${mark_boot%% *}
+        case $mark_phase in start|up) ;; *) return 1 ;; esac
+        [ -n "$mark_boot" ] || return 1
+    fi
+    valid_number "$count" 2
+}
+
+# Before each start of a new program on trial: a start that ended unseen in this
+# boot (the service manager ended it) or that the machine never got past
+# counts, a power cut once the program was up does not.
+begin_trial() {
+    stamp=$(read_state "$PENDING") && valid_number "$stamp" 20 || { give_up "update_pending is damaged" ""; return; }
+    [ -f "$DOWNLOADS/build/furnacepanel" ] || { give_up "no program" "$stamp"; return; }
+    read_boots || { give_up "update_boots is damaged" "$stamp"; return; }
+    # Only a file can be the program's proof; anything else would keep it from writing one.
+    if { [ -e "$HEALTHY" ] || [ -L "$HEALTHY" ]; } && ! read_state "$HEALTHY" >/dev/null; then
+        rm -rf "$HEALTHY"
+    fi
+    if [ -n "$mark_boot" ] && { [ "$mark_boot" = "$this_boot" ] || [ "$mark_phase" = start ]; }; then
+        count=$((count + 1))
+    fi
+    if [ "$count" -ge "$MAX_SHORT_RUNS" ]; then
+        give_up "$count failed starts" "$stamp"
+        return
+    fi
+    write_state "$BOOTS" "$count $this_boot start" && ON_TRIAL=$stamp
+}
+
+# Without an update on trial, what an interrupted confirmation or roll-back left
+# behind goes: saved and rejected releases, a stale count or health mark.
+clean_leftovers() {
+    [ ! -e "$PENDING" ] && [ ! -L "$PENDING" ] && [ -f "$DOWNLOADS/build/furnacepanel" ] || return 0
+    for entry in "$DOWNLOADS"/build_* "$DOWNLOADS"/translations_* "$DOWNLOADS"/ssd254x_* "$DOWNLOADS"/rejected_* \
+        "$HEALTHY" "$BOOTS"; do
+        [ -e "$entry" ] || [ -L "$entry" ] || continue
+        rm -rf "$entry"
+        cleaned=1
+    done
+    [ -z "${cleaned:-}" ] || sync
 }
 
 recover() {
     # Left by an unpack that was cut short; the update is not running now.
-    rm -f "$DOWNLOADS/build.zip" "$DOWNLOADS/build.zip.sig" "$PENDING.tmp" "$BOOTS.tmp" "$READY.tmp" || return 1
-    if [ -d "$STAGING" ]; then
-        if [ -f "$READY" ]; then
-            finish_swap || return 1
+    rm -rf "$DOWNLOADS/build.zip" "$DOWNLOADS/build.zip.sig" "$PENDING.tmp" "$BOOTS.tmp" "$READY.tmp" || return 1
+    if [ -d "$STAGING" ] && [ ! -L "$STAGING" ]; then
+        if stamp=$(read_state "$READY") && valid_number "$stamp" 20; then
+            finish_swap "$stamp" || return 1
         fi
         # Complete and moved in, or never complete: either way it is done with.
-        rm -f "$READY" && sync && rm -rf "$STAGING" || return 1
+        rm -rf "$READY" && sync && rm -rf "$STAGING" || return 1
         sync
     fi
-    rm -f "$READY" || return 1
-    # Healthy, and then switched off before the confirmation.
+    rm -rf "$READY" "$STAGING" || return 1
+    # Proven, and then switched off before the confirmation.
     healthy && confirm
-    if [ -f "$PENDING" ] && [ "$(cat "$BOOTS" 2>/dev/null || echo 0)" -ge "$MAX_SHORT_RUNS" ]; then
-        roll_back || { run_saved "$DOWNLOADS/build_$(cat "$PENDING")"; return 1; }
-    fi
-    # Still no program (a roll-back cut short): take the newest saved one.
+    # Still no program (a roll-back or a swap cut short): take the newest saved one.
     if [ ! -f "$DOWNLOADS/build/furnacepanel" ]; then
         run_saved "" || return 0
         stamp=${RUN_DIR##*/build_}
         rm -rf "$DOWNLOADS/build" && mv "$RUN_DIR" "$DOWNLOADS/build" || return 1
         RUN_DIR="$DOWNLOADS/build"
-        if [ -d "$DOWNLOADS/translations_$stamp" ]; then
-            rm -rf "$DOWNLOADS/translations" && mv "$DOWNLOADS/translations_$stamp" "$DOWNLOADS/translations" \
-                || return 1
-        fi
-        rm -f "$PENDING" "$BOOTS" || return 1
+        for name in $SAVED_NAMES; do
+            [ "$name" != build ] && [ -d "$DOWNLOADS/${name}_$stamp" ] || continue
+            rm -rf "$DOWNLOADS/$name" && mv "$DOWNLOADS/${name}_$stamp" "$DOWNLOADS/$name" || return 1
+        done
+        rm -rf "$PENDING" "$BOOTS" || return 1
         sync
+    fi
+    if [ -e "$PENDING" ] || [ -L "$PENDING" ]; then
+        begin_trial || return 1
+    fi
+    clean_leftovers
+}
+
+# Runs beside the new program: keeps it once it has proven itself, and notes
+# when it has been up long enough that a power cut is not held against it.
+watch_trial() {
+    waited=0
+    while :; do
+        sleep 2
+        waited=$((waited + 2))
+        healthy && { confirm; return; }
+        if [ "$waited" -ge "$UP_SECONDS" ] && [ -z "${up:-}" ]; then
+            write_state "$BOOTS" "$count $this_boot up"
+            up=1
+        fi
+    done
+}
+
+# The panel, named to the service manager's watchdog as the process that pings
+# it (this script stays the unit's main process).
+run_panel() {
+    if [ -n "${WATCHDOG_USEC:-}" ]; then
+        sh -c 'exec env WATCHDOG_PID=$$ ./furnacepanel'
+    else
+        ./furnacepanel
     fi
 }
 
@@ -256,22 +378,54 @@ guard_boot_loop() {
         rm -f "$SHORT_RUNS"
         return 0
     fi
-    count=$(cat "$SHORT_RUNS" 2>/dev/null)
-    case "$count" in ''|*[!0-9]*) count=0 ;; esac
+    count=$(read_state "$SHORT_RUNS") && valid_number "$count" 2 || count=0
     count=$((count + 1))
-    write_state "$SHORT_RUNS" "$count"
-    [ "$count" -lt "$MAX_SHORT_RUNS" ] && return 0
-    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM) on $count starts in a row; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
+    if ! write_state "$SHORT_RUNS" "$count" 2>/dev/null; then
+        # A count that cannot be kept (a full card) would never trip: stop now.
+        rm -f "$SHORT_RUNS.tmp" 2>/dev/null
+        why="the count of short runs cannot be written to $SHORT_RUNS (is the card full?)"
+    elif [ "$count" -lt "$MAX_SHORT_RUNS" ]; then
+        return 0
+    else
+        why="on $count starts in a row"
+    fi
+    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM); $why; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
     printf '\n%s\n' "$message" >&2
     { tail -n 199 "$START_LOG" 2>/dev/null; printf '%s\n' "$message"; } > "$START_LOG.tmp" \
         && mv -f "$START_LOG.tmp" "$START_LOG"
     sync
+    wait_for_service
+}
+
+# Waits for good. Under a service manager that watches the panel, it is told
+# that the unit is up and its watchdog is pinged meanwhile, so that it does not
+# start the script again and again.
+wait_for_service() {
+    if [ -n "${NOTIFY_SOCKET:-}" ] && command -v python3 >/dev/null; then
+        exec python3 -c '
+import os, socket, time
+address = os.environ["NOTIFY_SOCKET"]
+if address.startswith("@"):
+    address = "\0" + address[1:]
+usec = os.environ.get("WATCHDOG_USEC", "")
+interval = max(int(usec) / 2e6, 0.1) if usec.isdigit() and int(usec) > 0 else 3600
+tell = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+message = b"READY=1\nSTATUS=waiting for service: the panel keeps ending at once"
+while True:
+    try:
+        tell.sendto(message, address)
+    except OSError:
+        pass
+    message = b"WATCHDOG=1"
+    time.sleep(interval)
+'
+    fi
     while :; do sleep 3600; done
 }
 
-if recover && [ -f "$PENDING" ]; then
-    write_state "$BOOTS" $(( $(cat "$BOOTS" 2>/dev/null || echo 0) + 1 )) && ON_TRIAL=1
-fi
+this_boot=$(tr -cd '0-9a-z-' < "$BOOT_ID" 2>/dev/null)
+[ -n "$this_boot" ] || this_boot=unknown
+recover
 [ -f "$RUN_DIR/furnacepanel" ] || run_saved ""
 
 cd /home/pi/Downloads/ssd254x/ && sudo insmod ssd254x.ko
@@ -279,24 +433,40 @@ cd "$RUN_DIR" || exit 1
 chmod +x furnacepanel
 trial=$ON_TRIAL
 started=$(uptime_seconds)
+# A run of SHORT_RUN_SECONDS starts the count of short runs afresh, however it
+# ends later (a power cut never reaches the guard).
+(sleep "$SHORT_RUN_SECONDS" && rm -f "$SHORT_RUNS" && sync) </dev/null >/dev/null 2>&1 &
+clearer=$!
 # The panel's own messages go to the journal only, the console stays readable.
 if [ -n "$ON_TRIAL" ]; then
     # On trial the program runs beside its watcher; it keeps the console as its
     # input (a job in the background would get /dev/null), if there is one.
     command exec 3<&0 2>/dev/null || exec 3</dev/null
-    FURNACEPANEL_TRIAL=$(cat "$PENDING") ./furnacepanel <&3 3<&- 2>&1 &
+    (
+        FURNACEPANEL_TRIAL=$ON_TRIAL
+        export FURNACEPANEL_TRIAL
+        run_panel
+    ) <&3 3<&- 2>&1 &
     panel=$!
-    watch_trial "$panel" </dev/null >/dev/null 2>&1 &
+    watch_trial </dev/null >/dev/null 2>&1 &
     watcher=$!
     wait "$panel"
     exit_status=$?
     kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
     cd "$DOWNLOADS" 2>/dev/null
-    healthy && confirm
+    if healthy; then
+        confirm
+    elif [ "$(read_state "$PENDING")" = "$ON_TRIAL" ]; then
+        count=$((count + 1))
+        write_state "$BOOTS" "$count"
+        echo "furnacepanel: the new program ended on trial (exit status $exit_status): failed start $count of $MAX_SHORT_RUNS" >&2
+    fi
 else
-    ./furnacepanel 2>&1
+    run_panel 2>&1
     exit_status=$?
     cd "$DOWNLOADS" 2>/dev/null
 fi
+kill "$clearer" 2>/dev/null
 guard_boot_loop
 sudo reboot

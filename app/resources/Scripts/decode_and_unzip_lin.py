@@ -12,17 +12,17 @@
 # signature. Only the folders "build" and "translations" may be in it, unless it
 # carries a valid signature; no entry may carry a name that this script or the
 # start script use themselves (in any case, at any depth), and never the
-# companion scripts. The program carries its version ("furnacepanel-version=..."
-# among its bytes): an archive whose program is older than the one the device
+# companion scripts. The program carries its version (the tag, a version and a
+# line end among its bytes, see VERSION_PATTERN): an archive whose program is older than the one the device
 # runs is refused, unless the service technician has asked for it on the panel
 # (the mark "update_allow_older", good for the next update only); a signed
 # archive must carry its version. It then unpacks the archive into the staging folder
 # "update_new", writes it out to the disk, marks it complete ("update_ready",
 # beside it, where no archive can put a file), and only then swaps the folders
-# "build" and "translations" by renaming: the old ones are kept as "build_<time>"
-# and "translations_<time>" until the new program has reported itself healthy
-# (the start script finishes an interrupted swap and rolls back a program that
-# does not report in).
+# "build", "translations" and the touch driver "ssd254x" by renaming: the old
+# ones are kept as "build_<time>", "translations_<time>" and "ssd254x_<time>"
+# until the new program has proven itself in service (the start script
+# finishes an interrupted swap and rolls back a program that keeps failing).
 # It prints one result code:
 #   0  installed, the machine restarts
 #   1  "outfile.txt" could not be renamed to "build.zip"
@@ -34,6 +34,7 @@
 from __future__ import print_function
 
 import os
+import re
 import shutil
 import stat
 import struct
@@ -49,6 +50,7 @@ ARCHIVE = "build.zip"
 PROGRAM = "build/furnacepanel"
 PROGRAM_FOLDER = ("build", 2)
 TRANSLATIONS_FOLDER = ("translations", 4)
+DRIVER_FOLDER = ("ssd254x", 3)  # the touch driver a signed archive may bring
 # Shared with the start script "autostartUserinterface.sh".
 STAGING = "update_new"           # the unpacked archive; complete once READY exists
 READY = "update_ready"           # beside STAGING: the time stamp of the saved folders
@@ -66,11 +68,17 @@ RESERVED = frozenset(name.lower() for name in (
     "decode_and_unzip_lin.py", "autostartUserinterface.sh", "makeExecutable.py", "dispOn.py", "dispOn.pid",
     "qrgen.py"))
 # Top-level names of saved releases.
-RESERVED_PREFIXES = ("build_", "translations_", "rejected_")
+RESERVED_PREFIXES = ("build_", "translations_", "ssd254x_", "rejected_")
 MIN_FREE_BYTES = 50 * 1024 * 1024
 SIGNATURE_PREFIX = b"signature:"
+# The program carries its version as the tag, a version (a digit, then at most
+# 63 of digits, letters, ".", "+" and "~") and a line end. The first such tag
+# counts; the tag's text elsewhere in the program (this script is inside it)
+# is not followed by a version. tools/sign-update and the package's postinst
+# read it by the same rule.
 VERSION_TAG = b"furnacepanel-version="
-VERSION_CHARS = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.+~"
+VERSION_PATTERN = re.compile(b"furnacepanel-version=([0-9][0-9A-Za-z.+~]{0,63})\n")
+VERSION_SPAN = len(VERSION_TAG) + 64 + 1
 EOCD = b"PK\x05\x06"
 
 
@@ -241,22 +249,11 @@ def version_in(stream):
         if not chunk:
             return None
         data = tail + chunk
-        at = data.find(VERSION_TAG)
-        if at >= 0:
-            rest = data[at + len(VERSION_TAG):]
-            while len(rest) < 64:
-                more = stream.read(64)
-                if not more:
-                    break
-                rest += more
-            version = bytearray()
-            for byte in bytearray(rest[:64]):
-                if byte not in bytearray(VERSION_CHARS):
-                    break
-                version.append(byte)
-            text = bytes(version).decode("ascii")
-            return text if text[:1].isdigit() else None
-        tail = data[-len(VERSION_TAG):]
+        found = VERSION_PATTERN.search(data)
+        if found:
+            return found.group(1).decode("ascii")
+        # A tag cut by the end of this piece is whole in the next search.
+        tail = data[-VERSION_SPAN:]
 
 
 def version_of_file(path):
@@ -393,7 +390,7 @@ def swap(stamp):
     moved = []
     code = 3
     try:
-        for name, failure_code in (PROGRAM_FOLDER, TRANSLATIONS_FOLDER):
+        for name, failure_code in (PROGRAM_FOLDER, TRANSLATIONS_FOLDER, DRIVER_FOLDER):
             if os.path.isdir(here(name)) and os.path.isdir(os.path.join(here(STAGING), name)):
                 saved_name = name + "_" + stamp
                 remove_path(here(saved_name))
@@ -429,7 +426,7 @@ def swap(stamp):
 def remove_older_releases(stamp):
     # Only one previous release is kept: the one this update has just saved.
     for entry in os.listdir(BASE_DIR):
-        for name in ("build_", "translations_"):
+        for name in ("build_", "translations_", DRIVER_FOLDER[0] + "_"):
             if entry.startswith(name) and entry != name + stamp:
                 remove_path(here(entry))
 
@@ -441,9 +438,10 @@ def install(key_file):
     except OSError:
         return 1
 
-    # The technician's leave to install an older version holds for one update.
-    allow_older = os.path.lexists(here(ALLOW_OLDER))
-    if allow_older:
+    # The technician's leave to install an older version holds for one update;
+    # only the file the panel writes is a leave, and whatever is there goes.
+    allow_older = os.path.isfile(here(ALLOW_OLDER)) and not os.path.islink(here(ALLOW_OLDER))
+    if os.path.lexists(here(ALLOW_OLDER)):
         remove_path(here(ALLOW_OLDER))
         sync_path(BASE_DIR)
     try:
