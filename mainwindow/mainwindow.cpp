@@ -82,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectSettings();
     ConnectUsb();
     ConnectRecords();
+    ConnectFurnaceWatch();
     // Once every page and popup of the window exists.
     ApplyScrollBarLook(this);
 
