@@ -408,9 +408,10 @@ void TestE2eFurnaceTruth::panelRestartDuringAFiring()
     // "Lang": 25 °C... heats to 400 °C, holds 10 minutes, cools 15 minutes to 100 °C.
     sim().command("set end-temp 100");
     sim().command("temp 25");
+    const int lang = sim().mark();
     sim().command("start Lang");
     QVERIFY(panel.waitForPage("page_processProg", 10000));
-    QVERIFY2(sim().waitForLine("^EVENT firing segment 1 hold", testenv::scaled(30000), from) >= 0, qPrintable(log(from)));
+    QVERIFY2(sim().waitForLine("^EVENT firing segment 1 hold", testenv::scaled(30000), lang) >= 0, qPrintable(log(lang)));
     panel.pump(2000);
     QVERIFY(panel.restartPanel(1000));
     restarted = sim().mark();
