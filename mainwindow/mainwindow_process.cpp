@@ -156,6 +156,10 @@ void MainWindow::SlotFiringStarted()
     // furnace) is on top: what was asked before it may no longer hold.
     firingOnPage = false;
     CloseQuestions();
+    // A change of a program in the editor is kept for when the operator opens
+    // the program again.
+    if (currentPage == P::page_NewProg)
+        newProgram->KeepChange();
     // A firing of a program the panel does not hold (the panel started after
     // the furnace had sent its programs): the furnace is asked for them once,
     // so that the page gets the program's curve and steps.

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void lostDelayedStartIsTold();
     void stopAfterTheEndDoesNothing();
     void silentLineShowsAsSilent();
+    void changeInTheEditorOutlivesAFiring();
     // Last: they replace the main window.
     void panelRestartWithoutFiringLeavesTheStartUpPicture();
     void panelRestartDuringAFiring();
@@ -355,6 +356,44 @@ void TestE2eFurnaceTruth::silentLineShowsAsSilent()
     QTRY_VERIFY_WITH_TIMEOUT(!drawnFaded(ui()->label_processStep), testenv::scaled(3000));
     QVERIFY(!drawnFaded(ui()->label_processTimeLeft));
     QVERIFY2(ui()->label_processStep->text() != before, qPrintable(before));
+}
+
+// The operator changes the hold of "Kurz" S2 from 2 to 9 minutes in the
+// editor, unsaved; the furnace starts "Flink" meanwhile and brings its firing
+// to the front. After the firing, "Programm ändern" of "Kurz" opens the table
+// with the change as it was typed; nothing was sent for it.
+void TestE2eFurnaceTruth::changeInTheEditorOutlivesAFiring()
+{
+    QVERIFY(walk({"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonMyProgs", "row:Kurz",
+                  "widget_playProgChange"}));
+    QVERIFY(panel.waitForPage("page_NewProg"));
+    const fenra::GlobalElements::NewProgram* editor = ui()->widget_newProg;
+    QVERIFY(editor->Row(1));
+    QVERIFY(hands().tap(editor->Row(1)->TimeField()));
+    QVERIFY(walk({"pushButton_table_clr", "pushButton_table_9"}));
+    QCOMPARE(editor->Row(1)->TimeField()->text(), QString("9"));
+
+    sim().command("start Flink");
+    QVERIFY(panel.waitForPage("page_processProg", 10000));
+    QVERIFY2(sim().waitForLine("^EVENT firing 'Flink' succeeded", testenv::scaled(60000), from) >= 0,
+             qPrintable(log(from)));
+    panel.pump(500);
+    QVERIFY(panel.home());
+    QVERIFY(walk({"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonMyProgs", "row:Kurz",
+                  "widget_playProgChange"}));
+    QVERIFY(panel.waitForPage("page_NewProg"));
+    QStringList shown;
+    for (int i = 0; editor->Row(i); ++i)
+        shown << QString("%1/%2/%3").arg(editor->Row(i)->RateField()->text(), editor->Row(i)->TempField()->text(),
+                                         editor->Row(i)->TimeField()->text());
+    QCOMPARE(shown, (QStringList{"50/300/1", "60/600/9"}));
+    QVERIFY(panel.actions(from).filter(QRegularExpression("^(heatfile|hpchange)==")).isEmpty());
+    // Left with back, the change is gone: the next opening shows the program.
+    QVERIFY(walk({"widget_backNewProg"}));
+    QVERIFY(panel.waitForPage("page_playProg"));
+    QVERIFY(walk({"widget_playProgChange"}));
+    QVERIFY(panel.waitForPage("page_NewProg"));
+    QCOMPARE(editor->Row(1)->TimeField()->text(), QString("2"));
 }
 
 // The panel alone is switched off and on while the furnace is idle: the
