@@ -83,6 +83,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectUsb();
     ConnectRecords();
     ConnectLabView();
+    ConnectFurnaceWatch();
     // Once every page and popup of the window exists.
     ApplyScrollBarLook(this);
 

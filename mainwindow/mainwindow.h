@@ -51,11 +51,13 @@ class PopupQRCode;
 class PopupArgonFailure;
 class PopupDeleteProgram;
 class PopupTempWarning;
+class PopupLostStart;
 } // namespace Popups
 
 namespace Mainwindow {
 
 class RunningFiring;
+class DelayedStart;
 class FiringRecorder;
 class RecordsView;
 class LabView;
@@ -471,6 +473,37 @@ private:
 
     LabView* labView = nullptr;
     QPushButton* labViewAddress = nullptr;
+
+    // ---- What the furnace does behind the operator's back: a lost delayed
+    // start, a silent line (mainwindow_furnacewatch.cpp)
+public:
+    const DelayedStart* GetDelayedStart() const { return delayedStart; }
+
+private Q_SLOTS:
+    void SlotDelayedStartLost();
+    void SlotSetDelayedStartAgain(bool again);
+
+private:
+    void ConnectFurnaceWatch();
+    // The notice of a lost delayed start, built when first needed.
+    Popups::PopupLostStart* LostStartQuestion();
+    // The line has been silent for the watchdog's time, or answers again.
+    void SetLineSilent(bool silent);
+    // Greys the furnace's values of the firing while they are not its values.
+    void MarkFiringValuesStale(bool stale);
+
+    // After the furnace's first message, this long for its start-up data
+    // before the start-up picture gives way without them.
+    static constexpr int kStartUpAnswerMs = 5000;
+    // The start-up picture's index in the outer page stack.
+    static constexpr int kStartUpScreen = 1;
+    QTimer* startUpWait = nullptr;
+    bool startUpWaitStarted = false;
+    DelayedStart* delayedStart = nullptr;
+    Popups::PopupLostStart* popupLostStart = nullptr;
+    QLabel* lineNotice = nullptr;
+    bool lineSilent = false;
+    bool firingValuesStale = false;
 };
 
 } // namespace Mainwindow

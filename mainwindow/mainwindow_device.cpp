@@ -122,10 +122,11 @@ int MainWindow::DoorTempLimitFor(bool fahrenheit) { return fahrenheit ? 572 : 30
 void MainWindow::CheckTempDoor()
 {
     // Until the furnace has reported its door (a panel started while the
-    // furnace was already on), a running firing means a closed door, and
-    // otherwise the warning waits for a second reading, by which a firing
-    // that runs has been reported.
-    const bool doorOpen = doorKnown ? !doorClosed : !firing->IsRunning() && temperatureReadings >= 2;
+    // furnace was already on), a firing seen since the start means a closed
+    // door, also once it has ended (the furnace reports the door when it opens
+    // it), and otherwise the warning waits for a second reading, by which a
+    // firing that runs has been reported.
+    const bool doorOpen = doorKnown ? !doorClosed : !firing->HasFiring() && temperatureReadings >= 2;
     const bool warn = static_cast<unsigned int>(lastTemperature) > static_cast<unsigned int>(doorTempLimit) && doorOpen;
     if (warn) {
         // Built the first time it is needed.

@@ -17,6 +17,7 @@
 #include "popupDeleteFailureList.h"
 #include "popupDeleteProgram.h"
 #include "popupLicense.h"
+#include "popupLostStart.h"
 #include "popupQRCode.h"
 #include "popupSettings.h"
 #include "popupStop.h"
@@ -155,6 +156,10 @@ void MainWindow::SlotFiringStarted()
     // furnace) is on top: what was asked before it may no longer hold.
     firingOnPage = false;
     CloseQuestions();
+    // A change of a program in the editor is kept for when the operator opens
+    // the program again.
+    if (currentPage == P::page_NewProg)
+        newProgram->KeepChange();
     // A firing of a program the panel does not hold (the panel started after
     // the furnace had sent its programs): the furnace is asked for them once,
     // so that the page gets the program's curve and steps.
@@ -164,6 +169,9 @@ void MainWindow::SlotFiringStarted()
 
 void MainWindow::SlotFiringEnded()
 {
+    // The question whether to stop the firing has no firing left to stop.
+    if (popupStop && popupStop->isVisible())
+        popupStop->reject();
     if (firing->GetResult() != RunningFiring::Result::EndedWithoutResult)
         return;
     // The furnace no longer runs the firing and has given no result (it has
@@ -179,7 +187,7 @@ void MainWindow::SlotFiringEnded()
 void MainWindow::CloseQuestions()
 {
     const QList<QDialog*> questions{popupMaterial, popupSettings, popupDeleteFailureList, popupDeleteProgram,
-                                    popupStop,     popupFailure,  popupQRCode};
+                                    popupStop,     popupFailure,  popupQRCode,            popupLostStart};
     for (QDialog* question : questions)
         if (question && question->isVisible())
             question->reject();
@@ -313,7 +321,12 @@ Popups::PopupStop* MainWindow::StopQuestion()
 {
     if (!popupStop) {
         popupStop = new Popups::PopupStop(this);
-        connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, &MainWindow::SlotReqStopHeatfile);
+        // A stop confirmed after the firing has ended has nothing to stop: it
+        // sends nothing and leaves the result as the furnace reported it.
+        connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, [this](bool stop) {
+            if (firing->IsRunning())
+                SlotReqStopHeatfile(stop);
+        });
     }
     return popupStop;
 }

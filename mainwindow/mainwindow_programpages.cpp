@@ -5,6 +5,7 @@
 
 #include "button.h"
 #include "chart.h"
+#include "delayedstart.h"
 #include "displayelementicon.h"
 #include "errorhandler.h"
 #include "iconbutton.h"
@@ -310,6 +311,8 @@ void MainWindow::SlotGenerateProgRequest()
                 return;
             }
             request = Communication::Request::TimedStart(timer, name, minutes);
+            // Watched until the furnace starts it: a power cut of the furnace loses it.
+            delayedStart->Sent(timer, name, preDryMinutes);
         }
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
@@ -318,6 +321,7 @@ void MainWindow::SlotGenerateProgRequest()
     } else {
         SlotReqStopHeatfile(true);
         msgHandler->SetRequest(Communication::Request::ClearTimer());
+        delayedStart->Cancelled();
         // The delayed start is gone with the cancel: its information and the
         // timer button go too.
         if (ui->widget_timerPlayProg->IsChecked() || timerInfoWidget) {

@@ -216,8 +216,10 @@ void MainWindow::ShowFiringExtras()
     if (step > 0 && segments > 0)
         text = tr("Schritt %1 von %2").arg(step).arg(total) + QStringLiteral(" · ");
     text += tr("%1 vergangen").arg(clock(recorder->ElapsedSeconds()));
-    if (firing->GetStep() == RunningFiring::Step::Holding && firing->GetSegment() <= segments) {
-        // (a program the panel does not hold has no hold time to count down)
+    if (firing->GetStep() == RunningFiring::Step::Holding && firing->GetSegment() <= segments
+        && firing->KnowsHoldTime()) {
+        // (a program the panel does not hold has no hold time to count down,
+        // and without the final cooling's time the hold's end is not known)
         const int n = firing->GetSegment();
         const qint64 left = qMax<qint64>(0, qint64(firing->GetSegments().value(n - 1).value(2)) * 60
                                                 - firing->GetHoldElapsedSeconds());

@@ -70,6 +70,10 @@ public:
     QTime GetEndTime() const { return endTime; }
     // Seconds spent in the current hold, as far as the reports tell.
     qint64 GetHoldElapsedSeconds() const { return holdElapsedSeconds; }
+    // The reports tell the time spent in a hold once the furnace's final
+    // cooling, which its time left includes, is known (the panel saw a ramp
+    // or the start of a hold); a panel started during a hold does not know it.
+    bool KnowsHoldTime() const { return coolingMinutes >= 0; }
     int GetTemperature() const { return temperature; }
     Result GetResult() const { return result; }
     // Minutes the furnace adds to a program's own duration for the final

@@ -28,6 +28,18 @@ void TimerPopup::ResetRequest()
     requestedTimer.clear();
 }
 
+void TimerPopup::ProposeStart(const QDate& date, const QTime& time)
+{
+    if (!date.isValid() || !time.isValid())
+        return;
+    ui->lineEdit_day->setText(date.toString(QStringLiteral("dd")));
+    ui->lineEdit_month->setText(date.toString(QStringLiteral("MM")));
+    ui->lineEdit_year->setText(date.toString(QStringLiteral("yyyy")));
+    ui->lineEdit_hour->setText(time.toString(QStringLiteral("HH")));
+    ui->lineEdit_minute->setText(time.toString(QStringLiteral("mm")));
+    CheckInput();
+}
+
 void TimerPopup::CheckInput()
 {
     // From the year down to the minute, a field is raised to its present value

@@ -2,6 +2,9 @@
 
 #include "datetimepopup.h"
 
+#include <QDate>
+#include <QTime>
+
 namespace Ui {
 class TimerPopup;
 }
@@ -27,6 +30,9 @@ public:
     // The requested timer text, empty when none is set.
     QString GetRequestedTimer() const { return requestedTimer; }
     void ResetRequest();
+    // Puts a start time into the fields (as if typed), kept from lying before
+    // the present moment; the operator confirms it with OK.
+    void ProposeStart(const QDate& date, const QTime& time);
 
 Q_SIGNALS:
     void SignalAutoStartTimerSet();

@@ -198,6 +198,14 @@ void NewProgram::ChangeProgram(Program* program, bool inProcess)
         return;
     }
     openedName = program->GetName();
+    // A change the furnace called the operator away from comes back as typed.
+    const bool resume = !keptName.isEmpty() && keptName == openedName;
+    keptName.clear();
+    if (resume) {
+        Form()->lineEdit_saveName->setText(openedName);
+        Form()->widget_showMaterial->SetText(selectedMaterial);
+        return;
+    }
 
     // The program is loaded into a table of one empty row, whatever was left in it;
     // a program longer than the usual ten rows keeps every segment.
@@ -297,6 +305,10 @@ void NewProgram::EndChange()
     openedName.clear();
     if (!wasChange)
         return; // a new program the furnace called the operator away from stays as typed
+    if (!keptName.isEmpty()) {
+        ShowPage(TablePage);
+        return; // so does a change, until the program is opened again
+    }
     ClearTable();
     Form()->lineEdit_saveName->clear();
     ShowPage(TablePage);
@@ -554,7 +566,22 @@ void NewProgram::SlotSendProgToSave()
     Form()->lineEdit_saveName->clear();
 }
 
-void NewProgram::SlotSetNewProgram() { newProgram = true; }
+void NewProgram::SlotSetNewProgram()
+{
+    // A kept change is not the start of a new program.
+    if (!keptName.isEmpty()) {
+        keptName.clear();
+        ClearTable();
+        Form()->lineEdit_saveName->clear();
+    }
+    newProgram = true;
+}
+
+void NewProgram::KeepChange()
+{
+    if (changing && !openedName.isEmpty())
+        keptName = openedName;
+}
 
 // Back and main-menu buttons: a new program that has not reached the save page
 // is only discarded after the operator confirms.

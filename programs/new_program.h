@@ -61,8 +61,14 @@ public:
     // The store the editor's saves go to; asked which names are taken.
     void SetProgramStore(ProgramHandler::ProgramHandler* store) { programStore = store; }
     // Ends a change completely: the change marks go and the table and the name of
-    // the program opened for change are emptied.
+    // the program opened for change are emptied (unless the change is kept).
     void EndChange();
+    // The furnace calls the operator away in the middle of a change (a firing
+    // starts): the table stays as typed, and opening the same program for
+    // change again brings it back instead of the stored program.
+    void KeepChange();
+    // The program whose change is kept ("" when none).
+    QString GetKeptName() const { return keptName; }
     void SetSelectedMaterial(const QString& material);
     void SetUnitToFahrenheit(bool fahrenheit);
     // Clears the name field and the new-program mark.
@@ -170,6 +176,7 @@ private:
     bool changeInProcess = false;
     bool changing = false;
     QString openedName;
+    QString keptName;
     bool newProgram = false;
     bool fahrenheit = false;
     // The operator answered the override question with yes for the name typed.

@@ -336,6 +336,13 @@ void TstOvcsim::programText()
     QCOMPARE(FurnaceProgram::fromTransferText(p.toTransferText(), &problems), p);
     QVERIFY(problems.isEmpty());
 
+    // A later segment without a rate is a hold at the temperature reached.
+    p.material = QStringLiteral("Zirkon");
+    p.segments = {{10, 900, 0}, {0, 900, 30}};
+    QVERIFY(p.toTransferText().endsWith(QStringLiteral("[2];rate=0;temp=1173;hold=1800;")));
+    QCOMPARE(FurnaceProgram::fromTransferText(p.toTransferText(), &problems, 60), p);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
     // The built-in set: every program survives its own text, favourites exist,
     // and all three kinds of programs are there.
     const ProgramMemory m = ProgramMemory::defaults();
@@ -359,6 +366,8 @@ void TstOvcsim::programTextProblems_data()
     const QString meta = QStringLiteral("[metainfo];name=A;manufacturer=user;material=Zirkon;favorite=false;");
     QTest::newRow("no end") << meta + QStringLiteral("[1];rate=10;temp=1173;hold=300") << "does not end";
     QTest::newRow("rate 0") << meta + QStringLiteral("[1];rate=0;temp=1173;hold=300;") << "rate 0";
+    QTest::newRow("rate 0 without a hold")
+        << meta + QStringLiteral("[1];rate=10;temp=1173;hold=0;[2];rate=0;temp=1173;hold=0;") << "without a hold";
     QTest::newRow("rate too high") << meta + QStringLiteral("[1];rate=99;temp=1173;hold=300;") << "rate 99";
     QTest::newRow("hold in seconds") << meta + QStringLiteral("[1];rate=10;temp=1173;hold=30;") << "whole minutes";
     QTest::newRow("temp before rate") << meta + QStringLiteral("[1];temp=1173;rate=10;hold=300;") << "before 'rate'";

@@ -9,6 +9,7 @@
 
 using fenra::GlobalElements::Program;
 using fenra::GlobalElements::SegmentMatrix;
+using fenra::GlobalElements::SegmentRow;
 namespace ProgramText = fenra::GlobalElements::ProgramText;
 using testenv::describe;
 using testenv::QuietDebug;
@@ -141,14 +142,24 @@ void TestProgramText::fields_data()
 
     QTest::newRow("sections 1 and 3")
         << "[1];rate=5;temp=1273;hold=60;[3];rate=7;temp=1073;hold=120" << head + "[5,1000,1][0,0,0][7,800,2]";
-    QTest::newRow("last section with rate 0 dropped")
-        << "[1];rate=5;temp=1273;hold=60;[2];rate=0;temp=1073;hold=120" << head + "[5,1000,1]";
-    QTest::newRow("rate not a number drops the row")
-        << "[1];rate=5;[2];rate=fast;temp=1073" << head + "[5,0,0]";
+    // A section without a rate that holds or has a target is a hold at that
+    // temperature, as the furnace sends one; only rows with nothing in them
+    // (the room left for segments) are trimmed.
+    QTest::newRow("last section with rate 0 and a hold is a hold")
+        << "[1];rate=5;temp=1273;hold=60;[2];rate=0;temp=1073;hold=120" << head + "[5,1000,1][0,800,2]";
+    QTest::newRow("hold-only section, hold before temp")
+        << "[1];rate=10;temp=1173;hold=0;[2];rate=0;hold=1800;temp=1173" << head + "[10,900,0][0,900,30]";
+    QTest::newRow("rate 0 with only a hold") << "[1];rate=5;[2];rate=0;hold=600" << head + "[5,0,0][0,0,10]";
+    QTest::newRow("rate 0 with only a target") << "[1];rate=5;[2];rate=0;temp=1073" << head + "[5,0,0][0,800,0]";
+    QTest::newRow("trailing empty sections are trimmed")
+        << "[1];rate=5;temp=1273;hold=60;[2];rate=0;temp=273;hold=0;[3];rate=0;temp=0;hold=0"
+        << head + "[5,1000,1]";
+    QTest::newRow("rate not a number, nothing else, drops the row")
+        << "[1];rate=5;[2];rate=fast" << head + "[5,0,0]";
     QTest::newRow("rate beyond 32 bits reads 0")
         << "[1];rate=5;[2];rate=4294967296" << head + "[5,0,0]";
-    QTest::newRow("temp before rate in last section is lost")
-        << "[1];rate=5;[2];temp=1073;hold=120;rate=9" << head + "[5,0,0][9,0,0]";
+    QTest::newRow("temp before rate in last section is kept")
+        << "[1];rate=5;[2];temp=1073;hold=120;rate=9" << head + "[5,0,0][9,800,2]";
     QTest::newRow("temp before rate in inner section is kept")
         << "[2];rate=9;[1];temp=1073;rate=5" << head + "[5,800,0][9,0,0]";
     QTest::newRow("rate 0 in first section keeps one row")
@@ -193,9 +204,15 @@ void TestProgramText::unknownKeysAreLogged()
 
 void TestProgramText::cleanMatrix()
 {
-    SegmentMatrix m{{5, 1, 1}, {0, 0, 0}, {6, 2, 2}, {0, 9, 9}, {}};
+    SegmentMatrix m{{5, 1, 1}, {0, 0, 0}, {6, 2, 2}, {0, 50, 0}, {0, 0, 0}, {}};
     ProgramText::CleanMatrix(m);
     QCOMPARE(m, (SegmentMatrix{{5, 1, 1}, {0, 0, 0}, {6, 2, 2}}));
+    // A hold without a rate stays, and so does a target without a rate.
+    for (const SegmentRow& kept : {SegmentRow{0, 900, 30}, SegmentRow{0, 0, 1}, SegmentRow{0, 51, 0}}) {
+        SegmentMatrix hold{{10, 900, 0}, kept, {0, 0, 0}};
+        ProgramText::CleanMatrix(hold);
+        QCOMPARE(hold, (SegmentMatrix{{10, 900, 0}, kept}));
+    }
     SegmentMatrix zeros{{0, 7, 7}, {0, 0, 0}};
     ProgramText::CleanMatrix(zeros);
     QCOMPARE(zeros, (SegmentMatrix{{0, 7, 7}})); // the first row always stays

@@ -135,6 +135,14 @@ de entrada e reinicie o processo.</translation>
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ de entrada e reinicie o processo.</translation>
         <translation>PIN de serviço:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licença</translation>
@@ -706,7 +714,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Apagar erros</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir teste</translation>
     </message>
@@ -726,7 +734,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Sistema de resfriamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>Tempo restante: %1</translation>
     </message>
@@ -761,7 +769,7 @@ de entrada e reinicie o processo.</translation>
         <translation>Patamar do segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>Início programado:</translation>
     </message>
@@ -808,7 +816,7 @@ de entrada e reinicie o processo.</translation>
         <translation>%1 decorrido</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>Patamar restante %1</translation>
     </message>
@@ -826,6 +834,11 @@ de entrada e reinicie o processo.</translation>
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>Sem rede</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>O forno não responde</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ de entrada e reinicie o processo.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Erros: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>O forno perdeu o início programado de “%1” (%2); o programa não vai iniciar. Definir novamente?</translation>
     </message>
 </context>
 <context>

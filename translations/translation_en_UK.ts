@@ -135,6 +135,14 @@ pressure and restart the process.</translation>
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ pressure and restart the process.</translation>
         <translation>Service PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
@@ -706,7 +714,7 @@ pressure and restart the process.</translation>
         <translation>Clear errors</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>Repeat system test</translation>
     </message>
@@ -726,7 +734,7 @@ pressure and restart the process.</translation>
         <translation>Cooling system</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>Time left: %1</translation>
     </message>
@@ -761,7 +769,7 @@ pressure and restart the process.</translation>
         <translation>Holding segment %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>Delayed start:</translation>
     </message>
@@ -808,7 +816,7 @@ pressure and restart the process.</translation>
         <translation>%1 elapsed</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>Hold left %1</translation>
     </message>
@@ -826,6 +834,11 @@ pressure and restart the process.</translation>
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>No network</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>Furnace not responding</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ pressure and restart the process.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Errors: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>The furnace has lost the delayed start of “%1” (%2); the program will not start. Set it again?</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@ de entrada y reinicie el proceso.</translation>
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>PIN de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
@@ -706,7 +714,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Borrar errores</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir test</translation>
     </message>
@@ -726,7 +734,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Sistema de refrigeración</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>Tiempo restante: %1</translation>
     </message>
@@ -761,7 +769,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Permanencia segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>Inicio diferido:</translation>
     </message>
@@ -813,7 +821,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>%1 transcurrido</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>Mantenimiento: quedan %1</translation>
     </message>
@@ -826,6 +834,11 @@ de entrada y reinicie el proceso.</translation>
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>Sin red</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>El horno no responde</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ de entrada y reinicie el proceso.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Errores: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>El horno ha perdido el inicio diferido de «%1» (%2); el programa no se iniciará. ¿Volver a ajustarlo?</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@ d&apos;entrée, puis relancez le processus.</translation>
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>PIN service :</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licence</translation>
@@ -706,7 +714,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Effacer erreurs</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>Refaire le test</translation>
     </message>
@@ -726,7 +734,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Système de refroidissement</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>Temps restant : %1</translation>
     </message>
@@ -761,7 +769,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Maintien segment %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>Départ différé :</translation>
     </message>
@@ -808,7 +816,7 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>%1 écoulé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>Maintien restant %1</translation>
     </message>
@@ -826,6 +834,11 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>Pas de réseau</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>Le four ne répond pas</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ d&apos;entrée, puis relancez le processus.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Erreurs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>Le four a perdu le départ différé de « %1 » (%2) ; le programme ne démarrera pas. Le régler à nouveau ?</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@ in ingresso e riavviare il processo.</translation>
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>PIN assistenza:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>Licenza</translation>
@@ -706,7 +714,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Cancella errori</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>Ripeti test</translation>
     </message>
@@ -726,7 +734,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Sistema di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>Tempo residuo: %1</translation>
     </message>
@@ -761,7 +769,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Mantenimento segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>Avvio ritardato:</translation>
     </message>
@@ -808,7 +816,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>%1 trascorso</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>Mantenimento residuo %1</translation>
     </message>
@@ -826,6 +834,11 @@ in ingresso e riavviare il processo.</translation>
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>Nessuna rete</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>Il forno non risponde</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ in ingresso e riavviare il processo.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Errori: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>Il forno ha perso l&apos;avvio ritardato di «%1» (%2); il programma non partirà. Impostarlo di nuovo?</translation>
     </message>
 </context>
 <context>

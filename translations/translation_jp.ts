@@ -135,6 +135,14 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>サービスPIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>ライセンス</translation>
@@ -706,7 +714,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>エラーを消去</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>テストを再実行</translation>
     </message>
@@ -726,7 +734,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却システム</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>残り時間：%1</translation>
     </message>
@@ -761,7 +769,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>セグメント %1 保持中</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>予約開始：</translation>
     </message>
@@ -808,7 +816,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>経過 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>保持残り %1</translation>
     </message>
@@ -826,6 +834,11 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>ネットワークなし</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>炉が応答しません</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>炉は「%1」の予約開始（%2）を失いました。プログラムは開始しません。もう一度設定しますか？</translation>
     </message>
 </context>
 <context>

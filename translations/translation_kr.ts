@@ -135,6 +135,14 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
 </context>
 <context>
+    <name>PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>PopupOverrideProg</name>
     <message>
         <location filename="../popups/popupOverrideProg.ui" line="+14"/>
@@ -531,7 +539,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>서비스 PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+89"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
         <source>Lizenz</source>
         <translation>라이선스</translation>
@@ -706,7 +714,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>오류 삭제</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+104"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
         <source>Systemtest wiederholen</source>
         <translation>테스트 재실행</translation>
     </message>
@@ -726,7 +734,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>냉각 시스템</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+198"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
         <source>Restzeit: %1</source>
         <translation>남은 시간: %1</translation>
     </message>
@@ -761,7 +769,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>세그먼트 %1 유지</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+191"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
         <source>Autostart:</source>
         <translation>예약 시작:</translation>
     </message>
@@ -808,7 +816,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>경과 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Halten noch %1</source>
         <translation>유지 남은 시간 %1</translation>
     </message>
@@ -826,6 +834,11 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+6"/>
         <source>Kein Netzwerk</source>
         <translation>네트워크 없음</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <source>Ofen antwortet nicht</source>
+        <translation>퍼니스 응답 없음</translation>
     </message>
 </context>
 <context>
@@ -895,6 +908,14 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>오류: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Popups::PopupLostStart</name>
+    <message>
+        <location filename="../popups/popupLostStart.cpp" line="+17"/>
+        <source>Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?</source>
+        <translation>퍼니스가 “%1”의 예약 시작(%2)을 잃었습니다. 프로그램이 시작되지 않습니다. 다시 설정하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,13 @@ constexpr quint32 kLowestTargetKelvin = 323;
 // reception, but rows can be edited in place) reads as 0 instead of crashing.
 qulonglong rowValue(const SegmentRow& row, int i) { return row.value(i, 0); }
 
+// A segment row that carries nothing: no rate, no hold and no target above the
+// lowest. Trailing such rows are the room left for segments, not segments.
+bool isEmptyRow(const SegmentRow& row)
+{
+    return rowValue(row, 0) == 0 && rowValue(row, 2) == 0 && rowValue(row, 1) <= kLowestTargetKelvin - 273;
+}
+
 void logIgnored(const QString& text)
 {
     qDebug().noquote() << text + QStringLiteral(" nicht erkannt oder nicht relevant");
@@ -143,7 +150,9 @@ void ApplyLine(const QString& line, int section, Program* program)
 
 void CleanMatrix(SegmentMatrix& matrix)
 {
-    while (matrix.size() > 1 && (matrix.last().isEmpty() || matrix.last().first() == 0))
+    // Run after every line: a row filled so far (a "temp" or "hold" line before
+    // its section's "rate") is not empty, so no order of the lines loses a value.
+    while (matrix.size() > 1 && isEmptyRow(matrix.last()))
         matrix.removeLast();
 }
 

@@ -25,7 +25,10 @@ Program* Read(const QString& text);
 // header, 0 for "[metainfo]") to the program.
 void ApplyLine(const QString& line, int section, Program* program);
 
-// Removes trailing segment rows whose rate is 0; the first row always stays.
+// Removes trailing empty segment rows: no rate, no hold and no target above the
+// lowest (what every temperature below 323 K reads as). A row without a rate
+// that holds or has a target is a hold at that temperature, as the furnace sends
+// such segments, and stays. The first row always stays.
 void CleanMatrix(SegmentMatrix& matrix);
 
 } // namespace ProgramText

@@ -204,6 +204,23 @@ E("Ohne Ergebnis beendet", en="Ended without result", es="Finalizado sin resulta
   fr="Terminé sans résultat", it="Terminato senza risultato", br="Encerrado sem resultado",
   ru="Завершено без результата", jp="結果なしで終了", kr="결과 없이 종료됨", cn="已结束，无结果",
   tw="已結束，無結果")
+# Header notice: the furnace has sent nothing for the watchdog's time
+E("Ofen antwortet nicht", en="Furnace not responding", es="El horno no responde",
+  fr="Le four ne répond pas", it="Il forno non risponde", br="O forno não responde",
+  ru="Печь не отвечает", jp="炉が応答しません", kr="퍼니스 응답 없음", cn="炉子无响应",
+  tw="爐子無回應")
+# Notice: the furnace has lost a delayed start (name, time and date)
+E("Der Ofen hat den verzögerten Start von „%1“ (%2) verloren, das Programm startet nicht. Erneut einstellen?",
+  en="The furnace has lost the delayed start of “%1” (%2); the program will not start. Set it again?",
+  es="El horno ha perdido el inicio diferido de «%1» (%2); el programa no se iniciará. ¿Volver a ajustarlo?",
+  fr="Le four a perdu le départ différé de « %1 » (%2) ; le programme ne démarrera pas. Le régler à nouveau ?",
+  it="Il forno ha perso l'avvio ritardato di «%1» (%2); il programma non partirà. Impostarlo di nuovo?",
+  br="O forno perdeu o início programado de “%1” (%2); o programa não vai iniciar. Definir novamente?",
+  ru="Печь потеряла отложенный запуск «%1» (%2); программа не запустится. Установить снова?",
+  jp="炉は「%1」の予約開始（%2）を失いました。プログラムは開始しません。もう一度設定しますか？",
+  kr="퍼니스가 “%1”의 예약 시작(%2)을 잃었습니다. 프로그램이 시작되지 않습니다. 다시 설정하시겠습니까?",
+  cn="炉子丢失了“%1”的延时启动（%2），程序不会启动。重新设置吗？",
+  tw="爐子遺失了「%1」的延時啟動（%2），程式不會啟動。重新設定嗎？")
 # Service page: the next update may install an older version
 E("Downgrade erlauben", en="Allow downgrade", es="Permitir downgrade", fr="Autoriser downgrade",
   it="Consenti downgrade", br="Permitir downgrade", ru="Разрешить откат", jp="ダウングレード許可",

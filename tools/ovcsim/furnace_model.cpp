@@ -255,6 +255,9 @@ void Furnace::stopFiring()
 void Furnace::powerCut()
 {
     const QString name = m_firing.running() ? m_firing.programName() : QString();
+    // A start time set by the panel is lost with the power, and the furnace
+    // does not tell it: it only sends its start-up data.
+    const QString waiting = m_hasPending && m_pending.at.isValid() ? m_pending.name : QString();
     m_firing.stop();
     m_hasPending = false;
     m_userInteraction = false;
@@ -264,6 +267,8 @@ void Furnace::powerCut()
     m_out.clear();
     event(name.isEmpty() ? QStringLiteral("power cut, started again")
                          : QStringLiteral("power cut, started again; firing '%1' lost").arg(name));
+    if (!waiting.isEmpty())
+        event(QStringLiteral("start time of '%1' lost").arg(waiting));
     sendStartup();
     saveState();
 }

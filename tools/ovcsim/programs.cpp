@@ -125,7 +125,8 @@ FurnaceProgram FurnaceProgram::fromTransferText(const QString& text, QStringList
             if (key == QLatin1String("rate")) {
                 s.rate = int(v);
                 sawRate = true;
-                if (ok && (v == 0 || (maxRate > 0 && int(v) > maxRate)))
+                // A later segment without a rate holds at the temperature reached.
+                if (ok && ((v == 0 && section == 1) || (maxRate > 0 && int(v) > maxRate)))
                     problem(QStringLiteral("segment %1: rate %2 outside 1..%3").arg(section).arg(v).arg(maxRate));
             } else {
                 if (!sawRate)
@@ -162,6 +163,9 @@ FurnaceProgram FurnaceProgram::fromTransferText(const QString& text, QStringList
         problem(QStringLiteral("no favorite flag"));
     if (p.segments.isEmpty())
         problem(QStringLiteral("no segments"));
+    for (int i = 1; i < p.segments.size(); ++i)
+        if (p.segments.at(i).rate == 0 && p.segments.at(i).hold == 0)
+            problem(QStringLiteral("segment %1: rate 0 without a hold").arg(i + 1));
     if (p.segments.size() > 10)
         problem(QStringLiteral("%1 segments, more than 10").arg(p.segments.size()));
     const bool argon = p.material == QLatin1String("Argon");
