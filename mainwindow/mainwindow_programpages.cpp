@@ -311,6 +311,9 @@ void MainWindow::SlotGenerateProgRequest()
             }
             request = Communication::Request::TimedStart(timer, name, minutes);
         }
+        // The firing's record tells the minutes as asked for.
+        requestedProgram = name;
+        requestedPreDryMinutes = preDryMinutes;
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
         ui->widget_backPlayNewProg->hide();
