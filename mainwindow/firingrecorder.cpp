@@ -151,7 +151,10 @@ void FiringRecorder::FurnaceClockChanged()
         }
         return;
     }
-    const qint64 expected = FurnaceEpoch();
+    // Where the furnace's clock should be by the panel's, at the rate seen
+    // (also after a long silence of the line).
+    const qint64 expected = furnaceMinute + qint64(double(now - minuteMs) / 1000.0 * rate);
+    const qint64 apart = std::llabs(minute - expected);
     if (minute == furnaceMinute + 60) {
         // The furnace's next minute: how fast its clock runs.
         if (minuteAligned && now > minuteMs) {
@@ -159,11 +162,14 @@ void FiringRecorder::FurnaceClockChanged()
             rate = rate * 0.5 + seen * 0.5;
         }
         minuteAligned = true;
+    } else if (minute > furnaceMinute && apart <= qMax<qint64>(120, (minute - furnaceMinute) / 5)) {
+        // Minutes the panel did not hear (a silent line): the clock ran on.
+        minuteAligned = false;
     } else {
         // The furnace's clock was set (or its date followed its time at
         // midnight): the running record goes on from where it was.
         if (zeroKnown)
-            zero += minute - expected;
+            zero += minute - FurnaceEpoch();
         minuteAligned = false;
     }
     furnaceMinute = minute;
@@ -313,12 +319,14 @@ void FiringRecorder::Begin()
     if (!store->Begin(head))
         return;
     headComplete = false;
+    programTried = false;
     otherNameReports = 0;
     lastStep = -1;
     stepStartSecs = elapsed;
     stepFromSet = firing->GetTemperature() >= 0 ? firing->GetTemperature() : 20;
     lastSampleSecs = -1;
     lastSampleMs = -1;
+    lastSet = -1;
     lastLeft = -1;
     lastLeftSecs = -1;
     preDryFromSecs = -1;
@@ -346,8 +354,10 @@ void FiringRecorder::Resume(const QString& path, qint64 awaySeconds)
         zeroKnown = true;
     }
     headComplete = false;
+    programTried = false;
     lastSampleSecs = -1;
     lastSampleMs = -1;
+    lastSet = r.samples.isEmpty() ? -1 : r.samples.constLast().set;
     lastLeft = r.LastMinutesLeft(&lastLeftSecs);
     preDryFromSecs = -1;
     away = false;
@@ -456,32 +466,31 @@ bool FiringRecorder::JudgeUnjudged()
 
 void FiringRecorder::CompleteHead()
 {
+    // Called with every report: only cheap tests until a fact has arrived.
     if (headComplete || !store->IsOpen())
         return;
-    FiringRecord head = store->Current();
-    bool missing = false;
-    if (head.segments.isEmpty() || head.material.isEmpty()) {
-        if (firing->KnowsProgram() && firing->GetName() == head.program) {
+    const FiringRecord& current = store->Current();
+    const bool wantsProgram = !programTried && (current.segments.isEmpty() || current.material.isEmpty());
+    const bool programHere = wantsProgram && firing->KnowsProgram() && firing->GetName() == current.program;
+    const bool serialHere = current.serial.isEmpty() && !serial.isEmpty();
+    const bool startHere = current.start.isEmpty() && zeroKnown && FurnaceEpoch() >= 0;
+    if (programHere || serialHere || startHere) {
+        FiringRecord head = current;
+        if (programHere) {
+            programTried = true;
             if (head.segments.isEmpty())
                 head.segments = firing->GetSegments();
             if (details && head.material.isEmpty())
                 head.material = details(head.program).material;
-        } else {
-            missing = true;
         }
-    }
-    if (head.serial.isEmpty()) {
-        head.serial = serial;
-        missing = missing || serial.isEmpty();
-    }
-    if (head.start.isEmpty()) {
-        if (FurnaceEpoch() >= 0 && zeroKnown)
+        if (serialHere)
+            head.serial = serial;
+        if (startHere)
             head.start = FurnaceText(zero);
-        else
-            missing = true;
+        store->UpdateHead(head);
     }
-    store->UpdateHead(head);
-    headComplete = !missing;
+    const FiringRecord& now = store->Current();
+    headComplete = (programTried || !now.segments.isEmpty()) && !now.serial.isEmpty() && !now.start.isEmpty();
 }
 
 // ---------------------------------------------------------------- the firing's course
@@ -492,7 +501,7 @@ int FiringRecorder::SetTemperatureNow() const
     const GlobalElements::SegmentMatrix& segs = store->Current().segments;
     const int n = firing->GetSegment();
     switch (firing->GetStep()) {
-    case RunningFiring::Step::None:
+    case RunningFiring::Step::None: return lastSet >= 0 ? lastSet : int(std::lround(stepFromSet)); // (the firing has ended)
     case RunningFiring::Step::PreDrying: return int(std::lround(stepFromSet));
     case RunningFiring::Step::HeatingTo:
     case RunningFiring::Step::CoolingTo: {
@@ -550,8 +559,17 @@ void FiringRecorder::SlotFiringChanged()
         return;
     startUpGrace->stop();
     startedUp = false;
-    if (!unjudged.isEmpty() && !store->IsOpen())
+    if (!unjudged.isEmpty() && !store->IsOpen()) {
+        // Judged by the furnace's clock: a firing reported before the clock
+        // waits for it (a minute at most).
+        if (FurnaceEpoch() < 0) {
+            if (firstReportMs < 0)
+                firstReportMs = clock();
+            if (clock() - firstReportMs < kClockWaitMs)
+                return;
+        }
         JudgeUnjudged();
+    }
     if (store->IsOpen() && away) {
         // The link is back: the same firing goes on in the same record.
         const int lastRank = StepRank([this] {
@@ -636,7 +654,8 @@ void FiringRecorder::Sample(bool force)
     lastSampleMs = ms;
     lastSampleSecs = now;
     lastSampleTemp = t;
-    store->AddSample({now, t, SetTemperatureNow()});
+    lastSet = SetTemperatureNow();
+    store->AddSample({now, t, lastSet});
 }
 
 void FiringRecorder::SlotTemperature()

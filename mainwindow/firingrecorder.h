@@ -45,6 +45,8 @@ public:
     static constexpr int kEndSlackMinutes = 1;
     // Reports in a row with another program's name that begin a new firing.
     static constexpr int kNewNameReports = 3;
+    // How long a record not yet judged waits for the furnace's clock.
+    static constexpr int kClockWaitMs = 70000;
 
     // Details of the program the panel holds (material, pre-drying minutes asked for).
     struct ProgramDetails
@@ -164,11 +166,14 @@ private:
     qint64 lastSampleSecs = -1;
     qint64 lastSampleMs = -1;
     int lastSampleTemp = 0;
+    int lastSet = -1;
     long long lastLeft = -1;
     qint64 lastLeftSecs = -1;
     qint64 preDryFromSecs = -1;
     bool headComplete = false;
+    bool programTried = false; // the program's details have been looked up
     int otherNameReports = 0;
+    qint64 firstReportMs = -1;
 
     // ---- Away
     bool away = false;        // the link was lost during the record

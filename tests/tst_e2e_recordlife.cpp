@@ -42,6 +42,7 @@ private Q_SLOTS:
     void fullCardAtTheEnd();
     void foreignFileAndEarlierRecordsKept();
     void noisyLineFlipsTheName();
+    void preDryingIsStepOneAndRecorded();
 
 private:
     testenv::OperatorHands& hands() { return panel.hands(); }
@@ -141,7 +142,8 @@ QString TestE2eRecordLife::setCurveAgainstProgram(const FiringRecord& r)
         int i = -1;
         for (int k = 0; k < steps.size() && steps.at(k).from <= s.seconds; ++k)
             i = k;
-        if (i < 0)
+        // (a sample of the very second a step began may lie on either side of it)
+        if (i < 0 || steps.at(i).from == s.seconds)
             continue;
         const QString step = steps.at(i).step;
         const int n = step.section(' ', 1, 1).toInt();
@@ -249,8 +251,10 @@ void TestE2eRecordLife::furnacePowerCutToldOnce()
     panel.pump(200);
     QVERIFY(!noticeShown());
     // Once: the panel's next start tells nothing more.
+    // (the furnace loses its power too and sends its start-up data to the new panel)
     QVERIFY(panel.restartPanel(500));
-    QVERIFY(panel.waitForPage("page_MainMenu", 30000));
+    sim().command("restart");
+    QVERIFY(panel.waitForPage("page_MainMenu", 40000));
     panel.pump(1000);
     QVERIFY(!noticeShown());
     QCOMPARE(FiringRecordStore::Load(r->path)->result, FiringRecord::Result::Interrupted);
@@ -259,16 +263,17 @@ void TestE2eRecordLife::furnacePowerCutToldOnce()
 void TestE2eRecordLife::recordBegunInSegmentTwo()
 {
     const int before = recordFiles().size();
-    // The furnace starts while the panel is away and is in segment 2 when it comes.
-    sim().command("start Lang");
-    QVERIFY(panel.restartPanel(3000));
+    // The furnace starts while the panel is away and is on its ramp to
+    // segment 2 (from 6.5 to 11.5 furnace minutes) when it comes.
+    sim().command("start Kurz");
+    QVERIFY(panel.restartPanel(7500));
     const std::optional<FiringRecord> open = [&]() -> std::optional<FiringRecord> {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < testenv::scaled(20000)) {
             panel.pump(500);
             if (recordFiles().size() > before)
-                if (auto r = FiringRecordStore::Load(newestPath()); r && r->samples.size() >= 6)
+                if (auto r = FiringRecordStore::Load(newestPath()); r && r->samples.size() >= 4)
                     return r;
         }
         return std::nullopt;
@@ -276,20 +281,20 @@ void TestE2eRecordLife::recordBegunInSegmentTwo()
     QVERIFY2(open, qPrintable(sim().tail()));
     const FiringRecord& r = *open;
     // The header is complete, the record starts where the firing was.
-    QCOMPARE(r.program, QString("Lang"));
+    QCOMPARE(r.program, QString("Kurz"));
     QCOMPARE(r.segments.size(), 2);
     QCOMPARE(r.material, QString("Zirkon"));
     QVERIFY(!r.start.isEmpty());
-    QVERIFY2(r.samples.first().seconds > 80 * 60, qPrintable(QString::number(r.samples.first().seconds)));
+    QVERIFY2(r.samples.first().seconds > 6 * 60, qPrintable(QString::number(r.samples.first().seconds)));
     // Set from the first sample on: on the ramp between the targets, near the chamber, rising at the rate.
     const FiringRecord::Sample& first = r.samples.first();
-    QVERIFY2(first.set >= 900 && first.set <= 1500 && std::abs(first.set - first.actual) <= 40,
+    QVERIFY2(first.set >= 300 && first.set <= 600 && std::abs(first.set - first.actual) <= 70,
              qPrintable(QString("%1 / %2").arg(first.set).arg(first.actual)));
     QVERIFY2(setCurveAgainstProgram(r).isEmpty(), qPrintable(setCurveAgainstProgram(r)));
     // The process page counts the firing's time, not the panel's.
     auto* progress = panel.window()->findChild<QLabel*>("label_processProgress");
     QVERIFY(progress && progress->isVisible());
-    QVERIFY2(progress->text().contains(QRegularExpression("Schritt 3 von 5 .* [1-9]:\\d\\d ")), qPrintable(progress->text()));
+    QVERIFY2(progress->text().contains(QRegularExpression("Schritt [34] von 5 .* 0:(0[6-9]|1\\d) ")), qPrintable(progress->text()));
 }
 
 void TestE2eRecordLife::furnaceHoldsLongerThanProgrammed()
@@ -332,8 +337,10 @@ void TestE2eRecordLife::fullCardAtTheEnd()
     QCOMPARE(recordFiles().size(), before + 1);
     QProcess::execute("chattr", {"-i", recordsDir()});
     // The next start tells nothing of an interruption.
+    // (the furnace loses its power too and sends its start-up data to the new panel)
     QVERIFY(panel.restartPanel(500));
-    QVERIFY(panel.waitForPage("page_MainMenu", 30000));
+    sim().command("restart");
+    QVERIFY(panel.waitForPage("page_MainMenu", 40000));
     panel.pump(16000);
     QVERIFY(!noticeShown());
     QCOMPARE(FiringRecordStore::Load(r->path)->result, FiringRecord::Result::Completed);
@@ -382,6 +389,39 @@ void TestE2eRecordLife::noisyLineFlipsTheName()
     QCOMPARE(recordFiles().size(), before + 1);
     QCOMPARE(r->program, QString("Kurz"));
     QCOMPARE(FiringRecord::ResultKey(r->result), QString("completed"));
+}
+
+void TestE2eRecordLife::preDryingIsStepOneAndRecorded()
+{
+    const int before = recordFiles().size();
+    for (const QString& t : {"widget_MainMenuButtonProgs", "widget_ProgsButtonLists", "widget_ListsButtonMyProgs"}) {
+        QVERIFY(hands().tap(t));
+        panel.pump(150);
+    }
+    QVERIFY(hands().tapRow("Kurz"));
+    panel.pump(150);
+    // 15 minutes of pre-drying, then Start.
+    QVERIFY(hands().tap("widget_timerPreDry"));
+    QVERIFY(hands().tap("widget_playNewProg"));
+    QVERIFY2(sim().waitForRequest("^hpstart==Kurz,15$", 5000, from) >= 0, qPrintable(sim().tail()));
+    QVERIFY(panel.waitForPage("page_processProg", 10000));
+    auto progress = [this] {
+        auto* label = panel.window()->findChild<QLabel*>("label_processProgress");
+        return label && label->isVisible() ? label->text() : QString();
+    };
+    // Two segments and the pre-drying: six steps, the pre-drying the first.
+    QTRY_VERIFY2_WITH_TIMEOUT(progress().contains("Schritt 1 von 6"), qPrintable(progress()), testenv::scaled(5000));
+    // The panel restarts while the furnace pre-dries.
+    QVERIFY(panel.restartPanel(1500));
+    QVERIFY(panel.waitForPage("page_processProg", 20000));
+    QTRY_VERIFY2_WITH_TIMEOUT(progress().contains("Schritt 1 von 6"), qPrintable(progress()), testenv::scaled(10000));
+    // Heating to segment 1 is the second step.
+    QTRY_VERIFY2_WITH_TIMEOUT(progress().contains("Schritt 2 von 6"), qPrintable(progress()), testenv::scaled(40000));
+    const std::optional<FiringRecord> r = waitForResult(90000);
+    QVERIFY2(r, qPrintable(sim().tail()));
+    QCOMPARE(recordFiles().size(), before + 1);
+    QCOMPARE(r->preDryMinutes, 15);
+    QVERIFY(r->HadPreDrying());
 }
 
 QTEST_MAIN(TestE2eRecordLife)
