@@ -320,6 +320,7 @@ void FiringRecorder::Begin()
         return;
     headComplete = false;
     programTried = false;
+    fromPending = false;
     otherNameReports = 0;
     lastStep = -1;
     stepStartSecs = elapsed;
@@ -332,7 +333,9 @@ void FiringRecorder::Begin()
     preDryFromSecs = -1;
     away = false;
     closedUnseen.clear();
-    if (elapsed > 0)
+    // Joined during the firing without the program: placed once it arrives.
+    joinedBlind = firing->GetSegments().isEmpty() && CurrentRank() >= 2;
+    if (elapsed > 0 || joinedBlind)
         AddEvent(QStringLiteral("note"), QStringLiteral("joined the running firing"));
     ticker->start();
 }
@@ -355,6 +358,8 @@ void FiringRecorder::Resume(const QString& path, qint64 awaySeconds)
     }
     headComplete = false;
     programTried = false;
+    joinedBlind = false;
+    fromPending = false;
     lastSampleSecs = -1;
     lastSampleMs = -1;
     lastSet = r.samples.isEmpty() ? -1 : r.samples.constLast().set;
@@ -475,7 +480,27 @@ void FiringRecorder::CompleteHead()
     const bool serialHere = current.serial.isEmpty() && !serial.isEmpty();
     const bool startHere = current.start.isEmpty() && zeroKnown && FurnaceEpoch() >= 0;
     if (programHere || serialHere || startHere) {
-        FiringRecord head = current;
+        if (programHere && joinedBlind) {
+            // The program came after the record began during the firing:
+            // now it tells how far the firing was.
+            joinedBlind = false;
+            const qint64 shift = EstimatedElapsed() - Seconds();
+            if (shift > 0 && store->ShiftSeconds(shift)) {
+                zero -= shift;
+                lastSeconds += shift;
+                fallbackSecs += shift;
+                stepStartSecs += shift;
+                if (lastSampleSecs >= 0)
+                    lastSampleSecs += shift;
+                if (lastLeftSecs >= 0)
+                    lastLeftSecs += shift;
+                if (preDryFromSecs >= 0)
+                    preDryFromSecs += shift;
+                if (!store->Current().start.isEmpty() && zeroKnown)
+                    headComplete = false;
+            }
+        }
+        FiringRecord head = store->Current();
         if (programHere) {
             programTried = true;
             if (head.segments.isEmpty())
@@ -485,7 +510,7 @@ void FiringRecorder::CompleteHead()
         }
         if (serialHere)
             head.serial = serial;
-        if (startHere)
+        if (startHere || (programHere && zeroKnown && FurnaceEpoch() >= 0))
             head.start = FurnaceText(zero);
         store->UpdateHead(head);
     }
@@ -501,7 +526,7 @@ int FiringRecorder::SetTemperatureNow() const
     const GlobalElements::SegmentMatrix& segs = store->Current().segments;
     const int n = firing->GetSegment();
     switch (firing->GetStep()) {
-    case RunningFiring::Step::None: return lastSet >= 0 ? lastSet : int(std::lround(stepFromSet)); // (the firing has ended)
+    case RunningFiring::Step::None: return lastSet >= 0 ? lastSet : actual; // (ended, or not yet told)
     case RunningFiring::Step::PreDrying: return int(std::lround(stepFromSet));
     case RunningFiring::Step::HeatingTo:
     case RunningFiring::Step::CoolingTo: {
@@ -549,6 +574,8 @@ void FiringRecorder::TrackStep()
     lastStep = step;
     stepStartSecs = Seconds();
     stepFromSet = from;
+    // Without the chamber's temperature yet, the step's curve begins with it.
+    fromPending = firing->GetTemperature() < 0 && !(known && n >= 2 && previous % 100000 == n - 1);
     AddEvent(QStringLiteral("step"),
              QString::fromLatin1(kSteps[int(firing->GetStep())]) + (n > 0 ? QStringLiteral(" %1").arg(n) : QString()));
 }
@@ -651,6 +678,11 @@ void FiringRecorder::Sample(bool force)
     const qint64 now = Seconds();
     if (now == lastSampleSecs)
         return;
+    if (fromPending) {
+        fromPending = false;
+        stepFromSet = t;
+        stepStartSecs = now;
+    }
     lastSampleMs = ms;
     lastSampleSecs = now;
     lastSampleTemp = t;

@@ -163,6 +163,7 @@ private:
     int lastStep = -1; // step * 100000 + segment
     qint64 stepStartSecs = 0;
     double stepFromSet = 20;
+    bool fromPending = false; // the step began before the chamber's temperature was known
     qint64 lastSampleSecs = -1;
     qint64 lastSampleMs = -1;
     int lastSampleTemp = 0;
@@ -172,6 +173,7 @@ private:
     qint64 preDryFromSecs = -1;
     bool headComplete = false;
     bool programTried = false; // the program's details have been looked up
+    bool joinedBlind = false;  // begun during a firing, before the program was known
     int otherNameReports = 0;
     qint64 firstReportMs = -1;
 

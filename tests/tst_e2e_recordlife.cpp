@@ -265,12 +265,26 @@ void TestE2eRecordLife::recordBegunInSegmentTwo()
     const int before = recordFiles().size();
     // The furnace starts while the panel is away and is on its ramp to
     // segment 2 (from 6.5 to 11.5 furnace minutes) when it comes.
+    // (the line is silent meanwhile: the panel going away hears nothing of it)
+    sim().command("fault silence 10");
+    panel.pump(200);
     sim().command("start Kurz");
-    QVERIFY(panel.restartPanel(7500));
+    QVERIFY(panel.restartPanel(1000));
+    // The furnace sends its programs to the new panel, with its first reports.
+    sim().command("programs");
+    // The process page counts the firing's time, not the panel's: some ten
+    // furnace minutes in, on the way to segment 2.
+    auto progress = [this] {
+        auto* label = panel.window()->findChild<QLabel*>("label_processProgress");
+        return label && label->isVisible() ? label->text() : QString();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(progress().contains(QRegularExpression("Schritt [34] von 5 .* 0:(0[6-9]|1\\d) ")),
+                              qPrintable(progress()), testenv::scaled(10000));
+    // The rows reach the card within 30 s.
     const std::optional<FiringRecord> open = [&]() -> std::optional<FiringRecord> {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < testenv::scaled(20000)) {
+        while (t.elapsed() < testenv::scaled(45000)) {
             panel.pump(500);
             if (recordFiles().size() > before)
                 if (auto r = FiringRecordStore::Load(newestPath()); r && r->samples.size() >= 4)
@@ -286,15 +300,17 @@ void TestE2eRecordLife::recordBegunInSegmentTwo()
     QCOMPARE(r.material, QString("Zirkon"));
     QVERIFY(!r.start.isEmpty());
     QVERIFY2(r.samples.first().seconds > 6 * 60, qPrintable(QString::number(r.samples.first().seconds)));
-    // Set from the first sample on: on the ramp between the targets, near the chamber, rising at the rate.
+    // Set from the first sample on: on the ramp between the targets, near the
+    // chamber, then rising at the rate (or holding the target).
     const FiringRecord::Sample& first = r.samples.first();
     QVERIFY2(first.set >= 300 && first.set <= 600 && std::abs(first.set - first.actual) <= 70,
              qPrintable(QString("%1 / %2").arg(first.set).arg(first.actual)));
-    QVERIFY2(setCurveAgainstProgram(r).isEmpty(), qPrintable(setCurveAgainstProgram(r)));
-    // The process page counts the firing's time, not the panel's.
-    auto* progress = panel.window()->findChild<QLabel*>("label_processProgress");
-    QVERIFY(progress && progress->isVisible());
-    QVERIFY2(progress->text().contains(QRegularExpression("Schritt [34] von 5 .* 0:(0[6-9]|1\\d) ")), qPrintable(progress->text()));
+    // To its end, one record, its set curve the program's.
+    const std::optional<FiringRecord> done = waitForResult(60000);
+    QVERIFY2(done, qPrintable(sim().tail()));
+    QCOMPARE(recordFiles().size(), before + 1);
+    QCOMPARE(FiringRecord::ResultKey(done->result), QString("completed"));
+    QVERIFY2(setCurveAgainstProgram(*done).isEmpty(), qPrintable(setCurveAgainstProgram(*done)));
 }
 
 void TestE2eRecordLife::furnaceHoldsLongerThanProgrammed()

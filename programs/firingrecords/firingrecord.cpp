@@ -517,6 +517,24 @@ bool FiringRecordStore::Resume(const QString& path)
     return OpenForAppend();
 }
 
+bool FiringRecordStore::ShiftSeconds(qint64 seconds)
+{
+    if (!open)
+        return false;
+    Flush();
+    open->close();
+    open.reset();
+    for (FiringRecord::Sample& s : current.samples)
+        s.seconds += seconds;
+    for (FiringRecord::Event& e : current.events)
+        e.seconds += seconds;
+    if (held)
+        held->seconds += seconds;
+    if (WriteWhole(current, current.path))
+        bytesWritten += current.Serialize().size();
+    return OpenForAppend();
+}
+
 bool FiringRecordStore::UpdateHead(const FiringRecord& head)
 {
     if (!open)

@@ -179,6 +179,9 @@ public:
     // The header of the running record has learned facts (start, segments,
     // material, serial number, pre-drying): the file is rewritten when it changed.
     bool UpdateHead(const FiringRecord& head);
+    // Moves every row of the running record by some seconds (a record begun
+    // during a firing learns later how far the firing was).
+    bool ShiftSeconds(qint64 seconds);
     // Path of the record finished last (empty if none in this run).
     QString LastFinished() const { return lastFinished; }
 
