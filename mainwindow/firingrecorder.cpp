@@ -151,10 +151,14 @@ void FiringRecorder::FurnaceClockChanged()
         }
         return;
     }
-    // Where the furnace's clock should be by the panel's, at the rate seen
-    // (also after a long silence of the line).
-    const qint64 expected = furnaceMinute + qint64(double(now - minuteMs) / 1000.0 * rate);
-    const qint64 apart = std::llabs(minute - expected);
+    // The date and the time come as two items: at midnight one of them is
+    // new before the other. A day's jump waits for the other one.
+    const qint64 jump = minute - furnaceMinute;
+    if (!dayHeld && std::llabs(std::llabs(jump) - 86400) <= 120) {
+        dayHeld = true;
+        return;
+    }
+    dayHeld = false;
     if (minute == furnaceMinute + 60) {
         // The furnace's next minute: how fast its clock runs.
         if (minuteAligned && now > minuteMs) {
@@ -162,12 +166,13 @@ void FiringRecorder::FurnaceClockChanged()
             rate = rate * 0.5 + seen * 0.5;
         }
         minuteAligned = true;
-    } else if (minute > furnaceMinute && apart <= qMax<qint64>(120, (minute - furnaceMinute) / 5)) {
-        // Minutes the panel did not hear (a silent line): the clock ran on.
+    } else if (minute > furnaceMinute) {
+        // Minutes the panel did not hear (a silent line, a busy panel): the
+        // clock ran on. (A clock set forward during a firing counts as time.)
         minuteAligned = false;
     } else {
-        // The furnace's clock was set (or its date followed its time at
-        // midnight): the running record goes on from where it was.
+        // The furnace's clock was set back: the running record goes on from
+        // where it was.
         if (zeroKnown)
             zero += minute - FurnaceEpoch();
         minuteAligned = false;
@@ -319,6 +324,7 @@ void FiringRecorder::Begin()
     if (!store->Begin(head))
         return;
     headComplete = false;
+    headChecked = false;
     programTried = false;
     fromPending = false;
     otherNameReports = 0;
@@ -357,6 +363,7 @@ void FiringRecorder::Resume(const QString& path, qint64 awaySeconds)
         zeroKnown = true;
     }
     headComplete = false;
+    headChecked = false;
     programTried = false;
     joinedBlind = false;
     fromPending = false;
@@ -474,6 +481,15 @@ void FiringRecorder::CompleteHead()
     // Called with every report: only cheap tests until a fact has arrived.
     if (headComplete || !store->IsOpen())
         return;
+    // Nothing new since the last look: no fact arrived.
+    const bool programKnown = firing->KnowsProgram();
+    const bool clockKnown = FurnaceEpoch() >= 0;
+    if (headChecked && programKnown == headProgramKnown && clockKnown == headClockKnown && serial == headSerial)
+        return;
+    headChecked = true;
+    headProgramKnown = programKnown;
+    headClockKnown = clockKnown;
+    headSerial = serial;
     const FiringRecord& current = store->Current();
     const bool wantsProgram = !programTried && (current.segments.isEmpty() || current.material.isEmpty());
     const bool programHere = wantsProgram && firing->KnowsProgram() && firing->GetName() == current.program;
@@ -496,8 +512,7 @@ void FiringRecorder::CompleteHead()
                     lastLeftSecs += shift;
                 if (preDryFromSecs >= 0)
                     preDryFromSecs += shift;
-                if (!store->Current().start.isEmpty() && zeroKnown)
-                    headComplete = false;
+                headChecked = false;
             }
         }
         FiringRecord head = store->Current();
@@ -584,7 +599,8 @@ void FiringRecorder::SlotFiringChanged()
 {
     if (!firing->IsRunning())
         return;
-    startUpGrace->stop();
+    if (startUpGrace->isActive())
+        startUpGrace->stop();
     startedUp = false;
     if (!unjudged.isEmpty() && !store->IsOpen()) {
         // Judged by the furnace's clock: a firing reported before the clock
@@ -656,11 +672,13 @@ void FiringRecorder::SlotFiringChanged()
     // The furnace's time left, now and then: a later start tells from it
     // whether the firing could have ended.
     const long long left = firing->GetRemainingMinutes();
-    const qint64 now = Seconds();
-    if (left != lastLeft && (lastLeftSecs < 0 || now - lastLeftSecs >= kLeftRowSeconds || lastLeft < 0)) {
-        lastLeft = left;
-        lastLeftSecs = now;
-        AddEvent(QStringLiteral("left"), QString::number(left));
+    if (left != lastLeft) {
+        const qint64 now = Seconds();
+        if (lastLeftSecs < 0 || now - lastLeftSecs >= kLeftRowSeconds || lastLeft < 0) {
+            lastLeft = left;
+            lastLeftSecs = now;
+            AddEvent(QStringLiteral("left"), QString::number(left));
+        }
     }
     Sample(false);
 }

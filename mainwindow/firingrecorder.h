@@ -149,6 +149,7 @@ private:
     qint64 furnaceMinute = -1; // seconds of the last minute the furnace sent
     qint64 minuteMs = 0;       // the panel's clock when it came
     bool minuteAligned = false;
+    bool dayHeld = false;      // a day's jump of one item, waiting for the other
     double rate = 1;           // furnace seconds per panel second
     void FurnaceClockChanged();
 
@@ -173,6 +174,11 @@ private:
     qint64 preDryFromSecs = -1;
     bool headComplete = false;
     bool programTried = false; // the program's details have been looked up
+    // What CompleteHead last saw (it looks again only when a fact arrived).
+    bool headChecked = false;
+    bool headProgramKnown = false;
+    bool headClockKnown = false;
+    QString headSerial;
     bool joinedBlind = false;  // begun during a firing, before the program was known
     int otherNameReports = 0;
     qint64 firstReportMs = -1;

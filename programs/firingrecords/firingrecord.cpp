@@ -539,6 +539,10 @@ bool FiringRecordStore::UpdateHead(const FiringRecord& head)
 {
     if (!open)
         return false;
+    if (head.program == current.program && head.material == current.material && head.serial == current.serial
+        && head.unit == current.unit && head.preDryMinutes == current.preDryMinutes
+        && head.segments == current.segments && head.start == current.start)
+        return true;
     FiringRecord next = current;
     next.program = head.program;
     next.material = head.material;
@@ -863,6 +867,14 @@ void FiringRecordStore::Prune()
     };
     const QDir dir(folder);
     const QStringList files = Files(); // newest first
+    // Within the bounds even counting every file named like a record: nothing to read.
+    if (files.size() <= kMaxRecords) {
+        qint64 all = 0;
+        for (const QString& name : files)
+            all += QFileInfo(dir.filePath(name)).size();
+        if (all <= kMaxBytes)
+            return;
+    }
     QList<Entry> entries;
     qint64 total = 0;
     for (const QString& name : files) {
