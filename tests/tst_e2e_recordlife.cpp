@@ -266,7 +266,7 @@ void TestE2eRecordLife::recordBegunInSegmentTwo()
     // The furnace starts while the panel is away and is on its ramp to
     // segment 2 (from 6.5 to 11.5 furnace minutes) when it comes.
     // (the line is silent meanwhile: the panel going away hears nothing of it)
-    sim().command("fault silence 10");
+    sim().command("fault silence 8");
     panel.pump(200);
     sim().command("start Kurz");
     QVERIFY(panel.restartPanel(1000));
