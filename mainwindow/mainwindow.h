@@ -458,6 +458,10 @@ private:
     QLabel* interruptedLabel = nullptr;
     // Records of interrupted firings whose notice is not yet acknowledged, newest first.
     QStringList interruptedPaths;
+    // The program and pre-drying minutes of the panel's last start request
+    // (the play page forgets its minutes once the request is queued).
+    QString requestedProgram;
+    int requestedPreDryMinutes = 0;
     QLabel* firingProgressLabel = nullptr;
     QPushButton* firingViewButton = nullptr;
     TemperatureTimeChart* firingTimeChart = nullptr;

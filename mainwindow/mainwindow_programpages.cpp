@@ -314,6 +314,9 @@ void MainWindow::SlotGenerateProgRequest()
             // Watched until the furnace starts it: a power cut of the furnace loses it.
             delayedStart->Sent(timer, name, preDryMinutes);
         }
+        // The firing's record tells the minutes as asked for.
+        requestedProgram = name;
+        requestedPreDryMinutes = preDryMinutes;
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
         ui->widget_backPlayNewProg->hide();

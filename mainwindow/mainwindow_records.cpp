@@ -63,8 +63,8 @@ void MainWindow::ConnectRecords()
             FiringRecorder::ProgramDetails d;
             if (const GlobalElements::Program* program = progHandler->GetProgramByName(name)) {
                 d.material = program->GetMaterial();
-                if (playPageProgram && playPageProgram->GetName() == name)
-                    d.preDryMinutes = preDryMinutes;
+                if (requestedProgram == name)
+                    d.preDryMinutes = requestedPreDryMinutes;
             }
             d.fahrenheit = unitFahrenheit;
             return d;
@@ -85,6 +85,15 @@ void MainWindow::ConnectRecords()
     // (the hot chamber's warning, built when first needed, tells through SlotRequestDoorClose)
     connect(msgHandler, &MessageHandler::SignalDate, recorder, &FiringRecorder::SlotDate);
     connect(msgHandler, &MessageHandler::SignalTime, recorder, &FiringRecorder::SlotTime);
+    connect(msgHandler, &MessageHandler::SignalSerialNumber, recorder, &FiringRecorder::SlotSerialNumber);
+    // Only the furnace's start-up sends its rate limit and service PIN.
+    connect(msgHandler, &MessageHandler::SignalServicePin, recorder, &FiringRecorder::SlotFurnaceStartedUp);
+    connect(msgHandler, &MessageHandler::SignalMaxRate, recorder, &FiringRecorder::SlotFurnaceStartedUp);
+    connect(msgHandler, &MessageHandler::SignalHeatfileProcess, recorder, &FiringRecorder::SlotFurnaceResult);
+    connect(msgHandler, &MessageHandler::SignalHeatfileInfo, recorder, [this](const QString& info) {
+        if (info.isEmpty())
+            recorder->SlotNoFiring();
+    });
     connect(communicator->GetWatchdog(), &QTimer::timeout, recorder, &FiringRecorder::SlotLinkLost);
 
     // ---- The process page: step n of N, time elapsed, and the time view.
@@ -125,7 +134,8 @@ void MainWindow::ConnectRecords()
             recordsView->ShowList();
     });
 
-    // ---- Firings a power cut or a restart interrupted: closed now, told on the main menu.
+    // ---- Firings a power cut cut short: told on the main menu. A record
+    // without a result from before this start is judged once the furnace speaks.
     interruptedNotice = new QFrame(ui->page_MainMenu);
     interruptedNotice->setObjectName(QStringLiteral("frame_interruptedNotice"));
     interruptedNotice->setGeometry(30, 252, 490, 150);
@@ -148,8 +158,13 @@ void MainWindow::ConnectRecords()
         interruptedPaths.clear();
         ShowInterruptedNotice();
     });
-    for (const FiringRecord& r : recordStore->CloseInterrupted())
-        interruptedPaths << r.path;
+    interruptedPaths = recordStore->OpenNotices();
+    recorder->SetUnjudged(recordStore->OpenRecords());
+    connect(recorder, &FiringRecorder::SignalInterrupted, this, [this](const QString& path) {
+        interruptedPaths.removeAll(path);
+        interruptedPaths.prepend(path);
+        ShowInterruptedNotice();
+    });
     recordStore->Prune();
     ShowInterruptedNotice();
 
@@ -174,13 +189,23 @@ void MainWindow::ShowInterruptedNotice()
         return;
     }
     const FiringRecord& r = *newest;
-    const int temperature = r.samples.isEmpty() ? 0 : r.samples.last().actual;
-    const int segment = r.LastSegment();
-    QString text = tr("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.")
-                       .arg(r.program, r.end.isEmpty() ? QStringLiteral("?") : r.end,
-                            unitFahrenheit ? QStringLiteral("%1 °F").arg(int(temperature * 9 / 5 + 32))
-                                           : QStringLiteral("%1 °C").arg(temperature),
-                            segment > 0 ? QString::number(segment) : QStringLiteral("-"));
+    const QString end = r.end.isEmpty() ? QStringLiteral("?") : r.end.left(16);
+    QString text;
+    if (r.samples.isEmpty()) {
+        // Nothing was written down before the firing was cut short.
+        text = tr("Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.")
+                   .arg(r.program, end);
+    } else {
+        // The last sample really recorded, and the segment it was in.
+        const int temperature = r.samples.last().actual;
+        const int segment = r.LastSegment();
+        const QString where = unitFahrenheit ? QStringLiteral("%1 °F").arg(int(temperature * 9 / 5 + 32))
+                                             : QStringLiteral("%1 °C").arg(temperature);
+        text = segment > 0 ? tr("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.")
+                                 .arg(r.program, end, where, QString::number(segment))
+                           : tr("Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.")
+                                 .arg(r.program, end, where);
+    }
     if (interruptedPaths.size() > 1)
         text += QStringLiteral(" (+%1)").arg(interruptedPaths.size() - 1);
     interruptedLabel->setText(text);
@@ -199,8 +224,8 @@ void MainWindow::ShowFiringExtras()
         return;
     }
     const int segments = firing->GetSegments().size();
-    const bool preDrying = recorder->Store()->Current().preDryMinutes > 0
-                           || firing->GetStep() == RunningFiring::Step::PreDrying;
+    // A pre-drying is step 1 of N+1, also after it is over and after a restart.
+    const bool preDrying = recorder->HadPreDrying() || firing->GetStep() == RunningFiring::Step::PreDrying;
     const int first = preDrying ? 1 : 0;
     const int total = first + 2 * segments + 1;
     int step = 0;
@@ -240,7 +265,8 @@ void MainWindow::CloseRecordViews()
 void MainWindow::ShowRecordQRCode(const FiringRecord& record)
 {
     QString failure;
-    if (!ShowQRCodeOf(record.Summary(ui->widget_Data2->GetText()), QStringLiteral("/home/pi/Downloads/RecordQRCode"),
+    // The furnace that fired it; an old record without one names the furnace connected now.
+    if (!ShowQRCodeOf(record.Summary(recorder->SerialNumber()), QStringLiteral("/home/pi/Downloads/RecordQRCode"),
                       10000, &failure))
         qDebug().noquote() << QStringLiteral("QR code script failed for a firing record");
 }

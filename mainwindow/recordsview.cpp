@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScroller>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -156,14 +157,23 @@ RecordsView::RecordsView(Programs::FiringRecordStore* store, QWidget* parent)
     chart = new TemperatureTimeChart(detail);
     chart->setObjectName(QStringLiteral("widget_recordChart"));
     row->addWidget(chart, 3);
-    recordText = new QLabel(detail);
+    // The text scrolls by touch: a record may hold hundreds of errors.
+    auto* textArea = new QScrollArea(detail);
+    textArea->setObjectName(QStringLiteral("scrollArea_recordText"));
+    textArea->setWidgetResizable(true);
+    textArea->setFrameShape(QFrame::NoFrame);
+    textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea->setFocusPolicy(Qt::NoFocus);
+    recordText = new QLabel(textArea);
     recordText->setObjectName(QStringLiteral("label_recordText"));
     recordText->setWordWrap(true);
     recordText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont text = recordText->font();
     text.setPixelSize(18);
     recordText->setFont(text);
-    row->addWidget(recordText, 2);
+    textArea->setWidget(recordText);
+    QScroller::grabGesture(textArea->viewport(), QScroller::LeftMouseButtonGesture);
+    row->addWidget(textArea, 2);
     pages->addWidget(detail);
 
     auto* buttons = new QHBoxLayout;
@@ -208,7 +218,7 @@ void RecordsView::ShowList()
     list->clear();
     for (const FiringRecord& r : store->List()) {
         const QString line = QStringLiteral("%1   %2   %3   %4")
-                                 .arg(r.start.isEmpty() ? QStringLiteral("--") : r.start, r.program,
+                                 .arg(r.start.isEmpty() ? QStringLiteral("--") : r.start.left(16), r.program,
                                       ResultWord(r.result), duration(r.durationSeconds));
         auto* item = new QListWidgetItem(QIcon(resultIcon(r.result)), line, list);
         item->setData(Qt::UserRole, r.path);

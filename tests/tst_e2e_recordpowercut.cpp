@@ -121,6 +121,11 @@ void TestE2eRecordPowerCut::killedMidFiringToldAtTheNextStart()
     {
         InProcessPanel panel(sim.rootDir(), sim.ptyPath());
         QVERIFY2(waitForMainMenu(sim, *panel.hands, 40000), qPrintable(sim.tail()));
+        // Judged once the furnace has spoken: it reports no firing any more.
+        QElapsedTimer told;
+        told.start();
+        while (!panel.hands->find("frame_interruptedNotice") && told.elapsed() < testenv::scaled(25000))
+            sim.pump(100);
         QWidget* notice = panel.hands->find("frame_interruptedNotice");
         QVERIFY(notice && notice->isVisible());
         const QString text = panel.window->findChild<QLabel*>("label_interruptedNotice")->text();

@@ -131,8 +131,9 @@ void TestE2eRecords::recordForEachResult_data()
     QTest::newRow("completed, started by taps") << "taps" << "Kurz" << "completed";
     QTest::newRow("failed") << "fail E12" << "Lang" << "failed";
     QTest::newRow("stopped by the operator") << "stop button" << "Lang" << "stopped";
-    QTest::newRow("furnace power cut: no result") << "restart" << "Lang" << "no result";
-    QTest::newRow("furnace silent: link lost") << "fault silence 30" << "Lang" << "link lost";
+    QTest::newRow("furnace power cut: interrupted") << "restart" << "Lang" << "interrupted";
+    // The link comes back within the firing: one record goes on to the end.
+    QTest::newRow("furnace silent, then stopped") << "fault silence 30" << "Lang" << "no result";
 }
 
 void TestE2eRecords::recordForEachResult()
@@ -157,6 +158,10 @@ void TestE2eRecords::recordForEachResult()
         hands().answerPopup("pushButton_OKPopup");
         QVERIFY(hands().tap("widget_stopProcessProg"));
         QVERIFY(hands().answered());
+    } else if (how.startsWith("fault silence")) {
+        sim().command(how);
+        panel.pump(32000);
+        sim().command("stop");
     } else if (how != "taps") {
         sim().command(how);
     }
@@ -174,6 +179,14 @@ void TestE2eRecords::recordForEachResult()
     QVERIFY(r->ErrorCount() >= 1);
     if (how == "fail E12")
         QVERIFY(std::any_of(r->events.cbegin(), r->events.cend(), [](const auto& e) { return e.text == "E12"; }));
+    if (how.startsWith("fault silence"))
+        QVERIFY(std::any_of(r->events.cbegin(), r->events.cend(), [](const auto& e) { return e.text == "link lost"; }));
+    if (how == "restart") {
+        // Cut short by the furnace's power cut: the operator is told.
+        panel.pump(300);
+        QVERIFY(panel.home());
+        QVERIFY(hands().tap("pushButton_interruptedOK"));
+    }
     QCOMPARE(recordFiles().size(), before + 1);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,13 +65,19 @@ private Q_SLOTS:
     void keepsWithin20MB();
     void thinsLongFirings();
     void summaryIsShort();
+    void readsVersion1();
+    void formulaFieldsReadAsText();
+    void summaryMovesNothing();
+    void pruneRemovesOnlyWhatItMust_data();
+    void pruneRemovesOnlyWhatItMust();
+    void fullCardTakesTheResultInPlace();
 };
 
 void TestFiringRecord::roundTrip()
 {
     const FiringRecord r = sampleRecord();
     const QByteArray text = r.Serialize();
-    QVERIFY(text.startsWith("furnacepanel firing record,1\n"));
+    QVERIFY(text.startsWith("furnacepanel firing record,2\n"));
     FiringRecord back;
     QString problem;
     QVERIFY(FiringRecord::Parse(text, &back, &problem));
@@ -214,7 +222,7 @@ void TestFiringRecord::openRecordClosedAsInterrupted()
     QCOMPARE(r.result, FiringRecord::Result::Interrupted);
     QVERIFY(r.noticeOpen);
     QCOMPARE(r.LastSampleSeconds(), 90); // the last flush
-    QCOMPARE(r.end, QStringLiteral("2026-12-14 08:01"));
+    QCOMPARE(r.end, QStringLiteral("2026-12-14 08:01:30"));
     // Shown until acknowledged, then never again.
     QCOMPARE(store.CloseInterrupted().size(), 1);
     QVERIFY(store.Acknowledge(r.path));
@@ -295,6 +303,159 @@ void TestFiringRecord::summaryIsShort()
     QVERIFY(s.contains(QStringLiteral("SN123")));
     QVERIFY(s.contains(QStringLiteral("failed")));
     QVERIFY(sampleRecord().Summary(QStringLiteral("SN123")).contains(QStringLiteral("Peak 40 C")));
+}
+
+void TestFiringRecord::readsVersion1()
+{
+    // As the panel wrote it before: no serial, start to the minute, the
+    // result lines only once ended, a formula-like name as it was.
+    const QByteArray v1 = "furnacepanel firing record,1\nprogram,'=x\nmaterial,ZrO2\nunit,C\npredry_minutes,0\n"
+                          "segment,1,10,900,5\nstart,2026-12-14 08:00\nend,2026-12-14 09:00\nduration_s,3600\n"
+                          "result,interrupted\nnotice,open\nkind,seconds,actual_C,set_C,text\nsample,0,25,25,\n"
+                          "sample,60,80,30,\nstep,0,,,heating 1\n";
+    FiringRecord r;
+    QString problem;
+    QVERIFY(FiringRecord::Parse(v1, &r, &problem));
+    QVERIFY2(!r.damaged, qPrintable(problem));
+    QCOMPARE(r.version, 1);
+    QCOMPARE(r.program, QStringLiteral("'=x"));
+    QCOMPARE(r.result, FiringRecord::Result::Interrupted);
+    QVERIFY(r.noticeOpen);
+    QCOMPARE(r.samples.size(), 2);
+    QCOMPARE(r.StartPlus(90), QStringLiteral("2026-12-14 08:01:30"));
+    // Written again it is version 2 and reads back the same.
+    FiringRecord back;
+    QVERIFY(FiringRecord::Parse(r.Serialize(), &back));
+    QCOMPARE(back.version, FiringRecord::kVersion);
+    QCOMPARE(back.program, r.program);
+    QCOMPARE(back.result, r.result);
+    QVERIFY(back.noticeOpen);
+}
+
+void TestFiringRecord::formulaFieldsReadAsText()
+{
+    const QStringList names{QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"), QStringLiteral("+1+1"),
+                            QStringLiteral("-2+3"), QStringLiteral("@SUM(A1)"), QStringLiteral("\tTab"),
+                            QStringLiteral("\rCR"), QStringLiteral("'=already"), QStringLiteral("Zirkon -5")};
+    for (const QString& name : names) {
+        FiringRecord r = sampleRecord();
+        r.program = name;
+        r.material = name;
+        r.events << FiringRecord::Event{20, QStringLiteral("error"), name};
+        const QByteArray text = r.Serialize();
+        // In the file no field begins with a formula's sign.
+        for (const QByteArray& line : text.split('\n'))
+            for (const QByteArray& f : line.split(','))
+                QVERIFY2(f.isEmpty() || !QByteArray("=+@\t\r").contains(f.at(0)) , qPrintable(QString::fromUtf8(line)));
+        FiringRecord back;
+        QVERIFY(FiringRecord::Parse(text, &back));
+        // (a line break inside a field is written as a space)
+        const QString sent = QString(name).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        QCOMPARE(back.program, sent);
+        QCOMPARE(back.material, sent);
+        QCOMPARE(back.events.last().text, sent);
+    }
+}
+
+void TestFiringRecord::summaryMovesNothing()
+{
+    FiringRecord r = sampleRecord();
+    r.program = QStringLiteral("Speed %1 %2");
+    r.serial = QStringLiteral("SN%1");
+    const QStringList lines = r.Summary(QStringLiteral("other")).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("SN SN%1"));
+    QCOMPARE(lines.value(1), QStringLiteral("Program Speed %1 %2"));
+    QCOMPARE(lines.value(2), QStringLiteral("Start 2026-12-14 08:00"));
+    QCOMPARE(lines.value(4), QStringLiteral("Result failed"));
+    // A record without a serial number names the furnace connected now.
+    r.serial.clear();
+    QVERIFY(r.Summary(QStringLiteral("SN9")).startsWith(QStringLiteral("SN SN9\n")));
+}
+
+void TestFiringRecord::pruneRemovesOnlyWhatItMust_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("removed");
+    // 10 completed records firing-000001..10 are there in every case.
+    QTest::newRow("a foreign 100 MB file named like a record") << "foreign" << QStringList{};
+    QTest::newRow("a record padded to 100 MB by the card") << "padded" << QStringList{"firing-000011.csv"};
+    // 516 with the new one: the 10 fragments go first, then the 6 oldest.
+    QStringList sixteen;
+    for (int i : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
+        sixteen << QStringLiteral("firing-%1.csv").arg(i, 6, 10, QLatin1Char('0'));
+    QTest::newRow("495 more records and 10 fragments") << "fragments" << sixteen;
+}
+
+void TestFiringRecord::pruneRemovesOnlyWhatItMust()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, removed);
+    QTemporaryDir dir;
+    FiringRecord done = sampleRecord();
+    done.result = FiringRecord::Result::Completed;
+    auto name = [](int i) { return QStringLiteral("firing-%1.csv").arg(i, 6, 10, QLatin1Char('0')); };
+    for (int i = 1; i <= 10; ++i)
+        writeFile(dir.filePath(name(i)), done.Serialize());
+    if (kind == QLatin1String("foreign") || kind == QLatin1String("padded")) {
+        QFile f(dir.filePath(name(11)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("padded"))
+            f.write(done.Serialize());
+        QVERIFY(f.resize(100LL * 1024 * 1024));
+    } else {
+        FiringRecord fragment = sampleRecord();
+        fragment.result = FiringRecord::Result::EndedWithoutResult;
+        fragment.durationSeconds = 5;
+        for (int i = 11; i <= 20; ++i)
+            writeFile(dir.filePath(name(i)), fragment.Serialize());
+        for (int i = 21; i <= 515; ++i)
+            writeFile(dir.filePath(name(i)), done.Serialize());
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    FiringRecordStore store(dir.path());
+    QVERIFY(store.Begin(sampleRecord()));
+    store.AddSample({0, 20, 20});
+    QVERIFY(store.Finish(FiringRecord::Result::Completed, QString(), 600));
+    const QStringList after = QDir(dir.path()).entryList(QDir::Files);
+    QStringList gone;
+    for (const QString& f : before)
+        if (!after.contains(f))
+            gone << f;
+    QCOMPARE(gone, removed);
+    QVERIFY(after.contains(QFileInfo(store.LastFinished()).fileName()));
+}
+
+void TestFiringRecord::fullCardTakesTheResultInPlace()
+{
+    QTemporaryDir dir;
+    FiringRecordStore store(dir.path());
+    QVERIFY(store.Begin(sampleRecord()));
+    store.AddSample({0, 20, 20});
+    QVERIFY(store.Flush());
+    const QString path = store.Current().path;
+    // From now on no second copy of a file fits in the folder.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
+        QSKIP("the folder cannot be made unchangeable here");
+    store.AddSample({10, 30, 30});
+    const bool finished = store.Finish(FiringRecord::Result::Completed, QStringLiteral("2026-12-14 09:00:00"), 3600);
+    std::optional<FiringRecord> r = FiringRecordStore::Load(path);
+    QVERIFY(finished);
+    QCOMPARE(r->result, FiringRecord::Result::Completed);
+    QCOMPARE(r->durationSeconds, 3600);
+    QCOMPARE(r->end, QStringLiteral("2026-12-14 09:00:00"));
+    QCOMPARE(r->samples.size(), 2);
+    QVERIFY(store.OpenRecords().isEmpty());
+    // An interrupted record's notice, acknowledged on a full card, stays acknowledged.
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
+    QVERIFY(store.Begin(sampleRecord()));
+    const QString second = store.Current().path;
+    QVERIFY(store.Finish(FiringRecord::Result::Interrupted, QString(), 10, true));
+    QCOMPARE(store.OpenNotices(), QStringList{second});
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()});
+    QVERIFY(store.Acknowledge(second));
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
+    QVERIFY(store.OpenNotices().isEmpty());
+    QCOMPARE(FiringRecordStore::Load(second)->result, FiringRecord::Result::Interrupted);
 }
 
 QTEST_GUILESS_MAIN(TestFiringRecord)

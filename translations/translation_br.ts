@@ -789,24 +789,34 @@ de entrada e reinicie o processo.</translation>
         <translation>Queimas</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
-        <location line="+32"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
+        <location line="+42"/>
         <source>Kurve</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+32"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>Verlauf</source>
         <translation>Evolução</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-24"/>
+        <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
+        <translation>Queima interrompida: %1, em %2, nenhuma medição registrada. Verifique as restaurações.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Queima interrompida: %1, em %2 a %3 no segmento %4. Verifique as restaurações.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+2"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
+        <translation>Queima interrompida: %1, em %2 a %3. Verifique as restaurações.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Schritt %1 von %2</source>
         <translation>Etapa %1 de %2</translation>
     </message>
@@ -844,7 +854,7 @@ de entrada e reinicie o processo.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
         <source>Abgeschlossen</source>
         <translation>Concluído</translation>
     </message>

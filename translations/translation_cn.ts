@@ -789,24 +789,34 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>烧结记录</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
-        <location line="+32"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
+        <location line="+42"/>
         <source>Kurve</source>
         <translation>曲线</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+32"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>Verlauf</source>
         <translation>走势</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-24"/>
+        <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
+        <translation>烧结已中断：%1，%2，无测量记录。请检查修复体。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+2"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
+        <translation>烧结已中断：%1，%2，%3。请检查修复体。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Schritt %1 von %2</source>
         <translation>第 %1/%2 步</translation>
     </message>
@@ -844,7 +854,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
         <source>Abgeschlossen</source>
         <translation>已完成</translation>
     </message>

@@ -789,24 +789,34 @@ pressure and restart the process.</translation>
         <translation>Firing records</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
-        <location line="+32"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
+        <location line="+42"/>
         <source>Kurve</source>
         <translation>Curve</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+32"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>Verlauf</source>
         <translation>History</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-24"/>
+        <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
+        <translation>Firing interrupted: %1, on %2, no reading recorded. Please check the restorations.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Firing interrupted: %1, on %2 at %3 in segment %4. Please check the restorations.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+2"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
+        <translation>Firing interrupted: %1, on %2 at %3. Please check the restorations.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -844,7 +854,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
         <source>Abgeschlossen</source>
         <translation>Completed</translation>
     </message>

@@ -789,24 +789,34 @@ d&apos;entrée, puis relancez le processus.</translation>
         <translation>Cuissons</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
-        <location line="+32"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
+        <location line="+42"/>
         <source>Kurve</source>
         <translation>Courbe</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+32"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>Verlauf</source>
         <translation>Évolution</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-24"/>
+        <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
+        <translation>Cuisson interrompue : %1, le %2, aucune mesure enregistrée. Veuillez vérifier les restaurations.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Cuisson interrompue : %1, le %2 à %3 au segment %4. Veuillez vérifier les restaurations.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+2"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
+        <translation>Cuisson interrompue : %1, le %2 à %3. Veuillez vérifier les restaurations.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Schritt %1 von %2</source>
         <translation>Étape %1 sur %2</translation>
     </message>
@@ -844,7 +854,7 @@ d&apos;entrée, puis relancez le processus.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
         <source>Abgeschlossen</source>
         <translation>Terminé</translation>
     </message>

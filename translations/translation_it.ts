@@ -789,24 +789,34 @@ in ingresso e riavviare il processo.</translation>
         <translation>Registri di cottura</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+163"/>
-        <location line="+32"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
+        <location line="+42"/>
         <source>Kurve</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+32"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>Verlauf</source>
         <translation>Andamento</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-24"/>
+        <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
+        <translation>Cottura interrotta: %1, il %2, nessuna misura registrata. Controllare i restauri.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Cottura interrotta: %1, il %2 a %3 nel segmento %4. Controllare i restauri.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+2"/>
+        <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
+        <translation>Cottura interrotta: %1, il %2 a %3. Controllare i restauri.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Schritt %1 von %2</source>
         <translation>Passo %1 di %2</translation>
     </message>
@@ -844,7 +854,7 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+190"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
         <source>Abgeschlossen</source>
         <translation>Completato</translation>
     </message>

@@ -22,10 +22,28 @@ const char kDateFormat[] = "yyyy-MM-dd HH:mm";
 constexpr QFileDevice::Permissions kMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                            | QFileDevice::ReadOther;
 
+// A field a spreadsheet would run as a formula gets a ' in front, so that it is
+// shown as text (a number, also a negative one, stays a number); a field that
+// itself begins with ' gets one too, so that the reader takes exactly one off.
+bool needsTextMark(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    if (c == QLatin1Char('\''))
+        return true;
+    if (c != QLatin1Char('=') && c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('@')
+        && c != QLatin1Char('\t') && c != QLatin1Char('\r'))
+        return false;
+    bool number = false;
+    text.toLongLong(&number);
+    return !number;
+}
+
 // One CSV field: quoted when it holds a separator, a quote or a line break.
 QByteArray field(const QString& text)
 {
-    QByteArray bytes = text.toUtf8();
+    QByteArray bytes = (needsTextMark(text) ? QStringLiteral("'") + text : text).toUtf8();
     if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
         return bytes;
     bytes.replace('"', "\"\"");
@@ -33,6 +51,23 @@ QByteArray field(const QString& text)
     bytes.replace('\n', ' ');
     bytes.replace('\r', ' ');
     return '"' + bytes + '"';
+}
+
+// A text field as it was before field() marked it.
+QString unmarked(const QString& text, int version)
+{
+    return version >= 2 && text.startsWith(QLatin1Char('\'')) ? text.mid(1) : text;
+}
+
+// The fixed width of the lines a full card can still take in place.
+constexpr int kEndWidth = 19;
+constexpr int kDurationWidth = 10;
+constexpr int kResultWidth = 12;
+constexpr int kNoticeWidth = 4;
+
+QString padded(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
 }
 
 QByteArray row(std::initializer_list<QString> fields)
@@ -146,10 +181,44 @@ qint64 FiringRecord::LastSampleSeconds() const
     return samples.isEmpty() ? 0 : samples.constLast().seconds;
 }
 
+qint64 FiringRecord::LastSeconds() const
+{
+    qint64 last = LastSampleSeconds();
+    if (!events.isEmpty())
+        last = qMax(last, events.constLast().seconds);
+    return last;
+}
+
+long long FiringRecord::LastMinutesLeft(qint64* atSeconds) const
+{
+    for (int i = events.size() - 1; i >= 0; --i)
+        if (events.at(i).kind == QLatin1String("left")) {
+            bool ok = false;
+            const long long minutes = events.at(i).text.toLongLong(&ok);
+            if (!ok || minutes < 0)
+                continue;
+            if (atSeconds)
+                *atSeconds = events.at(i).seconds;
+            return minutes;
+        }
+    return -1;
+}
+
+bool FiringRecord::HadPreDrying() const
+{
+    return preDryMinutes > 0 || std::any_of(events.cbegin(), events.cend(), [](const Event& e) {
+               return e.kind == QLatin1String("step") && e.text == QLatin1String("predrying");
+           });
+}
+
 QString FiringRecord::StartPlus(qint64 seconds) const
 {
-    const QDateTime begin = QDateTime::fromString(start, QLatin1String(kDateFormat));
-    return begin.isValid() ? begin.addSecs(seconds).toString(QLatin1String(kDateFormat)) : QString();
+    // Version 1 wrote the start to the minute, version 2 to the second.
+    QDateTime begin = QDateTime::fromString(start, QLatin1String(kDateFormat) + QLatin1String(":ss"));
+    if (!begin.isValid())
+        begin = QDateTime::fromString(start, QLatin1String(kDateFormat));
+    return begin.isValid() ? begin.addSecs(seconds).toString(QLatin1String(kDateFormat) + QLatin1String(":ss"))
+                           : QString();
 }
 
 QString FiringRecord::Summary(const QString& serialNumber) const
@@ -158,10 +227,16 @@ QString FiringRecord::Summary(const QString& serialNumber) const
     for (const Event& e : events)
         if (e.kind == QLatin1String("error") && !errors.contains(e.text))
             errors << e.text;
-    QString text = QStringLiteral("SN %1\nProgram %2\nStart %3\nEnd %4\nResult %5\nPeak %6 C\nErrors %7")
-                       .arg(serialNumber, program.left(40), start, end, ResultKey(result))
-                       .arg(PeakTemperature())
-                       .arg(errors.isEmpty() ? QStringLiteral("none") : errors.join(QLatin1Char(' ')));
+    // Put together piece by piece: a name or serial number holding "%1" moves nothing.
+    const QString sn = serial.isEmpty() ? serialNumber : serial;
+    QString text;
+    text += QStringLiteral("SN ") + sn.left(40);
+    text += QStringLiteral("\nProgram ") + program.left(40);
+    text += QStringLiteral("\nStart ") + start.left(16);
+    text += QStringLiteral("\nEnd ") + end.left(16);
+    text += QStringLiteral("\nResult ") + ResultKey(result);
+    text += QStringLiteral("\nPeak ") + QString::number(PeakTemperature()) + QStringLiteral(" C");
+    text += QStringLiteral("\nErrors ") + (errors.isEmpty() ? QStringLiteral("none") : errors.join(QLatin1Char(' ')));
     if (text.size() > kMaxSummary)
         text = text.left(kMaxSummary - 1) + QChar(0x2026);
     return text;
@@ -172,19 +247,19 @@ QByteArray FiringRecord::HeaderText() const
     QByteArray text = row({QLatin1String(kMagic), QString::number(kVersion)});
     text += row({QStringLiteral("program"), program});
     text += row({QStringLiteral("material"), material});
+    text += row({QStringLiteral("serial"), serial});
     text += row({QStringLiteral("unit"), unit});
     text += row({QStringLiteral("predry_minutes"), QString::number(preDryMinutes)});
     for (int i = 0; i < segments.size(); ++i)
         text += row({QStringLiteral("segment"), QString::number(i + 1), QString::number(cell(segments, i + 1, 0)),
                      QString::number(cell(segments, i + 1, 1)), QString::number(cell(segments, i + 1, 2))});
     text += row({QStringLiteral("start"), start});
-    if (result != Result::Open) {
-        text += row({QStringLiteral("end"), end});
-        text += row({QStringLiteral("duration_s"), QString::number(durationSeconds)});
-        text += row({QStringLiteral("result"), ResultKey(result)});
-        if (noticeOpen)
-            text += row({QStringLiteral("notice"), QStringLiteral("open")});
-    }
+    // Always there, at a fixed width: the result fits in place on a full card.
+    const bool ended = result != Result::Open;
+    text += row({QStringLiteral("end"), padded(ended ? end : QString(), kEndWidth)});
+    text += row({QStringLiteral("duration_s"), padded(ended ? QString::number(durationSeconds) : QString(), kDurationWidth)});
+    text += row({QStringLiteral("result"), padded(ResultKey(result), kResultWidth)});
+    text += row({QStringLiteral("notice"), padded(ended && noticeOpen ? QStringLiteral("open") : QString(), kNoticeWidth)});
     text += kColumns;
     text += '\n';
     return text;
@@ -244,9 +319,12 @@ bool FiringRecord::Parse(const QByteArray& text, FiringRecord* out, QString* pro
             *problem = QStringLiteral("not a firing record");
         return false;
     }
+    r.version = int(qMin(1000LL, number(magic.value(1), &ok)));
     bool inRows = false;
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList f = splitRow(lines.at(i));
+        QStringList f = splitRow(lines.at(i));
+        for (QString& text : f)
+            text = unmarked(text, r.version);
         const QString key = f.value(0);
         if (!inRows) {
             if (key == QLatin1String("kind")) {
@@ -257,6 +335,8 @@ bool FiringRecord::Parse(const QByteArray& text, FiringRecord* out, QString* pro
                 r.program = f.value(1);
             } else if (key == QLatin1String("material")) {
                 r.material = f.value(1);
+            } else if (key == QLatin1String("serial")) {
+                r.serial = f.value(1);
             } else if (key == QLatin1String("unit")) {
                 r.unit = f.value(1);
             } else if (key == QLatin1String("predry_minutes")) {
@@ -274,17 +354,19 @@ bool FiringRecord::Parse(const QByteArray& text, FiringRecord* out, QString* pro
                 if (seg.size() == 3 && r.segments.size() < 100)
                     r.segments << seg;
             } else if (key == QLatin1String("start")) {
-                r.start = f.value(1);
+                r.start = f.value(1).trimmed();
             } else if (key == QLatin1String("end")) {
-                r.end = f.value(1);
+                r.end = f.value(1).trimmed();
             } else if (key == QLatin1String("duration_s")) {
                 r.durationSeconds = qMax(0LL, number(f.value(1), &ok));
             } else if (key == QLatin1String("result")) {
-                r.result = ResultFromKey(f.value(1));
-                if (r.result == Result::Open)
-                    note(QStringLiteral("unknown result %1").arg(f.value(1)));
+                // (an empty result: the firing has not ended yet)
+                const QString text = f.value(1).trimmed();
+                r.result = ResultFromKey(text);
+                if (r.result == Result::Open && !text.isEmpty())
+                    note(QStringLiteral("unknown result %1").arg(text));
             } else if (key == QLatin1String("notice")) {
-                r.noticeOpen = f.value(1) == QLatin1String("open");
+                r.noticeOpen = f.value(1).trimmed() == QLatin1String("open");
             }
             continue;
         }
@@ -295,7 +377,8 @@ bool FiringRecord::Parse(const QByteArray& text, FiringRecord* out, QString* pro
                 r.samples << s;
             else
                 note(QStringLiteral("bad sample line %1").arg(i + 1));
-        } else if (key == QLatin1String("error") || key == QLatin1String("door") || key == QLatin1String("step")) {
+        } else if (key == QLatin1String("error") || key == QLatin1String("door") || key == QLatin1String("step")
+                   || key == QLatin1String("left") || key == QLatin1String("note")) {
             const qint64 seconds = number(f.value(1), &ok);
             if (ok)
                 r.events << Event{seconds, key, f.value(4)};
@@ -384,6 +467,17 @@ bool FiringRecordStore::Begin(const FiringRecord& head)
         return false;
     }
     bytesWritten += header.size();
+    if (!OpenForAppend())
+        return false;
+    held.reset();
+    stride = 1;
+    sampleCount = 0;
+    Prune();
+    return true;
+}
+
+bool FiringRecordStore::OpenForAppend()
+{
     open = std::make_unique<QFile>(current.path);
     if (!open->open(QIODevice::WriteOnly | QIODevice::Append)) {
         qWarning().noquote() << QStringLiteral("firing record not opened: ") + open->errorString();
@@ -391,12 +485,86 @@ bool FiringRecordStore::Begin(const FiringRecord& head)
         return false;
     }
     pending.clear();
-    held.reset();
-    stride = 1;
-    sampleCount = 0;
     lastFlushMs = Now();
-    Prune();
     return true;
+}
+
+bool FiringRecordStore::Resume(const QString& path)
+{
+    if (open)
+        Finish(FiringRecord::Result::EndedWithoutResult, QString(), 0);
+    std::optional<FiringRecord> record = Load(path);
+    if (!record || record->result != FiringRecord::Result::Open)
+        return false;
+    stride = 1;
+    while (record->samples.size() > kMaxSamples) {
+        Thin(record->samples);
+        stride *= 2;
+    }
+    sampleCount = 0;
+    held.reset();
+    current = *record;
+    current.damaged = false;
+    // Written whole once in the current format (a line a power cut left
+    // half-written is dropped); on a full card the rows go on at its end.
+    if (WriteWhole(current, path))
+        bytesWritten += current.Serialize().size();
+    else if (record->damaged) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write("\n");
+    }
+    return OpenForAppend();
+}
+
+bool FiringRecordStore::ShiftSeconds(qint64 seconds)
+{
+    if (!open)
+        return false;
+    Flush();
+    open->close();
+    open.reset();
+    for (FiringRecord::Sample& s : current.samples)
+        s.seconds += seconds;
+    for (FiringRecord::Event& e : current.events)
+        e.seconds += seconds;
+    if (held)
+        held->seconds += seconds;
+    if (WriteWhole(current, current.path))
+        bytesWritten += current.Serialize().size();
+    return OpenForAppend();
+}
+
+bool FiringRecordStore::UpdateHead(const FiringRecord& head)
+{
+    if (!open)
+        return false;
+    if (head.program == current.program && head.material == current.material && head.serial == current.serial
+        && head.unit == current.unit && head.preDryMinutes == current.preDryMinutes
+        && head.segments == current.segments && head.start == current.start)
+        return true;
+    FiringRecord next = current;
+    next.program = head.program;
+    next.material = head.material;
+    next.serial = head.serial;
+    next.unit = head.unit;
+    next.preDryMinutes = head.preDryMinutes;
+    next.segments = head.segments;
+    next.start = head.start;
+    if (next.HeaderText() == current.HeaderText())
+        return true;
+    Flush();
+    open->close();
+    open.reset();
+    const FiringRecord before = current;
+    current = next;
+    if (WriteWhole(current, current.path)) {
+        bytesWritten += current.Serialize().size();
+    } else {
+        // (the file keeps the header it had; the rows go on)
+        current = before;
+    }
+    return OpenForAppend();
 }
 
 void FiringRecordStore::AddSample(const FiringRecord::Sample& sample)
@@ -467,25 +635,80 @@ bool FiringRecordStore::Flush()
     return ok;
 }
 
-bool FiringRecordStore::Finish(FiringRecord::Result result, const QString& end, qint64 durationSeconds)
+bool FiringRecordStore::Finish(FiringRecord::Result result, const QString& end, qint64 durationSeconds, bool notice)
 {
     if (!open)
         return false;
     open->close();
     open.reset();
-    pending.clear();
     // The record reaches to its last sample, also one a thinning left aside.
-    if (held && (current.samples.isEmpty() || held->seconds > current.samples.constLast().seconds))
+    if (held && (current.samples.isEmpty() || held->seconds > current.samples.constLast().seconds)) {
         current.samples << *held;
+        pending += FiringRecord::SampleRow(*held);
+    }
     held.reset();
+    const QByteArray rest = pending;
+    pending.clear();
     current.result = result;
     current.end = end;
     current.durationSeconds = durationSeconds;
+    current.noticeOpen = notice;
     lastFinished = current.path;
-    const bool ok = WriteWhole(current, current.path);
-    if (ok)
+    bool ok = WriteWhole(current, current.path);
+    if (ok) {
         bytesWritten += current.Serialize().size();
+    } else {
+        // No room for a second copy: the rows still pending go to its end
+        // as far as they fit, the result into the file itself.
+        QFile file(current.path);
+        if (!rest.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            file.write(rest);
+            file.close();
+        }
+        ok = PatchInPlace(current, current.path);
+    }
     Prune();
+    return ok;
+}
+
+bool FiringRecordStore::PatchInPlace(const FiringRecord& record, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        qWarning().noquote() << QStringLiteral("firing record result not written in place: ") + file.errorString();
+        return false;
+    }
+    const QByteArray head = file.read(64 * 1024);
+    const bool ended = record.result != FiringRecord::Result::Open;
+    const QList<QPair<QByteArray, QString>> places{
+        {"end", padded(ended ? record.end : QString(), kEndWidth)},
+        {"duration_s", padded(ended ? QString::number(record.durationSeconds) : QString(), kDurationWidth)},
+        {"result", padded(FiringRecord::ResultKey(record.result), kResultWidth)},
+        {"notice", padded(ended && record.noticeOpen ? QStringLiteral("open") : QString(), kNoticeWidth)}};
+    const int rows = head.indexOf("\nkind,");
+    bool ok = rows > 0;
+    for (const auto& place : places) {
+        const int at = head.indexOf("\n" + place.first + ',');
+        if (at < 0 || at > rows) {
+            ok = false;
+            break;
+        }
+        const int from = at + 1 + place.first.size() + 1;
+        const int to = head.indexOf('\n', from);
+        const QByteArray value = place.second.toUtf8();
+        if (to - from != value.size()) {
+            ok = false;
+            break;
+        }
+        ok = file.seek(from) && file.write(value) == value.size();
+        if (!ok)
+            break;
+    }
+    ok = ok && file.flush() && ::fdatasync(file.handle()) == 0;
+    if (ok)
+        qInfo().noquote() << QStringLiteral("firing record result written in place: ") + path;
+    else
+        qWarning().noquote() << QStringLiteral("firing record result not written in place: ") + path;
     return ok;
 }
 
@@ -518,7 +741,7 @@ std::optional<FiringRecord> FiringRecordStore::Load(const QString& path)
 {
     QFile file(path);
     // A record is small; a file far larger than any record is not read whole.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes) {
         qWarning().noquote() << QStringLiteral("firing record skipped, cannot be read: ") + path;
         return std::nullopt;
     }
@@ -565,34 +788,52 @@ QList<FiringRecord> FiringRecordStore::List() const
     return records;
 }
 
+QStringList FiringRecordStore::OpenRecords() const
+{
+    QStringList paths;
+    for (const FiringRecord& head : List())
+        if (head.result == FiringRecord::Result::Open && !(open && head.path == current.path))
+            paths << head.path;
+    return paths;
+}
+
+QStringList FiringRecordStore::OpenNotices() const
+{
+    QStringList paths;
+    for (const FiringRecord& head : List())
+        if (head.result == FiringRecord::Result::Interrupted && head.noticeOpen)
+            paths << head.path;
+    return paths;
+}
+
+bool FiringRecordStore::Close(const QString& path, FiringRecord::Result result, bool notice, const QString& end,
+                              const QString& note)
+{
+    std::optional<FiringRecord> record = Load(path);
+    if (!record || record->result != FiringRecord::Result::Open)
+        return false;
+    while (record->samples.size() > kMaxSamples)
+        Thin(record->samples);
+    record->result = result;
+    record->durationSeconds = record->LastSeconds();
+    record->end = end.isEmpty() ? record->StartPlus(record->durationSeconds) : end;
+    record->noticeOpen = notice;
+    record->damaged = false;
+    if (!note.isEmpty())
+        record->events << FiringRecord::Event{record->LastSeconds(), QStringLiteral("note"), note};
+    const bool ok = WriteWhole(*record, path) || PatchInPlace(*record, path);
+    qInfo().noquote() << QStringLiteral("firing record closed as %1: %2").arg(FiringRecord::ResultKey(result), path);
+    return ok;
+}
+
 QList<FiringRecord> FiringRecordStore::CloseInterrupted()
 {
+    for (const QString& path : OpenRecords())
+        Close(path, FiringRecord::Result::Interrupted, true, QString());
     QList<FiringRecord> notices;
-    const QDir dir(folder);
-    for (const FiringRecord& head : List()) {
-        if (head.path == current.path && open)
-            continue;
-        if (head.result == FiringRecord::Result::Interrupted && head.noticeOpen) {
-            if (auto whole = Load(head.path))
-                notices << *whole;
-            continue;
-        }
-        if (head.result != FiringRecord::Result::Open)
-            continue;
-        std::optional<FiringRecord> record = Load(head.path);
-        if (!record)
-            continue;
-        while (record->samples.size() > kMaxSamples)
-            Thin(record->samples);
-        record->result = FiringRecord::Result::Interrupted;
-        record->durationSeconds = record->LastSampleSeconds();
-        record->end = record->StartPlus(record->durationSeconds);
-        record->noticeOpen = true;
-        record->damaged = false;
-        if (WriteWhole(*record, record->path))
-            qInfo().noquote() << QStringLiteral("firing record closed as interrupted: ") + record->path;
-        notices << *record;
-    }
+    for (const QString& path : OpenNotices())
+        if (auto whole = Load(path))
+            notices << *whole;
     return notices;
 }
 
@@ -602,7 +843,8 @@ bool FiringRecordStore::Acknowledge(const QString& path)
     if (!record || !record->noticeOpen)
         return false;
     record->noticeOpen = false;
-    return WriteWhole(*record, path);
+    // On a full card the notice line is changed in place: it stays acknowledged.
+    return WriteWhole(*record, path) || PatchInPlace(*record, path);
 }
 
 bool FiringRecordStore::SetResult(const QString& path, FiringRecord::Result result)
@@ -611,29 +853,73 @@ bool FiringRecordStore::SetResult(const QString& path, FiringRecord::Result resu
     if (!record || record->result == FiringRecord::Result::Open)
         return false;
     record->result = result;
-    return WriteWhole(*record, path);
+    return WriteWhole(*record, path) || PatchInPlace(*record, path);
 }
 
 void FiringRecordStore::Prune()
 {
+    struct Entry
+    {
+        QString path;
+        qint64 size = 0;
+        int rank = 2; // 0: far too large, 1: a fragment, 2: a record
+        bool kept = false;
+    };
     const QDir dir(folder);
     const QStringList files = Files(); // newest first
+    // Within the bounds even counting every file named like a record: nothing to read.
+    if (files.size() <= kMaxRecords) {
+        qint64 all = 0;
+        for (const QString& name : files)
+            all += QFileInfo(dir.filePath(name)).size();
+        if (all <= kMaxBytes)
+            return;
+    }
+    QList<Entry> entries;
     qint64 total = 0;
-    bool over = false;
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = dir.filePath(files.at(i));
-        const qint64 size = QFileInfo(path).size();
-        if (open && path == current.path) {
-            total += size;
+    for (const QString& name : files) {
+        Entry e;
+        e.path = dir.filePath(name);
+        QFile file(e.path);
+        if (!file.open(QIODevice::ReadOnly))
             continue;
+        e.size = file.size();
+        // Only a file that begins like a record is one of ours.
+        QByteArray head;
+        while (!file.atEnd() && head.size() < 64 * 1024) {
+            const QByteArray line = file.readLine(4096);
+            head += line;
+            if (line.startsWith("kind,") || !line.endsWith('\n'))
+                break;
         }
-        over = over || i >= kMaxRecords || total + size > kMaxBytes;
-        if (over) {
-            if (QFile::remove(path))
-                qInfo().noquote() << QStringLiteral("firing record removed, oldest beyond the bounds: ") + path;
+        if (!head.startsWith(QByteArray(kMagic) + ','))
             continue;
+        FiringRecord r;
+        if (!FiringRecord::Parse(head, &r, nullptr, true))
+            continue;
+        e.kept = (open && e.path == current.path) || unjudged.contains(e.path);
+        if (e.size > kMaxRecordBytes)
+            e.rank = 0;
+        else if ((r.result == FiringRecord::Result::EndedWithoutResult || r.result == FiringRecord::Result::LinkLost)
+                 && r.durationSeconds < kFragmentSeconds)
+            e.rank = 1;
+        total += e.size;
+        entries << e;
+    }
+    int count = entries.size();
+    for (int rank = 0; rank <= 2; ++rank) {
+        for (int i = entries.size() - 1; i >= 0; --i) { // oldest first
+            if (count <= kMaxRecords && total <= kMaxBytes)
+                return;
+            const Entry& e = entries.at(i);
+            if (e.kept || e.rank != rank)
+                continue;
+            if (QFile::remove(e.path)) {
+                qInfo().noquote() << QStringLiteral("firing record removed, beyond the bounds: ") + e.path;
+                --count;
+                total -= e.size;
+            }
         }
-        total += size;
     }
 }
 

@@ -23,15 +23,16 @@ namespace Programs {
 // is. Every line is a row of comma-separated fields (a field with a comma, a
 // quote or a line break is quoted, quotes doubled):
 //
-//   furnacepanel firing record,1          <- the format's name and version
+//   furnacepanel firing record,2          <- the format's name and version
 //   program,<name>
 //   material,<material>
+//   serial,<serial number of the furnace>
 //   unit,C                                 display unit of the panel (values are °C)
 //   predry_minutes,<minutes>
 //   segment,<n>,<rate °C/min>,<target °C>,<hold min>    one per segment
-//   start,<YYYY-MM-DD HH:MM>               the furnace's clock
-//   end,<YYYY-MM-DD HH:MM>                 (completed records)
-//   duration_s,<seconds>                   the panel's own measure (completed)
+//   start,<YYYY-MM-DD HH:MM:SS>            the furnace's clock when the firing began
+//   end,<YYYY-MM-DD HH:MM:SS>              the furnace's clock at its end
+//   duration_s,<seconds>                   by the furnace's clock
 //   result,<completed|failed|stopped|no result|link lost|interrupted>
 //   notice,open                            (interrupted, not yet acknowledged)
 //   kind,seconds,actual_C,set_C,text       the column heads of the rows below
@@ -42,9 +43,21 @@ namespace Programs {
 //                                          move"; "operator close" on the hot chamber's warning)
 //   step,<s>,,,<step> [segment]            the firing's step from then on
 //                                          (predrying, heating, cooling, holding, final cooling)
+//   left,<s>,,,<minutes>                   the furnace's time left from then on
+//   note,<s>,,,<text>                      what the panel knows beside the furnace's
+//                                          reports ("panel away 312 s", "joined the
+//                                          running firing", "ended while the panel was away")
 //
-// A record without a result is a firing still running, or one a power cut
-// interrupted. Readers skip keys and row kinds they do not know.
+// Seconds count from the start of the firing by the furnace's own clock (a
+// record begun during a firing starts later than 0). The end, duration,
+// result and notice lines are always there, padded with spaces to a fixed
+// width, so that a full card can still take the result in place. A text
+// field a spreadsheet would run as a formula (=, +, -, @, tab, CR first) is
+// written with a ' in front, which the reader takes off again.
+// Version 1 (no serial, start to the minute, end lines only when ended, no
+// ' before formulas) is still read. A record without a result is a firing
+// still running, or one the panel has not yet judged. Readers skip keys and
+// row kinds they do not know.
 struct FiringRecord
 {
     enum class Result { Open, Completed, Failed, Stopped, EndedWithoutResult, LinkLost, Interrupted };
@@ -57,14 +70,15 @@ struct FiringRecord
     struct Event
     {
         qint64 seconds = 0;
-        QString kind; // "error", "door" or "step"
+        QString kind; // "error", "door", "step", "left" or "note"
         QString text;
     };
 
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
     QString program;
     QString material;
+    QString serial; // the furnace's serial number; empty when not known
     QString unit = QStringLiteral("C");
     int preDryMinutes = 0;
     GlobalElements::SegmentMatrix segments;
@@ -76,9 +90,11 @@ struct FiringRecord
     QList<Sample> samples;
     QList<Event> events;
 
-    // Where it was read from (not stored), and whether it could be read only in part.
+    // Where it was read from (not stored), whether it could be read only in
+    // part, and the version it was written in.
     QString path;
     bool damaged = false;
+    int version = kVersion;
 
     static QString ResultKey(Result result);
     static Result ResultFromKey(const QString& key);
@@ -88,6 +104,12 @@ struct FiringRecord
     int LastSegment() const;
     // Seconds of the last sample (0 without samples).
     qint64 LastSampleSeconds() const;
+    // Seconds of the last sample or row (0 without any).
+    qint64 LastSeconds() const;
+    // The furnace's time left in minutes by the last "left" row (-1: none).
+    long long LastMinutesLeft(qint64* atSeconds = nullptr) const;
+    // The step rows say that the firing had a pre-drying.
+    bool HadPreDrying() const;
     // The start time plus some seconds, in the same form; empty when the start is unknown.
     QString StartPlus(qint64 seconds) const;
     // A short plain-text summary for a QR code (at most kMaxSummary characters).
@@ -148,8 +170,18 @@ public:
     bool FlushIfDue();
     // Writes what is pending now.
     bool Flush();
-    // Completes the record: the whole file is replaced atomically.
-    bool Finish(FiringRecord::Result result, const QString& end, qint64 durationSeconds);
+    // Completes the record: the whole file is replaced atomically; when the
+    // card has no room for a second copy, the result goes into the file in place.
+    bool Finish(FiringRecord::Result result, const QString& end, qint64 durationSeconds, bool notice = false);
+    // Continues a record of the same firing (the panel was away): its rows are
+    // read back and new ones appended.
+    bool Resume(const QString& path);
+    // The header of the running record has learned facts (start, segments,
+    // material, serial number, pre-drying): the file is rewritten when it changed.
+    bool UpdateHead(const FiringRecord& head);
+    // Moves every row of the running record by some seconds (a record begun
+    // during a firing learns later how far the firing was).
+    bool ShiftSeconds(qint64 seconds);
     // Path of the record finished last (empty if none in this run).
     QString LastFinished() const { return lastFinished; }
 
@@ -163,18 +195,39 @@ public:
     // during a firing) as interrupted, with its last sample as its end, and
     // returns the records whose notice is still open, newest first.
     QList<FiringRecord> CloseInterrupted();
+    // Records without a result (not the running one), newest first: firings
+    // the panel has not yet seen end.
+    QStringList OpenRecords() const;
+    // Records whose notice is still open, newest first.
+    QStringList OpenNotices() const;
+    // Closes a record without a result with what is known; a note row tells why.
+    bool Close(const QString& path, FiringRecord::Result result, bool notice, const QString& end,
+               const QString& note = QString());
     // The operator has seen the notice of an interrupted record.
     bool Acknowledge(const QString& path);
     // Replaces the result of a completed record (a result the furnace sent late).
     bool SetResult(const QString& path, FiringRecord::Result result);
-    // Removes the oldest records beyond the bounds (never the running one).
+    // Brings the folder back within the bounds: removes only record files
+    // (named and begun like one), never the running one nor one not yet
+    // judged, and only as many as it takes: first files far larger than any
+    // record (a card's garbage), then short fragments without a result, then
+    // the oldest.
     void Prune();
+    // Records not yet judged are kept by Prune.
+    void KeepUnjudged(const QStringList& paths) { unjudged = paths; }
+    // A record is never larger than this (samples and rows are bounded).
+    static constexpr qint64 kMaxRecordBytes = 4LL * 1024 * 1024;
+    // A record without a result shorter than this is a fragment.
+    static constexpr qint64 kFragmentSeconds = 120;
 
     // Bytes written to the disk since the store was made (for the benchmark).
     qint64 BytesWritten() const { return bytesWritten; }
 
 private:
     static bool WriteWhole(const FiringRecord& record, const QString& path);
+    // Writes the end, duration, result and notice into their fixed places.
+    static bool PatchInPlace(const FiringRecord& record, const QString& path);
+    bool OpenForAppend();
     static void Thin(QList<FiringRecord::Sample>& samples);
 
     QString folder;
@@ -189,6 +242,7 @@ private:
     std::optional<FiringRecord::Sample> held;
     qint64 lastFlushMs = 0;
     QString lastFinished;
+    QStringList unjudged;
     qint64 bytesWritten = 0;
 };
 

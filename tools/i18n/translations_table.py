@@ -495,6 +495,28 @@ E("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaura
   kr="소성 중단: %1, %2, %3, 세그먼트 %4. 보철물을 확인하십시오.",
   cn="烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。",
   tw="燒結已中斷：%1，%2，%3，第 %4 段。請檢查修復體。")
+E("Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.",
+  en="Firing interrupted: %1, on %2 at %3. Please check the restorations.",
+  es="Cocción interrumpida: %1, el %2 a %3. Compruebe las restauraciones.",
+  fr="Cuisson interrompue : %1, le %2 à %3. Veuillez vérifier les restaurations.",
+  it="Cottura interrotta: %1, il %2 a %3. Controllare i restauri.",
+  br="Queima interrompida: %1, em %2 a %3. Verifique as restaurações.",
+  ru="Обжиг прерван: %1, %2 при %3. Проверьте реставрации.",
+  jp="焼成が中断されました: %1、%2、%3。修復物を確認してください。",
+  kr="소성 중단: %1, %2, %3. 보철물을 확인하십시오.",
+  cn="烧结已中断：%1，%2，%3。请检查修复体。",
+  tw="燒結已中斷：%1，%2，%3。請檢查修復體。")
+E("Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.",
+  en="Firing interrupted: %1, on %2, no reading recorded. Please check the restorations.",
+  es="Cocción interrumpida: %1, el %2, sin medición registrada. Compruebe las restauraciones.",
+  fr="Cuisson interrompue : %1, le %2, aucune mesure enregistrée. Veuillez vérifier les restaurations.",
+  it="Cottura interrotta: %1, il %2, nessuna misura registrata. Controllare i restauri.",
+  br="Queima interrompida: %1, em %2, nenhuma medição registrada. Verifique as restaurações.",
+  ru="Обжиг прерван: %1, %2, измерения не записаны. Проверьте реставрации.",
+  jp="焼成が中断されました: %1、%2、記録された測定値なし。修復物を確認してください。",
+  kr="소성 중단: %1, %2, 기록된 측정값 없음. 보철물을 확인하십시오.",
+  cn="烧结已中断：%1，%2，无测量记录。请检查修复体。",
+  tw="燒結已中斷：%1，%2，無量測記錄。請檢查修復體。")
 E("Abgeschlossen", en="Completed", es="Completado", fr="Terminé", it="Completato", br="Concluído",
   ru="Завершён", jp="完了", kr="완료", cn="已完成", tw="已完成")
 E("Fehlgeschlagen", en="Failed", es="Fallido", fr="Échec", it="Non riuscito", br="Falhou", ru="Ошибка",

@@ -85,6 +85,41 @@ private:
     QStringList m_lines;
 };
 
+// The set curve of a record against its program as the furnace fired it:
+// during a hold the program's target, on a ramp between the targets, at its
+// peak the program's highest target, and a duration of at least the
+// program's holds by the furnace's clock. Empty when it is so.
+QString SetCurveAgainstProgram(const fenra::Programs::FiringRecord& r)
+{
+    if (r.segments.isEmpty() || r.samples.size() < 3)
+        return QStringLiteral("a record without its program or samples");
+    int peakTarget = 0;
+    qint64 holds = 0;
+    for (const auto& row : r.segments) {
+        peakTarget = qMax(peakTarget, int(row.value(1)));
+        holds += row.value(2) * 60;
+    }
+    int peakSet = 0;
+    for (const auto& sample : r.samples) {
+        peakSet = qMax(peakSet, sample.set);
+        QString step;
+        for (const auto& e : r.events)
+            if (e.kind == QLatin1String("step") && e.seconds <= sample.seconds)
+                step = e.text;
+        const int n = step.section(QLatin1Char(' '), 1, 1).toInt();
+        if (n < 1 || n > r.segments.size())
+            continue;
+        const int target = int(r.segments.at(n - 1).value(1));
+        if (step.startsWith(QLatin1String("holding")) && sample.set != target)
+            return QStringLiteral("set %1 at %2 s while the furnace held %3").arg(sample.set).arg(sample.seconds).arg(target);
+    }
+    if (peakSet != peakTarget)
+        return QStringLiteral("a set curve peaking at %1 against the program's %2").arg(peakSet).arg(peakTarget);
+    if (r.durationSeconds < holds)
+        return QStringLiteral("a duration of %1 s, shorter than the program's holds").arg(r.durationSeconds);
+    return QString();
+}
+
 class OperatorDay
 {
 public:
@@ -498,11 +533,12 @@ bool OperatorDay::run()
             if (!coversPage())
                 return QStringLiteral("the service page shows through the record");
             const fenra::Mainwindow::TemperatureTimeChart* chart = records->Chart();
-            const QList<FiringRecord::Sample>& samples = records->ShownRecord().samples;
-            const bool apart = std::any_of(samples.cbegin(), samples.cend(),
-                                           [](const FiringRecord::Sample& x) { return qAbs(x.set - x.actual) >= 5; });
-            if (!chart->isVisible() || chart->SampleCount() < 3 || !apart)
-                return QStringLiteral("a chart of %1 samples, without set and actual apart").arg(chart->SampleCount());
+            const FiringRecord& shown = records->ShownRecord();
+            if (!chart->isVisible() || chart->SampleCount() < 3)
+                return QStringLiteral("a chart of %1 samples").arg(chart->SampleCount());
+            const QString curve = SetCurveAgainstProgram(shown);
+            if (!curve.isEmpty())
+                return curve;
             const QString text = records->RecordText()->text();
             if (!records->RecordText()->isVisible() || !text.contains(QStringLiteral("E7"))
                 || !text.contains(RecordsView::ResultWord(FiringRecord::Result::Completed)))
@@ -556,6 +592,8 @@ bool OperatorDay::run()
         return fail(QStringLiteral("the furnace did not notice the panel was gone"));
     if (!waitForPage(QStringLiteral("page_MainMenu"), 60000))
         return fail(QStringLiteral("no main menu after the power cut (%1)").arg(hands->shownPage()));
+    // The open record is judged once the furnace has spoken and reports no firing.
+    waitFor([this] { return hands->find(QStringLiteral("frame_interruptedNotice")) != nullptr; }, 30000);
     sim.read();
     dark.second = sim.lines().size();
     if (!shotOf(QStringLiteral("page_MainMenu"), [this, cut, program] {
@@ -568,7 +606,7 @@ bool OperatorDay::run()
                 return QStringLiteral("no notice");
             // Program, time, temperature, segment.
             const QString text = label->text();
-            for (const QString& part : {program, r->end, QString::number(r->samples.last().actual),
+            for (const QString& part : {program, r->end.left(16), QString::number(r->samples.last().actual),
                                         QString::number(r->LastSegment())})
                 if (part.isEmpty() || part == QLatin1String("0") || !text.contains(part))
                     return QStringLiteral("the notice \"%1\" does not name \"%2\"").arg(text, part);

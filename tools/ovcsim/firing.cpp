@@ -88,7 +88,7 @@ bool FiringModel::advance(double dt, double* t)
                 *t = s.temp;
                 dt -= need;
                 m_phase = Phase::Hold;
-                m_phaseLeft = s.hold;
+                m_phaseLeft = s.hold + m_params.holdExtra;
                 changed = true;
             } else {
                 *t += (s.temp > *t ? 1 : -1) * rate * dt;

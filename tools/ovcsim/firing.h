@@ -17,6 +17,7 @@ struct FiringParams
     double preDryRate = 10;   // heating rate up to it, degrees per minute
     double maxCoolRate = 40;  // fastest cooling the chamber manages, degrees per minute
     double endTemp = 800;     // the firing ends once the chamber is down to this
+    double holdExtra = 0;     // minutes every hold lasts longer than programmed (the furnace waits)
 };
 
 class FiringModel

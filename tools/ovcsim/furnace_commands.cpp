@@ -90,6 +90,7 @@ const Settings::Row Settings::rows[] = {
     {"fail-code",        Settings::Text,   0, [](Furnace& f, double, const QString& t) { f.m_cfg.failCode = t; }},
     {"end-temp",         Settings::Double, 0, [](Furnace& f, double v, const QString&) { f.m_cfg.firing.endTemp = v; }},
     {"late-esttime",     Settings::Int,    0, [](Furnace& f, double v, const QString&) { f.m_cfg.lateEstTime = v != 0; }},
+    {"hold-extra",       Settings::Double, 0, [](Furnace& f, double v, const QString&) { f.m_cfg.firing.holdExtra = v; }},
     {"cool-rate",        Settings::Double, 0.1, [](Furnace& f, double v, const QString&) { f.m_cfg.firing.maxCoolRate = v; }},
     {"maxrate",          Settings::Int,    1, [](Furnace& f, double v, const QString&) { f.m_cfg.maxRate = int(v); }},
     {"code",             Settings::Text,   0, [](Furnace& f, double, const QString& t) { f.m_cfg.code = t; }},
