@@ -466,8 +466,14 @@ void TestE2eLabView::serverRefusesTheRest()
 }
 
 // Switched off, the status goes and is not written again while firings run.
+// The switch is tapped between firings: a running firing brings its page back
+// with every report, which on a busy machine may come before the PIN is typed.
 void TestE2eLabView::switchedOffWritesNothing()
 {
+    sim().command("stop");
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.window()->GetFiring()->IsRunning(), testenv::scaled(10000));
+    panel.pump(500);
+    QVERIFY(panel.home());
     sim().command("send guistate==8");
     QVERIFY2(panel.waitForPage("page_ServicePIN"), qPrintable(hands().shownPage()));
     QVERIFY(hands().typePin("4711"));
@@ -476,6 +482,9 @@ void TestE2eLabView::switchedOffWritesNothing()
     QCOMPARE(readFile(devicePath("/home/pi/.furnacepanel-labview")), QByteArray("off\n"));
     QVERIFY(!panel.window()->findChild<QPushButton*>("pushButton_labViewAddress")->isVisible());
     QVERIFY(!QFileInfo::exists(statusFile()));
+    QVERIFY(panel.home());
+    sim().command("start Lang");
+    QVERIFY(panel.waitForPage("page_processProg", 10000));
     panel.pump(testenv::scaled(12000)); // more than one write interval of a running firing
     QVERIFY(panel.window()->GetFiring()->IsRunning());
     QVERIFY(!QFileInfo::exists(statusFile()));

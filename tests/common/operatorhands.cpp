@@ -153,17 +153,16 @@ bool OperatorHands::typePin(const QString& digits)
 void OperatorHands::answerPopup(const QString& buttonName, int timeoutMs, std::function<void(QWidget*)> look)
 {
     m_answered = false;
-    auto* poll = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    auto* poll = new QTimer(m_polls.get());
+    QElapsedTimer clock;
+    clock.start();
     poll->setInterval(50);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, clock, buttonName, timeoutMs, look] {
         // A popup is a window of its own or an overlay on the main window.
         QWidget* button = find(buttonName);
-        if (!button && clock->elapsed() <= timeoutMs)
+        if (!button && clock.elapsed() <= timeoutMs)
             return;
         poll->stop();
-        delete clock;
         if (button) {
             m_answered = true;
             if (look) {

@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 #include <functional>
 #include <QString>
 
@@ -68,6 +70,9 @@ public:
 private:
     QPointer<fenra::Mainwindow::MainWindow> m_window;
     bool m_answered = false;
+    // Owns the polls of answerPopup: a poll still waiting when these hands go
+    // (the panel restarted) goes with them.
+    std::unique_ptr<QObject> m_polls = std::make_unique<QObject>();
 };
 
 } // namespace testenv

@@ -115,9 +115,19 @@
       throw new Error('no record');
     const r = { version: Number(rows[0][1]), program: '', material: '', unit: 'C', segments: [], start: '', end: '',
       duration: null, result: '', serial: '', samples: [], errors: [], events: [], damaged: false };
+    // From version 2 on, a field a spreadsheet would run as a formula (and one
+    // that begins with ') carries one ' in front: taken off here, as the panel does.
+    if (r.version >= 2)
+      for (const row of rows)
+        for (let c = 0; c < row.length; c++)
+          if (row[c].charAt(0) === "'") row[c] = row[c].slice(1);
     let i = 1;
     for (; i < rows.length; i++) {
-      const [key, value] = rows[i];
+      // The end, duration and result lines are padded to a fixed width (so that
+      // a full card can still take them in place).
+      const key = rows[i][0];
+      const value = key === 'end' || key === 'duration_s' || key === 'result' || key === 'notice'
+        ? String(rows[i][1] || '').trim() : rows[i][1];
       if (key === 'kind') { i++; break; }
       if (key === 'program') r.program = clip(value);
       else if (key === 'material') r.material = clip(value);
