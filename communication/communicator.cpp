@@ -16,13 +16,13 @@ namespace fenra {
 namespace Communication {
 
 Communicator::Communicator(MessageHandler* handler, QObject* parent)
-    : QObject(parent), handler(handler)
+    : Link(handler, parent)
 {
     init(GlobalElements::DeviceSettings::serialPort());
 }
 
 Communicator::Communicator(MessageHandler* handler, const QString& device, QObject* parent)
-    : QObject(parent), handler(handler)
+    : Link(handler, parent)
 {
     init(device);
 }
@@ -35,6 +35,7 @@ void Communicator::init(const QString& device)
 
     watchdog = new QTimer(this);
     connect(watchdog, &QTimer::timeout, this, &Communicator::SlotRestartSerialCom);
+    connect(watchdog, &QTimer::timeout, this, &Communicator::SignalLinkLost);
     watchdog->setInterval(kWatchdogInterval);
     watchdog->start();
 
@@ -101,39 +102,6 @@ void Communicator::SlotHandleWaiting()
     ReadPort();
 }
 
-void Communicator::HandleChunk(const QByteArray& chunk)
-{
-    const QList<QByteArray> frames = collector.feed(chunk);
-    for (const QByteArray& frame : frames)
-        answer(frame);
-}
-
-namespace {
-// The two lines of every message, handed to the log as a debug message would
-// be (the same text, the same level) without building a debug stream for them.
-void LogLine(const QString& text)
-{
-    qt_message_output(QtDebugMsg, QMessageLogContext(), text);
-}
-} // namespace
-
-void Communicator::answer(const QByteArray& frame)
-{
-    // The lines of one message go to the log together, after the answer.
-    GlobalElements::LogBatch logLines;
-    LogLine(QString::fromLatin1("received data: " + MessageHandler::MaskForLog(frame)));
-    // Latin-1 text, ending at the first zero byte.
-    const int zero = frame.indexOf('\0');
-    const QString text = QString::fromLatin1(zero < 0 ? frame : frame.left(zero));
-    if (!handler)
-        return;
-    const QByteArray reply = handler->HandleMessage(text);
-    if (!reply.isEmpty()) {
-        if (send(reply))
-            LogLine(QString::fromUtf8("Pis Answer: " + reply));
-    }
-}
-
 // The answer goes to the line now rather than on a later pass of the event
 // loop, after the repaint this message caused. With nothing else waiting to be
 // sent it is written straight to the line: handed to the port, it would switch
@@ -146,7 +114,7 @@ void Communicator::answer(const QByteArray& frame)
 // temporarily unavailable", and that error closes the port until the watchdog
 // reopens it. A line that fails otherwise is flushed now, so that the port
 // reports the failure. False when the answer was dropped.
-bool Communicator::send(const QByteArray& bytes)
+bool Communicator::Send(const QByteArray& bytes)
 {
     if (port->bytesToWrite() > kMaxWaitingAnswerBytes) {
         qDebug().noquote() << "answer dropped, line full: " + QString::fromLatin1(bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framecollector.h"
+#include "link.h"
 
 #include <QObject>
 #include <QSerialPort>
@@ -12,11 +12,11 @@ namespace Communication {
 
 class MessageHandler;
 
-// Owns the serial line to the furnace controller: collects the framed messages,
-// hands each to the message handler and writes its answer back. The furnace is
+// The link on the serial line to the furnace controller: collects the framed
+// messages, hands each to the message handler and writes its answer back. The furnace is
 // the master; the panel writes only in reply to a complete message. A watchdog
 // reopens the port after 20 s without received data.
-class Communicator : public QObject
+class Communicator : public Link
 {
     Q_OBJECT
 public:
@@ -33,9 +33,6 @@ public:
     QSerialPort* GetPort() const { return port; }
     QTimer* GetWatchdog() const { return watchdog; }
 
-    // Handles one chunk of received bytes: every frame it completes is answered.
-    void HandleChunk(const QByteArray& chunk);
-
 public Q_SLOTS:
     void SlotHandleMessage();
     void SlotHandleError(QSerialPort::SerialPortError error);
@@ -49,13 +46,10 @@ private:
     void init(const QString& device);
     void RestartWatchdog();
     void ReadPort();
-    void answer(const QByteArray& frame);
-    bool send(const QByteArray& bytes);
+    bool Send(const QByteArray& bytes) override;
 
     QSerialPort* port = nullptr;
-    MessageHandler* handler = nullptr;
     QTimer* watchdog = nullptr;
-    FrameCollector collector;
     // Depth of message handling on the stack: above zero while an answer is
     // being made, and while an event loop nested in it (a popup) runs.
     int handling = 0;

@@ -2,6 +2,7 @@
 // each concern wires its signals.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
 
 #include "button.h"
 #include "chart.h"
@@ -9,6 +10,7 @@
 #include "displayelement.h"
 #include "displayelementicon.h"
 #include "errorhandler.h"
+#include "furnacestate.h"
 #include "housestyle.h"
 #include "iconbutton.h"
 #include "internalCommunicator.h"
@@ -130,11 +132,10 @@ MainWindow::~MainWindow()
     // The pages, list buttons and popups hold borrowed pointers to the handler,
     // the error lists and the programs: they go before those.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-    delete timerPopup;
+    // Then the popups without a parent (the start-timer, date-and-time and licence popups).
+    popupHost->DeleteOwned();
     timerPopup = nullptr;
-    delete popupLicense;
     popupLicense = nullptr;
-    delete popupTimeAdjust;
     popupTimeAdjust = nullptr;
     delete errorHandler;
     errorHandler = nullptr;
@@ -154,6 +155,7 @@ void MainWindow::CreateComponents()
 {
     errorHandler = new GlobalElements::ErrorHandler();
     newProgram = ui->widget_newProg;
+    popupHost = new Popups::PopupHost(this);
 
     // The popups (questions, notices, the start-timer, date-and-time, licence,
     // failure, USB and QR code popups, the temperature warning) are built when
@@ -164,6 +166,16 @@ void MainWindow::CreateComponents()
     newProgram->SetProgramStore(progHandler);
 
     msgHandler = new MessageHandler();
+    // The state reads the furnace's items before any page reacts to them.
+    furnaceState = new Furnace::FurnaceState(
+        [this](const QString& name) -> std::optional<GlobalElements::SegmentMatrix> {
+            if (GlobalElements::Program* program = progHandler->GetProgramByName(name))
+                return *program->GetMatrix();
+            return std::nullopt;
+        },
+        this);
+    furnaceState->Attach(msgHandler);
+    firing = furnaceState->GetFiring();
     communicator = new Communication::Communicator(msgHandler);
     internalCommunicator = new Communication::InternalCommunicator(this);
 
@@ -227,6 +239,12 @@ void MainWindow::ConnectComponents()
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalSendProgToOVC, msgHandler, &MessageHandler::SetRequest);
     connect(progHandler, &ProgramHandler::ProgramHandler::SignalAddToRequest, msgHandler, &MessageHandler::SetRequest);
     connect(msgHandler, &MessageHandler::SignalHeatfileReceived, progHandler, &ProgramHandler::ProgramHandler::Slot_AddReceivedProgram);
+    // The line is lost when the link's watchdog runs out, and back with the
+    // next message understood.
+    connect(communicator, &Communication::Communicator::SignalLinkLost, furnaceState,
+            [this] { furnaceState->SetLinkLost(true); });
+    connect(msgHandler, &MessageHandler::SignalMessageUnderstood, furnaceState,
+            [this] { furnaceState->SetLinkLost(false); });
 }
 
 QString MainWindow::ShownTitle() const

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QDateTime>
+#include <QTime>
 #include <QTranslator>
 
 class QButtonGroup;
@@ -24,6 +26,9 @@ class InternalCommunicator;
 } // namespace Communication
 namespace ProgramHandler {
 class ProgramHandler;
+}
+namespace Furnace {
+class FurnaceState;
 }
 namespace GlobalElements {
 class Program;
@@ -52,6 +57,7 @@ class PopupArgonFailure;
 class PopupDeleteProgram;
 class PopupTempWarning;
 class PopupLostStart;
+class PopupHost;
 } // namespace Popups
 
 namespace Mainwindow {
@@ -60,6 +66,7 @@ class RunningFiring;
 class DelayedStart;
 class FiringRecorder;
 class RecordsView;
+class RecordsController;
 class LabView;
 class TemperatureTimeChart;
 
@@ -92,6 +99,8 @@ public:
     ProgramHandler::ProgramHandler* GetProgramStore() const { return progHandler; }
     GlobalElements::ErrorHandler* errorList() const { return errorHandler; }
     const RunningFiring* GetFiring() const { return firing; }
+    // What the furnace reported and the panel decided; tests set it here.
+    Furnace::FurnaceState* GetFurnaceState() const { return furnaceState; }
     const FiringRecorder* GetRecorder() const { return recorder; }
     en_pages CurrentPage() const { return currentPage; }
     // The header as drawn: the title, elided with "…" where it is too long.
@@ -138,10 +147,16 @@ private:
     Popups::PopupArgonFailure* popupArgonFailure = nullptr;
     Popups::PopupDeleteProgram* popupDeleteProgram = nullptr;
     Popups::PopupTempWarning* popupTempWarning = nullptr;
+    // Every popup above, registered once when built, with its policy: closed on
+    // the furnace's command, follows the language, deleted by the host.
+    Popups::PopupHost* popupHost = nullptr;
     ProgramHandler::ProgramHandler* progHandler = nullptr;
     Communication::MessageHandler* msgHandler = nullptr;
     Communication::Communicator* communicator = nullptr;
     Communication::InternalCommunicator* internalCommunicator = nullptr;
+    // The one typed state of the furnace (temperature, clock, door, unit,
+    // language, argon, the program shown, the running firing, the line).
+    Furnace::FurnaceState* furnaceState = nullptr;
 
     // ---- Navigation (mainwindow_navigation.cpp)
 public Q_SLOTS:
@@ -196,7 +211,8 @@ private:
     Popups::PopupDeleteProgram* DeleteProgramQuestion();
     // The material question, built when first asked.
     Popups::Popup* MaterialQuestion();
-    void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer);
+    // The end time shown on the program page: from `start` (the furnace's clock when invalid).
+    void CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, const QTime& start);
     // What the note under the program page's end time says: nothing (no
     // estimate shown), or whether the estimate includes the final cooling.
     enum class EndTimeNote { None, WithoutCooling, WithCooling };
@@ -207,8 +223,10 @@ private:
     void WatchTimerPopup(QObject* watched, QEvent* event);
     // The start-timer popup, built (and wired) when it is first asked for.
     Popups::TimerPopup* TimerPopupWidget();
-    // The start time confirmed in the start-timer popup ("" when none).
+    // The start time confirmed in the start-timer popup ("" when none), and
+    // the same on the furnace's clock (invalid when none).
     QString RequestedStartTimer() const;
+    QDateTime RequestedStart() const;
 
     // The program the program page's curve, material and end time belong to.
     const GlobalElements::Program* playPageProgram = nullptr;
@@ -273,21 +291,14 @@ private:
     Popups::PopupArgonFailure* ArgonFailureNotice();
     // Drops the picture of the material change or door insulation page once it is not shown.
     void ReleaseQuestionBackgrounds(int shownIndex);
-    // Shows or hides the over-temperature warning from lastTemperature and doorClosed.
+    // Shows or hides the over-temperature warning from the state's temperature and door.
     void CheckTempDoor();
     // The door temperature limit in a display unit: 300 °C, the same as 572 °F.
     static int DoorTempLimitFor(bool fahrenheit);
     // Keeps the stop button of a running firing free of the over-temperature warning.
     void KeepStopReachable();
 
-    bool argonOven = false;
-    bool userInteractionPending = false;
-    bool doorClosed = false;
-    // The furnace has reported its door since the panel started.
-    bool doorKnown = false;
-    int temperatureReadings = 0;
     int doorTempLimit = DoorTempLimitFor(false); // set with the unit (ApplyUnit)
-    int lastTemperature = 0;
 
     // ---- Lists, favourites, program count (mainwindow_lists.cpp)
 public Q_SLOTS:
@@ -398,6 +409,7 @@ private:
     void PreparePageDeviceData();
     void ApplyLanguage(const QString& word, bool sendToFurnace);
     QList<GlobalElements::Button*> LanguageButtons() const;
+    void ShowOfferedLanguages();
     void RetextPopups();
     void RetranslateForm();
     // The date-and-time popup, built (and wired) when it is first asked for.
@@ -406,9 +418,8 @@ private:
     void RetextCurrentPage();
     void ShowActiveLanguage();
 
-    bool unitFahrenheit = false;
-    QString currentLanguage;
     QTranslator translator;
+    mutable QList<GlobalElements::Button*> languageButtons; // found once (LanguageButtons)
     QButtonGroup* languageGroup = nullptr;
     QButtonGroup* unitGroup = nullptr;
 
@@ -440,31 +451,15 @@ private:
 
     // ---- Firing records (mainwindow_records.cpp)
 private:
-    // Makes the recorder of the running firing and the record views, and wires them.
+    // Builds the records controller (the recorder of the running firing, the
+    // record views and their wiring: recordscontroller.h).
     void ConnectRecords();
-    void RetextRecords();
-    // The notice of firings a power cut interrupted, on the main menu until OK.
-    void ShowInterruptedNotice();
-    // Step n of N, time elapsed and the time view of the process page.
-    void ShowFiringExtras();
-    // Called with CloseQuestions: the furnace asks for a page.
-    void CloseRecordViews();
     void ShowRecordQRCode(const Programs::FiringRecord& record);
 
+    RecordsController* records = nullptr;
+    // The controller's recorder and its store, for the lab view and the door buttons.
     Programs::FiringRecordStore* recordStore = nullptr; // owned by the recorder
     FiringRecorder* recorder = nullptr;
-    RecordsView* recordsView = nullptr;
-    QWidget* interruptedNotice = nullptr;
-    QLabel* interruptedLabel = nullptr;
-    // Records of interrupted firings whose notice is not yet acknowledged, newest first.
-    QStringList interruptedPaths;
-    // The program and pre-drying minutes of the panel's last start request
-    // (the play page forgets its minutes once the request is queued).
-    QString requestedProgram;
-    int requestedPreDryMinutes = 0;
-    QLabel* firingProgressLabel = nullptr;
-    QPushButton* firingViewButton = nullptr;
-    TemperatureTimeChart* firingTimeChart = nullptr;
 
     // ---- The lab view in a browser (mainwindow_labview.cpp)
 private:
@@ -506,7 +501,6 @@ private:
     DelayedStart* delayedStart = nullptr;
     Popups::PopupLostStart* popupLostStart = nullptr;
     QLabel* lineNotice = nullptr;
-    bool lineSilent = false;
     bool firingValuesStale = false;
 };
 

@@ -1,10 +1,12 @@
 // Furnace events: door, temperature, material change, door insulation, argon, touch lock.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
 
 #include "displayelementicon.h"
 #include "iconbutton.h"
 #include "firingrecorder.h"
+#include "furnacestate.h"
 #include "message_handler.h"
 #include "popupArgonFailure.h"
 #include "popupTempWarning.h"
@@ -62,16 +64,13 @@ void MainWindow::ConnectDeviceEvents()
 // The door icon of the program and process pages follows the furnace's report.
 void MainWindow::SlotDoor(const QString& state)
 {
-    doorKnown = true;
-    doorClosed = false;
+    furnaceState->SetDoorText(state);
     QString icon;
-    if (state == QLatin1String("closing")) {
-        icon = QStringLiteral(":/Door/Door_Down.png");
-    } else if (state == QLatin1String("opening")) {
-        icon = QStringLiteral(":/Door/Door_Up.png");
-    } else if (state == QLatin1String("closed")) {
-        doorClosed = true;
-        icon = QStringLiteral(":/Door/Door_Down.png");
+    switch (furnaceState->GetDoor()) {
+    case Furnace::FurnaceState::Door::Closing:
+    case Furnace::FurnaceState::Door::Closed: icon = QStringLiteral(":/Door/Door_Down.png"); break;
+    case Furnace::FurnaceState::Door::Opening: icon = QStringLiteral(":/Door/Door_Up.png"); break;
+    case Furnace::FurnaceState::Door::Unknown: break;
     }
     for (GlobalElements::Iconbutton* door : {ui->widget_doorPlayNewProg, ui->widget_doorProcessProg}) {
         if (icon.isEmpty())
@@ -95,23 +94,14 @@ void MainWindow::SlotTempReceived(const QString& value)
     }
     // The chamber is never below freezing; a negative reading would wrap in the
     // unsigned comparison and raise a false warning.
-    celsius = qBound<qlonglong>(0, celsius, std::numeric_limits<quint32>::max());
+    celsius = qBound<qlonglong>(0, celsius, std::numeric_limits<int>::max());
+    furnaceState->SetTemperature(static_cast<int>(celsius));
 
-    QString text;
-    qlonglong shown = celsius;
-    if (unitFahrenheit) {
-        shown = GlobalElements::Units::DisplayToFahrenheit(static_cast<quint32>(celsius));
-        text = QString::number(shown) + QStringLiteral("°F");
-    } else {
-        text = QString::number(shown) + QStringLiteral("°C");
-    }
+    const QString text = QString::number(furnaceState->GetShownTemperature())
+                         + (furnaceState->IsFahrenheit() ? QStringLiteral("°F") : QStringLiteral("°C"));
     ui->widget_showPlayTemp->SetText(text);
     ui->widget_showProcessTemp->SetText(text);
     ui->widget_temp->setText(text);
-    lastTemperature = static_cast<int>(qMin<qlonglong>(shown, std::numeric_limits<int>::max()));
-    firing->Temperature(static_cast<int>(qMin<qlonglong>(celsius, std::numeric_limits<int>::max())));
-    if (temperatureReadings < 2)
-        ++temperatureReadings;
     CheckTempDoor();
 }
 
@@ -126,12 +116,17 @@ void MainWindow::CheckTempDoor()
     // door, also once it has ended (the furnace reports the door when it opens
     // it), and otherwise the warning waits for a second reading, by which a
     // firing that runs has been reported.
-    const bool doorOpen = doorKnown ? !doorClosed : !firing->HasFiring() && temperatureReadings >= 2;
-    const bool warn = static_cast<unsigned int>(lastTemperature) > static_cast<unsigned int>(doorTempLimit) && doorOpen;
+    const bool doorOpen = furnaceState->IsDoorKnown() ? !furnaceState->IsDoorClosed()
+                                                      : !firing->HasFiring() && furnaceState->GetTemperatureReadings() >= 2;
+    const bool warn = static_cast<unsigned int>(furnaceState->GetShownTemperature())
+                          > static_cast<unsigned int>(doorTempLimit)
+                      && doorOpen;
     if (warn) {
         // Built the first time it is needed.
         if (!popupTempWarning) {
             popupTempWarning = new Popups::PopupTempWarning(this);
+            // A warning of a hot chamber stays while the chamber is hot; it keeps its texts.
+            popupHost->Register(popupTempWarning, Popups::PopupHost::None);
             connect(popupTempWarning, &Popups::PopupTempWarning::SignalRequestDoorClose, this,
                     &MainWindow::SlotRequestDoorClose);
         }
@@ -168,8 +163,8 @@ void MainWindow::SlotMoveDoor()
         enablePlayTimer->start();
     }
     msgHandler->SetRequest(Communication::Request::MoveDoor());
-    if (userInteractionPending) {
-        userInteractionPending = false;
+    if (furnaceState->IsInteractionPending()) {
+        furnaceState->SetInteractionPending(false);
         ui->widget_doorProcessProg->hide();
     }
 }
@@ -177,7 +172,7 @@ void MainWindow::SlotMoveDoor()
 // The furnace waits for the operator: the door may be moved from the process page.
 void MainWindow::SlotUserInteractionRequest()
 {
-    userInteractionPending = true;
+    furnaceState->SetInteractionPending(true);
     ui->widget_doorProcessProg->show();
 }
 
@@ -226,7 +221,7 @@ void MainWindow::SlotMaterialChangedReaction()
 
 void MainWindow::SlotInsulationMissing()
 {
-    ui->page_DoorIso->setStyleSheet(argonOven ? QStringLiteral("background: url(:/Tuerisolation/TuerisoArgon.jpg);")
+    ui->page_DoorIso->setStyleSheet(furnaceState->IsArgonFurnace() ? QStringLiteral("background: url(:/Tuerisolation/TuerisoArgon.jpg);")
                                               : QStringLiteral("background: url(:/Tuerisolation/TuerisoZirkon.jpg);"));
     CloseQuestions();
     ui->stackedWidget_main->setCurrentIndex(kOuterDoorInsulation);
@@ -252,7 +247,7 @@ void MainWindow::SlotRequestDoorClose()
 void MainWindow::SlotSetArgonOven(const QString& value)
 {
     if (value == QLatin1String("True")) {
-        argonOven = true;
+        furnaceState->SetArgonFurnace(true);
         // The furnace repeats its set-up after every reconnection; one failure
         // report must still open one popup and stop the firing once.
         connect(msgHandler, &Communication::MessageHandler::SignalSelftestArgon, this,
@@ -280,8 +275,12 @@ void MainWindow::Slot_SetTouchEnable(bool enable)
 
 Popups::PopupArgonFailure* MainWindow::ArgonFailureNotice()
 {
-    if (!popupArgonFailure)
+    if (!popupArgonFailure) {
         popupArgonFailure = new Popups::PopupArgonFailure(this);
+        // The argon failure is told until the operator has read it, whatever the furnace commands.
+        popupHost->Register(popupArgonFailure, Popups::PopupHost::FollowsLanguage,
+                            [this] { popupArgonFailure->Translate(); });
+    }
     return popupArgonFailure;
 }
 

@@ -1,6 +1,9 @@
 // Failures: error list, severity symbols, failure history.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
+
+#include "furnacestate.h"
 
 #include "errorhandler.h"
 #include "housestyle.h"
@@ -53,7 +56,7 @@ void MainWindow::SlotErrorHandling(const QString& value)
 
 void MainWindow::AddFailureHistoryLines(const QStringList& codes)
 {
-    const QString stamp = ui->label_Date->text() + QStringLiteral(", ") + ui->widget_time->text() + QStringLiteral(": ");
+    const QString stamp = furnaceState->GetDateText() + QStringLiteral(", ") + furnaceState->GetTimeText() + QStringLiteral(": ");
     // Only the lines that stay are written: the newest codes of the report.
     const int first = qMax(0, codes.size() - kHistoryLines);
     QString lines;
@@ -170,6 +173,9 @@ Popups::PopupDeleteFailureList* MainWindow::DeleteFailuresQuestion()
 {
     if (!popupDeleteFailureList) {
         popupDeleteFailureList = new Popups::PopupDeleteFailureList(this);
+        popupHost->Register(popupDeleteFailureList, Popups::PopupHost::ClosesOnFurnaceCommand
+                            | Popups::PopupHost::FollowsLanguage,
+                            [this] { popupDeleteFailureList->Translate(); });
         connect(popupDeleteFailureList, &Popups::PopupDeleteFailureList::SignalPopupDeleteFailureListButton, this,
                 &MainWindow::SlotDeleteFailure);
     }
@@ -180,6 +186,8 @@ Popups::PopupFailure* MainWindow::FailurePopup()
 {
     if (!popupFailure) {
         popupFailure = new Popups::PopupFailure(errorHandler, this);
+        // The failures keep the texts they were told in.
+        popupHost->Register(popupFailure, Popups::PopupHost::ClosesOnFurnaceCommand);
         ApplyScrollBarLook(popupFailure);
     }
     return popupFailure;

@@ -3,6 +3,10 @@
 // nothing the furnace no longer does looks as if it were still going on.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "recordscontroller.h"
+#include "popuphost.h"
+
+#include "furnacestate.h"
 
 #include "communicator.h"
 #include "delayedstart.h"
@@ -30,8 +34,8 @@ void MainWindow::ConnectFurnaceWatch()
 
     // ---- A delayed start the furnace lost.
     delayedStart = new DelayedStart(this);
-    connect(msgHandler, &MessageHandler::SignalDate, delayedStart, &DelayedStart::FurnaceDate);
-    connect(msgHandler, &MessageHandler::SignalTime, delayedStart, &DelayedStart::FurnaceTime);
+    connect(furnaceState, &Furnace::FurnaceState::SignalDateChanged, delayedStart, &DelayedStart::FurnaceDate);
+    connect(furnaceState, &Furnace::FurnaceState::SignalTimeChanged, delayedStart, &DelayedStart::FurnaceTime);
     // Only the furnace's start-up sends its rate limit.
     connect(msgHandler, &MessageHandler::SignalMaxRate, delayedStart, &DelayedStart::FurnaceStartedUp);
     connect(firing, &RunningFiring::SignalStarted, delayedStart, &DelayedStart::FiringReported);
@@ -47,11 +51,7 @@ void MainWindow::ConnectFurnaceWatch()
     lineNotice->setStyleSheet(QStringLiteral("QLabel{background: rgb(207, 35, 0); color: white; border-radius: 8px;"
                                              " font-size: 16px; font-weight: bold;}"));
     lineNotice->hide();
-    connect(communicator->GetWatchdog(), &QTimer::timeout, this, [this] { SetLineSilent(true); });
-    connect(msgHandler, &MessageHandler::SignalMessageUnderstood, this, [this] {
-        if (lineSilent)
-            SetLineSilent(false);
-    });
+    connect(furnaceState, &Furnace::FurnaceState::SignalLinkLostChanged, this, &MainWindow::SetLineSilent);
     // ---- A panel started while the furnace was already on: the furnace sends
     // its device data only at its own start-up (or now and then), and no
     // request asks for them. When it answers without them, the start-up
@@ -111,6 +111,7 @@ void MainWindow::SlotSetDelayedStartAgain(bool again)
     Program* program = progHandler->GetProgramByName(delayedStart->GetProgram());
     if (!program)
         return;
+    furnaceState->SetShownProgram(program->GetName());
     ui->label_Name->setText(program->GetName());
     Slot_ShowChoosenProgram(program, P::page_playProg);
     if (currentPage != P::page_playProg)
@@ -131,6 +132,8 @@ Popups::PopupLostStart* MainWindow::LostStartQuestion()
 {
     if (!popupLostStart) {
         popupLostStart = new Popups::PopupLostStart(this);
+        // The notice keeps the texts it was told in.
+        popupHost->Register(popupLostStart, Popups::PopupHost::ClosesOnFurnaceCommand);
         connect(popupLostStart, &Popups::PopupLostStart::SignalSetAgain, this, &MainWindow::SlotSetDelayedStartAgain);
     }
     return popupLostStart;
@@ -140,7 +143,6 @@ Popups::PopupLostStart* MainWindow::LostStartQuestion()
 
 void MainWindow::SetLineSilent(bool silent)
 {
-    lineSilent = silent;
     lineNotice->setText(tr("Ofen antwortet nicht"));
     // (before the end of the start-up the start-up picture says that the
     // furnace has not answered yet)
@@ -161,8 +163,8 @@ void MainWindow::MarkFiringValuesStale(bool stale)
     firingValuesStale = stale;
     QList<QWidget*> values{ui->label_processTimeLeft, ui->label_processStep, ui->widget_showProcessTime,
                            ui->widget_showProcessTemp, ui->widget_showPlayTemp};
-    if (firingProgressLabel)
-        values << firingProgressLabel;
+    if (records && records->GetProgressLabel())
+        values << records->GetProgressLabel();
     for (QWidget* value : values) {
         if (stale) {
             auto* faded = new QGraphicsOpacityEffect(value);

@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "furnacestate.h"
+
 #include "button.h"
 #include "displayelementicon.h"
 #include "message_handler.h"
@@ -238,7 +240,7 @@ void MainWindow::SlotChangeProg()
 void MainWindow::SlotDeleteProg()
 {
     // The program the question was asked about, not whatever the header shows now.
-    const QString name = deleteQuestionName.isEmpty() ? ui->label_Name->text() : deleteQuestionName;
+    const QString name = deleteQuestionName.isEmpty() ? furnaceState->GetShownProgram() : deleteQuestionName;
     if (firing->IsRunning() && firing->GetName() == name) {
         qDebug().noquote() << QStringLiteral("program not deleted, the furnace is firing it: ") + name;
         return;
@@ -258,7 +260,8 @@ void MainWindow::PreparePageChangeProgram(QString& name)
             found = p;
     // The material (and with it the argon items) is the program's own, not what
     // the program page showed last.
-    newProgram->SetSelectedMaterial(found ? found->GetMaterial() : ui->widget_showPlayMaterial->GetText().mid(2));
+    newProgram->SetSelectedMaterial(found ? found->GetMaterial()
+                                          : playPageProgram ? playPageProgram->GetMaterial() : QString());
     if (found)
         newProgram->ChangeProgram(found, changeInProcess);
 }

@@ -2,6 +2,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "furnacestate.h"
+
 #include "button.h"
 #include "chart.h"
 #include "devicesettings.h"
@@ -181,19 +183,11 @@ struct PageTable
     }
     static void myProgs(MainWindow& w) { w.PreparePageMyPrograms(); }
     static void fixProgs(MainWindow& w) { w.PreparePageFixPrograms(); }
-    static void langSelect(MainWindow& w)
-    {
-        Ui::MainWindow* ui = w.ui;
-        for (auto* b : {ui->widget_Lang2, ui->widget_Lang4, ui->widget_Lang5, ui->widget_Lang6, ui->widget_Lang9})
-            b->show();
-        for (auto* b : {ui->widget_Lang3, ui->widget_Lang7, ui->widget_Lang8, ui->widget_Lang10, ui->widget_Lang11,
-                        ui->widget_Lang12})
-            b->hide();
-    }
+    static void langSelect(MainWindow& w) { w.ShowOfferedLanguages(); }
     static void unitSelect(MainWindow& w)
     {
-        w.ui->widget_UnitC->SetChecked(!w.unitFahrenheit);
-        w.ui->widget_UnitF->SetChecked(w.unitFahrenheit);
+        w.ui->widget_UnitC->SetChecked(!w.furnaceState->IsFahrenheit());
+        w.ui->widget_UnitF->SetChecked(w.furnaceState->IsFahrenheit());
     }
     static void dateTime(MainWindow& w)
     {
@@ -222,7 +216,7 @@ struct PageTable
     static void usb(MainWindow& w) { w.PreparePageUSBMenu(); }
     static void changeProg(MainWindow& w)
     {
-        QString name = w.ui->label_Name->text();
+        QString name = w.furnaceState->GetShownProgram();
         if (isOneOf(w.currentPage, {P::page_Progs, P::page_MyProgs, P::page_playProg, P::page_processProg}))
             w.editorReturnPage = w.currentPage;
         w.PreparePageChangeProgram(name);
@@ -360,22 +354,22 @@ void MainWindow::Statemachine(en_pages page)
     }
 
     if (page == P::page_playProg) {
-        // 3. program page. It shows the program named in the header; when the
-        // furnace commands this page while no stored program carries that name,
-        // the main menu is shown instead of a missing program.
-        if (!progHandler->GetProgramByName(ui->label_Name->text())) {
+        // 3. program page. It shows the program shown last (named in the
+        // header); when the furnace commands this page while no stored program
+        // carries that name, the main menu is shown instead of a missing program.
+        if (!progHandler->GetProgramByName(furnaceState->GetShownProgram())) {
             Statemachine(P::page_MainMenu);
             return;
         }
         EnterPlayProg();
-        title = ui->label_Name->text();
+        title = furnaceState->GetShownProgram();
         runEntry = false;
     } else {
         // 4.
         ui->widget_temp->setVisible(true);
         if (page == P::page_processProg) {
             EnterProcessProg();
-            title = ui->label_Name->text();
+            title = furnaceState->GetShownProgram();
             runEntry = false;
         }
     }
@@ -385,7 +379,7 @@ void MainWindow::Statemachine(en_pages page)
         ui->stackedWidget_main->setCurrentIndex(0);
         title.clear();
         if (page == P::page_ChangeProg)
-            title = ui->label_Name->text();
+            title = furnaceState->GetShownProgram();
         else
             title = TitleSource(page);
         RunEntryActions(page);
@@ -402,9 +396,12 @@ void MainWindow::Statemachine(en_pages page)
             page = P::page_NewProg;
             ui->label_Name->setText(fromProgramPage ? title : title.toUpper());
         } else if (page == P::page_NewProg) {
+            // The header names a page, no program.
+            furnaceState->SetShownProgram(QString());
             const QString translated = QCoreApplication::translate(kTitleContext, title.toUtf8().constData());
             ui->label_Name->setText(fromProgramPage ? translated : translated.toUpper());
         } else {
+            furnaceState->SetShownProgram(QString());
             ui->label_Name->setText(
                 QCoreApplication::translate(kTitleContext, title.toUtf8().constData()).toUpper());
         }
@@ -424,7 +421,7 @@ void MainWindow::EnterPlayProg()
 {
     ui->widget_temp->setVisible(true);
     ui->stackedWidget_main->setCurrentIndex(0);
-    const QString name = ui->label_Name->text();
+    const QString name = furnaceState->GetShownProgram();
     // The page shows the program named in the header, whatever it showed before
     // (a firing of another program renames the header).
     Program* program = progHandler->GetProgramByName(name);
@@ -436,7 +433,7 @@ void MainWindow::EnterPlayProg()
     }
     // A fresh estimate, not the end time of the firing last shown.
     if (program)
-        CalculateProcessTime(program, 0, QString());
+        CalculateProcessTime(program, 0, QTime());
     ui->widget_timerPlayProg->SetChecked(false);
     RemoveTimerInfo();
     ui->widget_temp->setVisible(false);
@@ -474,7 +471,7 @@ void MainWindow::EnterProcessProg()
     ui->widget_processError->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0);"));
     ui->widget_exitProcessProg->hide();
     ui->widget_backProcessProg->hide();
-    ui->widget_doorProcessProg->setVisible(userInteractionPending);
+    ui->widget_doorProcessProg->setVisible(furnaceState->IsInteractionPending());
     ui->widget_stopProcessProg->show();
     ui->widget_processPreDryInfo->hide();
     ui->widget_processPreDryInfo->SetChecked(false);

@@ -2,6 +2,8 @@
 // running program.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "recordscontroller.h"
+#include "popuphost.h"
 
 #include "chart.h"
 #include "displayelementicon.h"
@@ -10,6 +12,7 @@
 #include "program.h"
 #include "program_handler.h"
 #include "requests.h"
+#include "furnacestate.h"
 #include "runningfiring.h"
 
 #include "new_program.h"
@@ -33,11 +36,10 @@ namespace Mainwindow {
 using P = GlobalElements::Pageinterface;
 
 namespace {
-QTime headerClock(const QString& text)
+// The furnace's time of day (midnight while it has not told it).
+QTime furnaceClock(const Furnace::FurnaceState* state)
 {
-    const QStringList clock = text.trimmed().split(QLatin1Char(':'));
-    const QTime now(clock.value(0).toInt(), clock.value(1).toInt(), 0);
-    return now.isValid() ? now : QTime(0, 0, 0);
+    return state->GetTime().isValid() ? state->GetTime() : QTime(0, 0, 0);
 }
 } // namespace
 
@@ -47,13 +49,7 @@ void MainWindow::ConnectFiring()
     using GlobalElements::Iconbutton;
     connect(ui->widget_stopProcessProg, &Iconbutton::Signal_ButtonClicked, this, [this] { StopQuestion()->exec(); });
     connect(ui->widget_chart_process, &GlobalElements::Chart::SignalChartClicked, this, &MainWindow::SlotChartClicked);
-    firing = new RunningFiring(
-        [this](const QString& name) -> std::optional<GlobalElements::SegmentMatrix> {
-            if (GlobalElements::Program* program = progHandler->GetProgramByName(name))
-                return *program->GetMatrix();
-            return std::nullopt;
-        },
-        this);
+    // (the firing itself is part of the furnace state)
     connect(msgHandler, &MessageHandler::SignalHeatfileInfo, this, &MainWindow::SlotHeatfileInProgress);
     connect(msgHandler, &MessageHandler::SignalHeatfileProcess, this, &MainWindow::SlotSetHeatProcessResult);
     // One end time on screen: the furnace's estimate goes through the firing,
@@ -86,16 +82,16 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
         ui->widget_processPreDryInfo->SetChecked(false);
         preDryActive = false;
         ShowFiringEnded();
-        firing->Report(info, headerClock(ui->widget_time->text()));
+        firing->Report(info, furnaceClock(furnaceState));
         return;
     }
     const bool knewProgram = firing->KnowsProgram();
-    firing->Report(info, headerClock(ui->widget_time->text()));
+    // The report is read once, by the firing.
+    const bool reported = firing->Report(info, furnaceClock(furnaceState));
     // A program that has arrived since the firing was first shown gets its curve.
     if (!knewProgram && firing->KnowsProgram())
         firingOnPage = false;
-    const QStringList fields = info.split(QLatin1Char(';'));
-    if (fields.size() < 4 || fields.at(0).isEmpty() || changeInProcess)
+    if (!reported || changeInProcess)
         return;
     if (currentPage != P::page_processProg || !firingOnPage) {
         // A running firing always brings the process page back, also after the
@@ -107,8 +103,8 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
     ui->widget_backProcessProg->Disable();
     ui->widget_exitProcessProg->Disable();
     // A door button the furnace has asked for stays until it is pressed.
-    ui->widget_doorProcessProg->setVisible(userInteractionPending);
-    if (fields.at(2) == QLatin1String("pre")) {
+    ui->widget_doorProcessProg->setVisible(furnaceState->IsInteractionPending());
+    if (firing->GetStep() == RunningFiring::Step::PreDrying) {
         preDryActive = true;
         ui->widget_processPreDryInfo->SetupIconbutton(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"),
                                                       QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"));
@@ -118,14 +114,14 @@ void MainWindow::SlotHeatfileInProgress(const QString& info)
         preDryActive = false;
         ui->widget_processPreDryInfo->hide();
         ui->widget_processPreDryInfo->SetChecked(false);
-        const quint32 temperature = static_cast<quint32>(qMax(0, lastTemperature));
+        const quint32 temperature = static_cast<quint32>(qMax(0, furnaceState->GetShownTemperature()));
         // The fill of a hold follows the furnace's time left, also for a hold
         // that began before the panel started.
         if (firing->KnowsProgram())
-            ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3), temperature,
+            ui->widget_chart_process->UpdateChart(firing->GetReportedSegment(), firing->GetPhaseText(), temperature,
                                                   firing->GetHoldElapsedSeconds());
         else
-            ui->widget_chart_process->UpdateChart(fields.at(2).toUInt(), fields.at(3), temperature);
+            ui->widget_chart_process->UpdateChart(firing->GetReportedSegment(), firing->GetPhaseText(), temperature);
     }
     // Time left, step and end time followed the firing's change.
     KeepStopReachable();
@@ -139,9 +135,10 @@ void MainWindow::ShowFiringPage()
         // The furnace fires a program the panel does not hold (received late, or
         // deleted): the page shows what the furnace reports, and Stop.
         const GlobalElements::SegmentMatrix none;
-        ui->widget_chart_process->CreateChart(&none, false, unitFahrenheit);
+        ui->widget_chart_process->CreateChart(&none, false, furnaceState->IsFahrenheit());
         ui->widget_showProcessMaterial->SetText(QString());
         ui->widget_showProcessMaterial->SetupIconbutton(QString());
+        furnaceState->SetShownProgram(firing->GetName());
         ui->label_Name->setText(firing->GetName());
         Statemachine(P::page_processProg);
     }
@@ -186,16 +183,10 @@ void MainWindow::SlotFiringEnded()
 
 void MainWindow::CloseQuestions()
 {
-    const QList<QDialog*> questions{popupMaterial, popupSettings, popupDeleteFailureList, popupDeleteProgram,
-                                    popupStop,     popupFailure,  popupQRCode,            popupLostStart};
-    for (QDialog* question : questions)
-        if (question && question->isVisible())
-            question->reject();
-    for (QWidget* popup : std::initializer_list<QWidget*>{timerPopup, popupTimeAdjust, popupLicense})
-        if (popup && popup->isVisible())
-            popup->hide();
+    // Each popup says where it is built whether it closes so (popuphost.h).
+    popupHost->CloseAll();
     newProgram->CloseQuestions();
-    CloseRecordViews();
+    records->CloseViews();
 }
 
 // Time left and the step in words, as the firing reports them.
@@ -244,7 +235,7 @@ void MainWindow::ShowFiringEnded()
     ui->widget_backProcessProg->show();
     ui->widget_stopProcessProg->hide();
     ui->widget_doorProcessProg->show();
-    userInteractionPending = false;
+    furnaceState->SetInteractionPending(false);
     ui->widget_showProcessTime->SetText(QString());
     ui->label_processTimeLeft->clear();
     ui->label_processTimeLeft->hide();
@@ -255,10 +246,7 @@ void MainWindow::ShowFiringEnded()
 
 void MainWindow::DisplayRemainingTime(const QString& minutes)
 {
-    const QStringList clock = ui->widget_time->text().trimmed().split(QLatin1Char(':'));
-    QTime now(clock.value(0).toInt(), clock.value(1).toInt(), 0);
-    if (!now.isValid())
-        now = QTime(0, 0, 0);
+    const QTime now = furnaceClock(furnaceState);
     const long long remaining = minutes.trimmed().toLongLong(); // not a number: 0
     const long long seconds = ((remaining % 1440) + 1440) % 1440 * 60;
     const QString end = now.addSecs(int(seconds)).toString(QStringLiteral("hh:mm"));
@@ -301,7 +289,7 @@ void MainWindow::SlotSetHeatProcessResult(const QString& result)
     if (result == QLatin1String("hpsuccess")) {
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/success.png);"));
         ui->widget_chart_process->UpdateChart(99, QStringLiteral("done"),
-                                              static_cast<unsigned int>(qMax(0, lastTemperature)));
+                                              static_cast<unsigned int>(qMax(0, furnaceState->GetShownTemperature())));
     } else {
         ui->widget_processError->setStyleSheet(QStringLiteral("background-image: url(:/Prozess/abort.png);"));
     }
@@ -321,6 +309,8 @@ Popups::PopupStop* MainWindow::StopQuestion()
 {
     if (!popupStop) {
         popupStop = new Popups::PopupStop(this);
+        popupHost->Register(popupStop, Popups::PopupHost::ClosesOnFurnaceCommand | Popups::PopupHost::FollowsLanguage,
+                            [this] { popupStop->Translate(); });
         // A stop confirmed after the firing has ended has nothing to stop: it
         // sends nothing and leaves the result as the furnace reported it.
         connect(popupStop, &Popups::PopupStop::SignalPopupStopButton, this, [this](bool stop) {

@@ -2,6 +2,9 @@
 // start and cancel.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
+
+#include "furnacestate.h"
 
 #include "button.h"
 #include "chart.h"
@@ -42,15 +45,6 @@ bool isArgon(QString material)
     material.remove(QLatin1Char(' '));
     return material == QLatin1String("Argon");
 }
-
-QTime clockTime(const QString& text)
-{
-    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
-    const int h = parts.value(0).toInt();
-    const int m = parts.value(1).toInt();
-    QTime t(h, m, 0);
-    return t.isValid() ? t : QTime(0, 0, 0);
-}
 } // namespace
 
 // The program page and the way into the editor: material choice for a new
@@ -69,7 +63,7 @@ void MainWindow::ConnectProgramPages()
     connect(ui->widget_playProgDelete, &Button::SignalButtonClicked, this, [this] {
         // The question acts on the program it was asked about, whatever the
         // header shows by the time it is answered.
-        deleteQuestionName = ui->label_Name->text();
+        deleteQuestionName = furnaceState->GetShownProgram();
         DeleteProgramQuestion()->exec();
         deleteQuestionName.clear();
     });
@@ -97,7 +91,7 @@ void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pa
     const bool outline = program->GetManufacturer() != kUser;
     if (page == P::page_playProg) {
         playPageProgram = program;
-        ui->widget_chart_play->CreateChart(program->GetMatrix(), outline, unitFahrenheit);
+        ui->widget_chart_play->CreateChart(program->GetMatrix(), outline, furnaceState->IsFahrenheit());
         ui->widget_showPlayMaterial->SetText(program->GetMaterial());
         ui->widget_showPlayMaterial->SetupIconbutton(isArgon(program->GetMaterial()) ? QStringLiteral(":/Play/Gas.png")
                                                                                       : QString());
@@ -108,16 +102,17 @@ void MainWindow::Slot_ShowChoosenProgram(GlobalElements::Program* program, en_pa
         if (timerPopup)
             timerPopup->ResetRequest();
         preDryMinutes = 0;
-        CalculateProcessTime(program, 0, RequestedStartTimer());
+        CalculateProcessTime(program, 0, RequestedStart().time());
         const bool own = program->GetManufacturer() == kUser;
         ui->widget_playProgChange->setVisible(own);
         ui->widget_playProgDelete->setVisible(own);
     } else {
-        ui->widget_chart_process->CreateChart(program->GetMatrix(), outline, unitFahrenheit);
+        ui->widget_chart_process->CreateChart(program->GetMatrix(), outline, furnaceState->IsFahrenheit());
         ui->widget_showProcessMaterial->SetText(program->GetMaterial());
         ui->widget_showProcessMaterial->SetupIconbutton(
             isArgon(program->GetMaterial()) ? QStringLiteral(":/Play/Gas.png") : QString());
     }
+    furnaceState->SetShownProgram(program->GetName());
     ui->label_Name->setText(program->GetName());
     Statemachine(page);
 }
@@ -139,8 +134,8 @@ void MainWindow::SlotIncPreDryTime()
     default: preDryMinutes = 0; icon = QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"); break;
     }
     ui->widget_timerPreDry->SetChecked(preDryMinutes != 0);
-    if (GlobalElements::Program* program = progHandler->GetProgramByName(ui->label_Name->text()))
-        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), RequestedStartTimer());
+    if (GlobalElements::Program* program = progHandler->GetProgramByName(furnaceState->GetShownProgram()))
+        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), RequestedStart().time());
     ui->widget_processPreDryInfo->SetupIconbutton(QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"),
                                                   QStringLiteral(":/Vortrocknen/Dry_Up_Timer.png"));
     ui->widget_timerPreDry->SetupIconbutton(icon, icon);
@@ -150,7 +145,7 @@ void MainWindow::Slot_ShowTimerPopup()
 {
     if (ui->widget_timerPlayProg->IsChecked() && !timerInfoWidget) {
         Popups::TimerPopup* popup = TimerPopupWidget();
-        if (!popup->SetDateTime(ui->label_Date->text(), ui->label_Time->text())) {
+        if (!popup->SetDateTime(furnaceState->GetDateText(), furnaceState->GetTimeText())) {
             ui->widget_timerPlayProg->SetChecked(false);
             return;
         }
@@ -164,9 +159,9 @@ void MainWindow::Slot_ShowTimerPopup()
 
 void MainWindow::UpdateProcessTime()
 {
-    GlobalElements::Program* program = progHandler->GetProgramByName(ui->label_Name->text());
+    GlobalElements::Program* program = progHandler->GetProgramByName(furnaceState->GetShownProgram());
     if (program)
-        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), RequestedStartTimer());
+        CalculateProcessTime(program, static_cast<unsigned short>(preDryMinutes), RequestedStart().time());
     if (!timerInfoWidget) {
         if (ui->widget_timerPlayProg->IsChecked())
             BuildTimerInfo();
@@ -183,15 +178,12 @@ void MainWindow::UpdateProcessTime()
 
 void MainWindow::BuildTimerInfo()
 {
-    const QString request = RequestedStartTimer();
-    const QStringList fields = request.section(QStringLiteral("=="), 1).split(QLatin1Char(','));
-    const QString date = fields.value(0);
-    const QString time = fields.value(1);
+    const QDateTime start = RequestedStart();
     const QString six(6, QLatin1Char(' '));
     // The date reads as on the date and time page (DD.MM.YYYY).
-    const QString text = six + tr("Autostart:") + QLatin1Char(' ') + QLatin1Char('\n') + six + time.left(2)
-                         + QLatin1Char(':') + time.mid(2, 2) + QLatin1Char('\n') + six + date.mid(6, 2)
-                         + QLatin1Char('.') + date.mid(4, 2) + QLatin1Char('.') + date.left(4);
+    const QString text = six + tr("Autostart:") + QLatin1Char(' ') + QLatin1Char('\n') + six
+                         + start.time().toString(QStringLiteral("hh:mm")) + QLatin1Char('\n') + six
+                         + start.date().toString(QStringLiteral("dd.MM.yyyy"));
     auto* info = new QPlainTextEdit();
     info->setPlainText(text);
     info->setReadOnly(true);
@@ -218,20 +210,14 @@ void MainWindow::BuildTimerInfo()
     timerInfoShown = true;
 }
 
-void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, QString timer)
+void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned short preDry, const QTime& startAt)
 {
     if (!program || !program->GetMatrix())
         return;
     const GlobalElements::SegmentMatrix& matrix = *program->GetMatrix();
 
-    QString shown = ui->widget_showPlayTemp->GetText();
-    shown.remove(QStringLiteral("°F"));
-    shown.remove(QStringLiteral("°C"));
-    long long temperature = shown.trimmed().toLongLong();
-    if (unitFahrenheit)
-        temperature = static_cast<long long>((double(temperature) - 32.0) / 1.8);
-    // Far beyond any furnace; keeps the sums below in range whatever the display holds.
-    temperature = qBound(-1000000LL, temperature, 1000000LL);
+    // The chamber as the furnace last reported it (0 °C before its first reading).
+    const long long temperature = furnaceState->GetTemperature();
 
     long long minutes = 0;
     long long previous = temperature;
@@ -255,20 +241,15 @@ void MainWindow::CalculateProcessTime(GlobalElements::Program* program, unsigned
     ShowEndTimeNote(cooling ? EndTimeNote::WithCooling : EndTimeNote::WithoutCooling);
     if (preDry != 0) {
         long long allowance = (130 - temperature) / 10;
-        if (unitFahrenheit && allowance < 0)
+        if (furnaceState->IsFahrenheit() && allowance < 0)
             allowance = 0;
         minutes += preDry + allowance;
     }
 
-    QTime start;
-    if (timer.isEmpty()) {
-        start = clockTime(ui->widget_time->text());
-    } else {
-        const QString hhmm = timer.split(QLatin1Char(',')).value(1);
-        start = QTime(hhmm.left(2).toInt(), hhmm.mid(2, 2).toInt(), 0);
-        if (!start.isValid())
-            start = QTime(0, 0, 0);
-    }
+    // From the start time set, else from the furnace's clock (midnight while it has not told it).
+    QTime start = startAt.isValid() ? startAt : furnaceState->GetTime();
+    if (!start.isValid())
+        start = QTime(0, 0, 0);
     const long long seconds = (minutes % (24 * 60) + 24 * 60) % (24 * 60) * 60;
     ui->widget_showPlayTime->SetText(start.addSecs(int(seconds)).toString(QStringLiteral("hh:mm")));
 }
@@ -296,7 +277,7 @@ void MainWindow::SlotGenerateProgRequest()
     ui->widget_doorPlayNewProg->Disable();
     enablePlayTimer->start(1000);
     if (ui->widget_playNewProg->IsChecked()) {
-        const QString name = ui->label_Name->text();
+        const QString name = furnaceState->GetShownProgram();
         const QString minutes = QString::number(preDryMinutes);
         QString request;
         if (!ui->widget_timerPlayProg->IsChecked()) {
@@ -312,11 +293,10 @@ void MainWindow::SlotGenerateProgRequest()
             }
             request = Communication::Request::TimedStart(timer, name, minutes);
             // Watched until the furnace starts it: a power cut of the furnace loses it.
-            delayedStart->Sent(timer, name, preDryMinutes);
+            delayedStart->Sent(timer, RequestedStart(), name, preDryMinutes);
         }
         // The firing's record tells the minutes as asked for.
-        requestedProgram = name;
-        requestedPreDryMinutes = preDryMinutes;
+        furnaceState->SetStartRequested(name, preDryMinutes);
         preDryMinutes = 0;
         msgHandler->SetRequest(request);
         ui->widget_backPlayNewProg->hide();
@@ -357,6 +337,9 @@ Popups::TimerPopup* MainWindow::TimerPopupWidget()
 {
     if (!timerPopup) {
         timerPopup = new Popups::TimerPopup();
+        popupHost->Register(timerPopup, Popups::PopupHost::ClosesOnFurnaceCommand | Popups::PopupHost::FollowsLanguage
+                            | Popups::PopupHost::OwnedByHost,
+                            [this] { timerPopup->Translate(); });
         connect(timerPopup, &Popups::TimerPopup::SignalAutoStartTimerSet, this, &MainWindow::UpdateProcessTime);
         timerPopup->installEventFilter(this);
     }
@@ -366,6 +349,11 @@ Popups::TimerPopup* MainWindow::TimerPopupWidget()
 QString MainWindow::RequestedStartTimer() const
 {
     return timerPopup ? timerPopup->GetRequestedTimer() : QString();
+}
+
+QDateTime MainWindow::RequestedStart() const
+{
+    return timerPopup ? timerPopup->GetRequestedStart() : QDateTime();
 }
 
 void MainWindow::CheckChangeInProcess(const QString& text)
@@ -380,6 +368,9 @@ Popups::PopupDeleteProgram* MainWindow::DeleteProgramQuestion()
 {
     if (!popupDeleteProgram) {
         popupDeleteProgram = new Popups::PopupDeleteProgram(this);
+        popupHost->Register(popupDeleteProgram, Popups::PopupHost::ClosesOnFurnaceCommand
+                            | Popups::PopupHost::FollowsLanguage,
+                            [this] { popupDeleteProgram->Translate(); });
         connect(popupDeleteProgram, &Popups::PopupDeleteProgram::SignalDeleteProgram, this, &MainWindow::SlotDeleteProg);
     }
     return popupDeleteProgram;
@@ -389,6 +380,9 @@ Popups::Popup* MainWindow::MaterialQuestion()
 {
     if (!popupMaterial) {
         popupMaterial = new Popups::Popup(this);
+        popupHost->Register(popupMaterial, Popups::PopupHost::ClosesOnFurnaceCommand
+                            | Popups::PopupHost::FollowsLanguage,
+                            [this] { popupMaterial->Translate(); });
         connect(popupMaterial, &Popups::Popup::SignalPopupButton, this, &MainWindow::Slot_MaterialSelected);
     }
     return popupMaterial;

@@ -1,6 +1,7 @@
 // Service area and self-test.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
 
 #include "atomicfile.h"
 #include "button.h"
@@ -162,8 +163,11 @@ void MainWindow::SlotSelftestResult(const QString& result)
 
 void MainWindow::SlotShowLicense()
 {
-    if (!popupLicense)
+    if (!popupLicense) {
         popupLicense = new Popups::PopupLicense();
+        // The licence text is the framework's own and keeps its language.
+        popupHost->Register(popupLicense, Popups::PopupHost::ClosesOnFurnaceCommand | Popups::PopupHost::OwnedByHost);
+    }
     popupLicense->show();
 }
 

@@ -2,6 +2,9 @@
 #include "mainwindow.h"
 #include "labview.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
+
+#include "furnacestate.h"
 
 #include "button.h"
 #include "devicesettings.h"
@@ -84,15 +87,6 @@ int IndexOfWord(const QString& word)
     return -1;
 }
 
-// `label` without any blanks, compared with the labels written without blanks.
-int IndexOfLabel(const QString& label)
-{
-    for (int i = 0; i < kLanguageCount; ++i)
-        if (label == QString::fromUtf8(kLanguages[i].label).remove(QLatin1Char(' ')))
-            return i;
-    return -1;
-}
-
 const char* const kDeviceDataCaptions[] = {
     QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Typ + Baureihe:"),
     QT_TRANSLATE_NOOP("fenra::MainWindow::MainWindow", "Seriennummer:"),
@@ -118,9 +112,7 @@ void MainWindow::ConnectSettings()
     connect(ui->widget_DateTimeAdjust, &Button::SignalButtonClicked, this, &MainWindow::Slot_ShowTimeAdjustPopup);
     connect(ui->widget_UnitF, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
     connect(ui->widget_UnitC, &Button::SignalButtonClicked, this, &MainWindow::SlotUnitChanged);
-    for (Button* b : {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3, ui->widget_Lang4, ui->widget_Lang5,
-                      ui->widget_Lang6, ui->widget_Lang7, ui->widget_Lang8, ui->widget_Lang9, ui->widget_Lang10,
-                      ui->widget_Lang11, ui->widget_Lang12})
+    for (Button* b : LanguageButtons())
         connect(b, &Button::SignalButtonClicked, this, &MainWindow::SlotLanguageChange);
     connect(msgHandler, &MessageHandler::SignalTypeModelSeries, ui->widget_Data1, &DisplayElement::SetText);
     connect(msgHandler, &MessageHandler::SignalSerialNumber, ui->widget_Data2, &DisplayElement::SetText);
@@ -140,11 +132,27 @@ void MainWindow::ConnectSettings()
     connect(msgHandler, &MessageHandler::SignalSetInitalStartup, this, &MainWindow::SlotSetInitialStartup);
 }
 
+// The form's buttons of the table's languages, in the table's order
+// (widget_Lang1 ... widget_LangN), found once.
 QList<Button*> MainWindow::LanguageButtons() const
 {
-    return {ui->widget_Lang1, ui->widget_Lang2, ui->widget_Lang3,  ui->widget_Lang4,
-            ui->widget_Lang5, ui->widget_Lang6, ui->widget_Lang7,  ui->widget_Lang8,
-            ui->widget_Lang9, ui->widget_Lang10, ui->widget_Lang11, ui->widget_Lang12};
+    if (languageButtons.isEmpty()) {
+        for (int i = 0; i < kLanguageCount; ++i) {
+            Button* button = findChild<Button*>(QStringLiteral("widget_Lang%1").arg(i + 1));
+            Q_ASSERT(button);
+            if (button)
+                languageButtons.append(button);
+        }
+    }
+    return languageButtons;
+}
+
+// The language page shows the languages the table offers; the furnace can set the others.
+void MainWindow::ShowOfferedLanguages()
+{
+    const QList<Button*> buttons = LanguageButtons();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->setVisible(kLanguages[i].offered);
 }
 
 void MainWindow::PreparePageLanguageSelect()
@@ -177,14 +185,14 @@ void MainWindow::PreparePageUnitSelect()
     unitGroup->addButton(ui->widget_UnitC->GetPushButtonObject());
     unitGroup->addButton(ui->widget_UnitF->GetPushButtonObject());
     unitGroup->setExclusive(true);
-    ui->widget_UnitC->SetChecked(!unitFahrenheit);
-    ui->widget_UnitF->SetChecked(unitFahrenheit);
+    ui->widget_UnitC->SetChecked(!furnaceState->IsFahrenheit());
+    ui->widget_UnitF->SetChecked(furnaceState->IsFahrenheit());
 }
 
 // A language word sent by the furnace (or applied by the factory reset).
 void MainWindow::SlotSetLanguage(const QString& word)
 {
-    if (word == currentLanguage)
+    if (word == furnaceState->GetLanguage())
         return;
     QCoreApplication::removeTranslator(&translator);
     int index = IndexOfWord(word);
@@ -215,11 +223,10 @@ void MainWindow::ShowActiveLanguage()
 // and sends it again; the exclusive group has already checked the button.
 void MainWindow::SlotLanguageChange()
 {
+    // The buttons stand in the order of the table of languages.
     auto* button = qobject_cast<Button*>(sender());
-    QString label = button ? button->text() : QString();
-    label.remove(QLatin1Char(' '));
     QCoreApplication::removeTranslator(&translator);
-    const int index = IndexOfLabel(label);
+    const int index = button ? LanguageButtons().indexOf(button) : -1;
     const QString word = index >= 0 ? QString::fromUtf8(kLanguages[index].word) : QString();
     // An empty word would be a request without a value; English US is loaded
     // for it but nothing is sent.
@@ -247,31 +254,18 @@ void MainWindow::ApplyLanguage(const QString& word, bool sendToFurnace)
     RetextPopups();
     if (sendToFurnace)
         msgHandler->SetRequest(Communication::Request::Language(word));
-    currentLanguage = word;
+    furnaceState->SetLanguage(word);
     if (labView)
         labView->SlotLanguage(index == 0 ? QStringLiteral("de") : QStringLiteral("en"));
 }
 
-// The editor and the popups that outlive a language change. The failure popup,
-// the temperature warning, the QR code popup and the framework notice keep their
-// texts.
+// The editor and the popups that outlive a language change; each popup says
+// where it is built whether it follows the language (popuphost.h). The popups
+// built later take the language when they are built.
 void MainWindow::RetextPopups()
 {
     newProgram->Translate();
-    if (popupMaterial)
-        popupMaterial->Translate();
-    // (the popups built on first use take the language when they are built)
-    for (Popups::ConfirmationPopup* question : std::initializer_list<Popups::ConfirmationPopup*>{
-             popupArgonFailure, popupDeleteFailureList, popupSettings, popupStop, popupDeleteProgram})
-        if (question)
-            question->Translate();
-    // (the date-and-time and start-timer popups take the language when built)
-    if (popupTimeAdjust)
-        popupTimeAdjust->Translate();
-    if (popupUSB)
-        popupUSB->Translate();
-    if (timerPopup)
-        timerPopup->Translate();
+    popupHost->RetextAll();
 }
 
 // Sets the form's texts again in the current language. The generated retranslation
@@ -381,9 +375,9 @@ void MainWindow::SlotSetUnit(const QString& unit) { ApplyUnit(unit == QLatin1Str
 // The one place the display unit changes, and with it what is held in that unit.
 void MainWindow::ApplyUnit(bool fahrenheit)
 {
-    unitFahrenheit = fahrenheit;
+    furnaceState->SetFahrenheit(fahrenheit);
     doorTempLimit = DoorTempLimitFor(fahrenheit);
-    newProgram->SetUnitToFahrenheit(unitFahrenheit);
+    newProgram->SetUnitToFahrenheit(fahrenheit);
 }
 
 void MainWindow::SlotSetInitialStartup() { initialSetup = true; }
@@ -393,7 +387,7 @@ void MainWindow::SlotSetInitialStartup() { initialSetup = true; }
 void MainWindow::Slot_ShowTimeAdjustPopup()
 {
     Popups::PopupTimeAdjust* popup = TimeAdjustPopupWidget();
-    if (popup->SetDateTime(ui->label_Date->text(), ui->label_Time->text()))
+    if (popup->SetDateTime(furnaceState->GetDateText(), furnaceState->GetTimeText()))
         popup->show();
 }
 
@@ -401,6 +395,9 @@ Popups::PopupSettings* MainWindow::ResetQuestion()
 {
     if (!popupSettings) {
         popupSettings = new Popups::PopupSettings(this);
+        popupHost->Register(popupSettings, Popups::PopupHost::ClosesOnFurnaceCommand
+                            | Popups::PopupHost::FollowsLanguage,
+                            [this] { popupSettings->Translate(); });
         connect(popupSettings, &Popups::PopupSettings::SignalPopupSettingsButton, this, &MainWindow::SlotResetDeviceSettings);
     }
     return popupSettings;
@@ -411,6 +408,9 @@ Popups::PopupTimeAdjust* MainWindow::TimeAdjustPopupWidget()
 {
     if (!popupTimeAdjust) {
         popupTimeAdjust = new Popups::PopupTimeAdjust();
+        popupHost->Register(popupTimeAdjust, Popups::PopupHost::ClosesOnFurnaceCommand
+                            | Popups::PopupHost::FollowsLanguage | Popups::PopupHost::OwnedByHost,
+                            [this] { popupTimeAdjust->Translate(); });
         connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalTimeAdjust, this, &MainWindow::SlotAddTimeToRequest);
         connect(popupTimeAdjust, &Popups::PopupTimeAdjust::SignalDateAdjust, this, &MainWindow::SlotAddDateToRequest);
     }
@@ -458,7 +458,7 @@ void MainWindow::SlotResetDeviceSettings(bool reset)
     for (int i = ownNames.size() - 1; i >= 0; --i)
         progHandler->Slot_DeleteProgramFromList(ownNames.at(i));
     playPageProgram = nullptr; // the program page may have shown a deleted one
-    ui->widget_Lang2->SetChecked(true);
+    LanguageButtons().at(kEnglishUS)->SetChecked(true);
     ui->widget_UnitC->SetChecked(true);
     msgHandler->SetRequest(Communication::Request::DefaultSettings());
     SlotSetLanguage(QStringLiteral("englischUS"));

@@ -7,6 +7,7 @@
 // reports its result from the panel's own unpack step.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "popuphost.h"
 
 #include "button.h"
 #include "devicesettings.h"
@@ -234,6 +235,8 @@ Popups::PopupQRCode* MainWindow::QRCodePopup()
 {
     if (!popupQRCode) {
         popupQRCode = new Popups::PopupQRCode(this);
+        // The QR code carries no text of its own.
+        popupHost->Register(popupQRCode, Popups::PopupHost::ClosesOnFurnaceCommand);
         ApplyScrollBarLook(popupQRCode);
     }
     return popupQRCode;
@@ -243,6 +246,8 @@ Popups::PopupUSB* MainWindow::UsbPopup()
 {
     if (!popupUSB) {
         popupUSB = new Popups::PopupUSB(this);
+        // A USB operation runs on whatever the furnace commands: its popup stays.
+        popupHost->Register(popupUSB, Popups::PopupHost::FollowsLanguage, [this] { popupUSB->Translate(); });
         ApplyScrollBarLook(popupUSB);
     }
     return popupUSB;

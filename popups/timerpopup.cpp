@@ -26,6 +26,7 @@ void TimerPopup::Translate()
 void TimerPopup::ResetRequest()
 {
     requestedTimer.clear();
+    requestedStart = QDateTime();
 }
 
 void TimerPopup::ProposeStart(const QDate& date, const QTime& time)
@@ -100,6 +101,8 @@ void TimerPopup::on_pushButton_ok_clicked()
     CheckInput();
     requestedTimer = QStringLiteral("timer==") + ui->lineEdit_year->text() + ui->lineEdit_month->text()
         + ui->lineEdit_day->text() + QStringLiteral(",") + ui->lineEdit_hour->text() + ui->lineEdit_minute->text();
+    requestedStart = QDateTime(QDate(FieldValue(Year), FieldValue(Month), FieldValue(Day)),
+                               QTime(FieldValue(Hour), FieldValue(Minute)), Qt::UTC);
     hide();
     Q_EMIT SignalAutoStartTimerSet();
 }

@@ -9,6 +9,8 @@ namespace Ui {
 class TimerPopup;
 }
 
+#include <QDateTime>
+
 namespace fenra {
 namespace Popups {
 
@@ -29,6 +31,9 @@ public:
 
     // The requested timer text, empty when none is set.
     QString GetRequestedTimer() const { return requestedTimer; }
+    // The same start as a time on the furnace's clock (which has no zone: kept
+    // as UTC); invalid when none is set.
+    QDateTime GetRequestedStart() const { return requestedStart; }
     void ResetRequest();
     // Puts a start time into the fields (as if typed), kept from lying before
     // the present moment; the operator confirms it with OK.
@@ -43,6 +48,7 @@ private Q_SLOTS:
 private:
     Ui::TimerPopup* ui;
     QString requestedTimer;
+    QDateTime requestedStart;
 };
 
 } // namespace Popups

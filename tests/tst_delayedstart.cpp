@@ -1,11 +1,14 @@
 // The delayed start the operator set, watched on the furnace's own clock and
 // start-up until the furnace fires it.
 #include "delayedstart.h"
+#include "furnacestate.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using fenra::Mainwindow::DelayedStart;
+namespace Furnace = fenra::Furnace;
+namespace GlobalElements = fenra::GlobalElements;
 
 class TestDelayedStart : public QObject
 {
@@ -39,17 +42,21 @@ void TestDelayedStart::lostOrKept()
     QFETCH(QStringList, reports);
     QFETCH(bool, lost);
     DelayedStart start;
+    // The furnace's date and time items reach it through the furnace state.
+    Furnace::FurnaceState state([](const QString&) -> std::optional<GlobalElements::SegmentMatrix> { return {}; });
+    QObject::connect(&state, &Furnace::FurnaceState::SignalDateChanged, &start, &DelayedStart::FurnaceDate);
+    QObject::connect(&state, &Furnace::FurnaceState::SignalTimeChanged, &start, &DelayedStart::FurnaceTime);
     QSignalSpy told(&start, &DelayedStart::SignalLost);
-    start.FurnaceDate("14.12.2026");
-    start.FurnaceTime("10:00");
-    start.Sent("timer==20261214,1002", "Kurz", 15);
+    state.SetDateText("14.12.2026");
+    state.SetTimeText("10:00");
+    start.Sent("timer==20261214,1002", QDateTime(QDate(2026, 12, 14), QTime(10, 2), Qt::UTC), "Kurz", 15);
     QVERIFY(start.IsPending());
     QCOMPARE(start.GetStartAt(), QDateTime(QDate(2026, 12, 14), QTime(10, 2), Qt::UTC));
     for (const QString& r : reports) {
         if (r.startsWith("D "))
-            start.FurnaceDate(r.mid(2));
+            state.SetDateText(r.mid(2));
         else if (r.startsWith("T "))
-            start.FurnaceTime(r.mid(2));
+            state.SetTimeText(r.mid(2));
         else if (r == "up")
             start.FurnaceStartedUp();
         else if (r == "fire")
@@ -65,7 +72,7 @@ void TestDelayedStart::lostOrKept()
         QCOMPARE(start.GetPreDryMinutes(), 15);
         // Told once: later reports tell nothing more.
         start.FurnaceStartedUp();
-        start.FurnaceTime("10:30");
+        state.SetTimeText("10:30");
         QCOMPARE(told.count(), 1);
     }
 }

@@ -1,6 +1,7 @@
 // Furnace events on the main window: door, temperature and the open-door
 // warning, door buttons, material change, door insulation, argon, touch lock.
 #include "mainwindow.h"
+#include "furnacestate.h"
 #include "ui_mainwindow.h"
 
 #include "button.h"
@@ -271,7 +272,7 @@ void TestDevice::doorIcons()
 
 void TestDevice::doorButtonLocksProgramPageForOneSecond()
 {
-    ui->label_Name->setText(QStringLiteral("Mine"));
+    w->GetFurnaceState()->SetShownProgram(QStringLiteral("Mine"));
     w->Statemachine(P::page_playProg);
     takeRequests();
     tap(ui->widget_doorPlayNewProg);
@@ -324,7 +325,7 @@ void TestDevice::materialChange()
     QFETCH(QString, image);
     QFETCH(QStringList, requests);
 
-    ui->label_Name->setText(QStringLiteral("Mine"));
+    w->GetFurnaceState()->SetShownProgram(QStringLiteral("Mine"));
     w->Statemachine(P::page_playProg);
     ui->widget_playNewProg->SetChecked(true);
     takeRequests();
@@ -432,7 +433,7 @@ void TestDevice::touchLock()
     QVERIFY(takeRequests().isEmpty());
 
     // During pre-drying the door must stay as it is.
-    ui->label_Name->setText(QStringLiteral("Mine"));
+    w->GetFurnaceState()->SetShownProgram(QStringLiteral("Mine"));
     w->Statemachine(P::page_processProg);
     w->SlotHeatfileInProgress(QStringLiteral("Mine;40;pre;heat"));
     takeRequests();

@@ -30,12 +30,14 @@ const QList<Layer> kLayers = {
     {"popups", {"popups", "widgets", "app", "programs/record"}},
     {"programs", {"programs", "programs/record", "communication/requests", "app", "widgets", "popups"}},
     {"communication", {"communication", "communication/requests", "programs/record", "app"}},
+    {"furnace",
+     {"furnace", "communication", "communication/requests", "programs/record", "programs/firingrecords", "app"}},
     {"mainwindow",
-     {"mainwindow", "communication", "communication/requests", "programs", "programs/record",
+     {"mainwindow", "furnace", "communication", "communication/requests", "programs", "programs/record",
       "programs/firingrecords", "popups", "widgets", "app"}},
     // the program itself: main() on top of everything
     {"app/main",
-     {"app/main", "mainwindow", "communication", "communication/requests", "programs", "programs/record",
+     {"app/main", "mainwindow", "furnace", "communication", "communication/requests", "programs", "programs/record",
       "programs/firingrecords", "popups", "widgets", "app"}},
 };
 
@@ -88,13 +90,16 @@ QString TestLayers::HeaderFolder(const QString& includingFolder, const QString& 
 
 QStringList TestLayers::UpwardIncludes(const QString& folder, const QString& file, const QString& text) const
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+    // Both forms: "…" and <…> (the compiler searches the same folders for a
+    // project header in angle brackets).
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*(?:\"([^\"]+)\"|<([^>]+)>)"),
                                             QRegularExpression::MultilineOption);
     const Layer* layer = layerOf(folder);
     QStringList found;
     auto it = include.globalMatch(text);
     while (it.hasNext()) {
-        const QString name = it.next().captured(1);
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
         const QString headerFolder = HeaderFolder(folder, name);
         if (headerFolder.isEmpty())
             continue;
@@ -107,7 +112,7 @@ QStringList TestLayers::UpwardIncludes(const QString& folder, const QString& fil
 void TestLayers::everyFolderIsALayer()
 {
     // A new folder of sources needs its place among the layers (and a line here).
-    for (const QString& top : {"app", "communication", "programs", "mainwindow", "widgets", "popups"}) {
+    for (const QString& top : {"app", "communication", "furnace", "programs", "mainwindow", "widgets", "popups"}) {
         QDirIterator it(root.filePath(top), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString folder = root.relativeFilePath(QFileInfo(it.next()).path());
@@ -140,6 +145,10 @@ void TestLayers::upwardIncludesAreFound_data()
     QTest::addColumn<QString>("include");
     QTest::addColumn<bool>("upward");
     QTest::newRow("relative path to the main window") << "widgets" << "../mainwindow/mainwindow.h" << true;
+    QTest::newRow("angle brackets to the main window") << "widgets" << "<../mainwindow/mainwindow.h>" << true;
+    QTest::newRow("angle brackets to the furnace state") << "communication" << "<furnacestate.h>" << true;
+    QTest::newRow("main window using the furnace state") << "mainwindow" << "<furnacestate.h>" << false;
+    QTest::newRow("furnace state reaching the main window") << "furnace" << "mainwindow.h" << true;
     QTest::newRow("requests reaching the protocol") << "communication/requests" << "message_handler.h" << true;
     QTest::newRow("record reaching the store") << "programs/record" << "program_handler.h" << true;
     QTest::newRow("widget reaching a popup") << "widgets" << "popupUSB.h" << true;
@@ -148,6 +157,7 @@ void TestLayers::upwardIncludesAreFound_data()
     QTest::newRow("store using the record") << "programs" << "program.h" << false;
     QTest::newRow("own form") << "widgets" << "ui_button.h" << false;
     QTest::newRow("Qt header") << "app" << "QString" << false;
+    QTest::newRow("Qt header in angle brackets") << "app" << "<QString>" << false;
 }
 
 void TestLayers::upwardIncludesAreFound()
@@ -156,7 +166,9 @@ void TestLayers::upwardIncludesAreFound()
     QFETCH(QString, include);
     QFETCH(bool, upward);
     const QStringList found =
-        UpwardIncludes(folder, QStringLiteral("probe.cpp"), QStringLiteral("#include \"%1\"\n").arg(include));
+        UpwardIncludes(folder, QStringLiteral("probe.cpp"),
+                       include.startsWith(QLatin1Char('<')) ? QStringLiteral("#include %1\n").arg(include)
+                                                            : QStringLiteral("#include \"%1\"\n").arg(include));
     QCOMPARE(found.size(), upward ? 1 : 0);
 }
 

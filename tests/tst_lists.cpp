@@ -1,6 +1,7 @@
 // Program lists: order, stars, filters by manufacturer and material, favourite
 // toggling, deletion and change of an own program.
 #include "mainwindow.h"
+#include "furnacestate.h"
 #include "ui_mainwindow.h"
 
 #include "button.h"
@@ -345,7 +346,7 @@ void TestLists::deleteOwnProgram()
 
 void TestLists::deleteUnknownName()
 {
-    ui()->label_Name->setText("Nowhere");
+    w->GetFurnaceState()->SetShownProgram("Nowhere");
     w->SlotDeleteProg();
     QCOMPARE(int(w->CurrentPage()), int(P::page_MyProgs));
     QCOMPARE(w->GetProgramStore()->GetProgramList()->size(), 7);

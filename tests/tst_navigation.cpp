@@ -1,5 +1,6 @@
 // Page state machine: navigation tables, start-up guard, setup mode, page report.
 #include "mainwindow.h"
+#include "furnacestate.h"
 #include "ui_mainwindow.h"
 
 #include "button.h"
@@ -112,7 +113,7 @@ void TestNavigation::tables()
     QFETCH(QList<int>, path);
     QFETCH(Action, action);
     QFETCH(int, expected);
-    w->GetForm()->label_Name->setText("Mine"); // the program pages show this stored program
+    w->GetFurnaceState()->SetShownProgram("Mine"); // the program pages show this stored program
     for (int p : path)
         go(static_cast<P::en_pages>(p));
     QCOMPARE(w->GetForm()->stackedWidget->currentIndex(), path.last());
@@ -200,7 +201,7 @@ void TestNavigation::changeProgReportedAsEditor()
 {
     go(P::page_MyProgs);
     takeRequests();
-    w->GetForm()->label_Name->setText("Mine");
+    w->GetFurnaceState()->SetShownProgram("Mine");
     go(P::page_ChangeProg);
     QCOMPARE(takeRequests(), QStringList{"guistate==16"});
     QCOMPARE(int(w->CurrentPage()), int(P::page_NewProg));

@@ -2,6 +2,7 @@
 // through the program page and the editor of the running main window, with the
 // requests that reach the furnace's queue.
 #include "mainwindow.h"
+#include "furnacestate.h"
 #include "ui_mainwindow.h"
 
 #include "button.h"
@@ -216,7 +217,7 @@ void TestProgramIntegrity::init()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     emit w->GetMessageHandler()->SignalTime("09:00");
-    ui()->widget_showPlayTemp->SetText("25°C");
+    emit w->GetMessageHandler()->SignalTemperature("25");
     add("Test", "user", {{10, 900, 5}, {20, 1500, 120}});
     add("Abc", "user", {{30, 1000, 10}});
     add("Fix", "Acme", {{10, 1450, 60}, {40, 800, 0}});

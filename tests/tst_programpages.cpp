@@ -2,6 +2,7 @@
 // cancel) and process page (progress reports, end time, stop, result, change of
 // the running program).
 #include "mainwindow.h"
+#include "furnacestate.h"
 #include "ui_mainwindow.h"
 
 #include "chart.h"
@@ -111,9 +112,9 @@ void TestProgramPages::init()
     fixture = new testenv::PanelFixture;
     w = new Mainwindow::MainWindow;
     w->show();
-    // The header clock and the temperature display, as the furnace last set them.
+    // The furnace's clock and chamber temperature, as it last reported them.
     emit w->GetMessageHandler()->SignalTime("09:00");
-    ui()->widget_showPlayTemp->SetText("25°C");
+    emit w->GetMessageHandler()->SignalTemperature("25");
     add("Test", "user", {{10, 900, 5}, {20, 1500, 120}});
     add("Fixed", "Acme", {{10, 1500, 60}});
     w->Statemachine(P::page_MainMenu);
@@ -212,25 +213,26 @@ void TestProgramPages::endTime_data()
     QTest::addColumn<QString>("end");
 
     // 875 / 10 + 5 + 600 / 20 + 120 = 242 minutes
-    QTest::newRow("worked example") << "25°C" << false << SegmentMatrix{{10, 900, 5}, {20, 1500, 120}} << 0 << "09:00"
+    QTest::newRow("worked example") << "25" << false << SegmentMatrix{{10, 900, 5}, {20, 1500, 120}} << 0 << "09:00"
                                     << "13:02";
     QTest::newRow("cooling segment counts its distance")
-        << "25°C" << false << SegmentMatrix{{10, 900, 0}, {20, 500, 0}} << 0 << "09:00" << "10:47";
-    QTest::newRow("past midnight") << "25°C" << false << SegmentMatrix{{10, 625, 0}} << 0 << "23:30" << "00:30";
+        << "25" << false << SegmentMatrix{{10, 900, 0}, {20, 500, 0}} << 0 << "09:00" << "10:47";
+    QTest::newRow("past midnight") << "25" << false << SegmentMatrix{{10, 625, 0}} << 0 << "23:30" << "00:30";
+    // A reading that is no number is refused: the last good one (25 °C) counts.
     QTest::newRow("temperature not a number") << "--" << false << SegmentMatrix{{10, 100, 0}} << 0 << "09:00"
-                                              << "09:10";
+                                              << "09:07";
     // A rate of 0 has no ramp time: only the hold counts, and the next segment
     // starts from its target.
-    QTest::newRow("rate 0") << "25°C" << false << SegmentMatrix{{0, 900, 30}, {10, 1000, 0}} << 0 << "09:00"
+    QTest::newRow("rate 0") << "25" << false << SegmentMatrix{{0, 900, 30}, {10, 1000, 0}} << 0 << "09:00"
                             << "09:40";
-    QTest::newRow("single empty row") << "25°C" << false << SegmentMatrix{{0, 0, 0}} << 1 << "09:00" << "09:25";
+    QTest::newRow("single empty row") << "25" << false << SegmentMatrix{{0, 0, 0}} << 1 << "09:00" << "09:25";
     // 15 pre-drying minutes and (130 - 150) / 10 = -2 in °C ...
-    QTest::newRow("pre-drying at 150 °C") << "150°C" << false << SegmentMatrix{{10, 150, 0}} << 1 << "09:00"
+    QTest::newRow("pre-drying at 150 °C") << "150" << false << SegmentMatrix{{10, 150, 0}} << 1 << "09:00"
                                           << "09:13";
     // ... but never below 0 in °F (302 °F = 150 °C).
-    QTest::newRow("pre-drying at 302 °F") << "302°F" << true << SegmentMatrix{{10, 150, 0}} << 1 << "09:00"
+    QTest::newRow("pre-drying at 302 °F") << "150" << true << SegmentMatrix{{10, 150, 0}} << 1 << "09:00"
                                           << "09:15";
-    QTest::newRow("°F display converted") << "212°F" << true << SegmentMatrix{{10, 300, 0}} << 0 << "09:00"
+    QTest::newRow("°F display converted") << "100" << true << SegmentMatrix{{10, 300, 0}} << 0 << "09:00"
                                           << "09:20";
 }
 
@@ -245,7 +247,7 @@ void TestProgramPages::endTime()
     if (fahrenheit)
         w->SlotSetUnit("f");
     emit w->GetMessageHandler()->SignalTime(clock);
-    ui()->widget_showPlayTemp->SetText(temperature);
+    emit w->GetMessageHandler()->SignalTemperature(temperature);
     add("Estimate", "Acme", rows);
     show("Estimate");
     if (ui()->widget_chart_play->IsFahrenheit() != fahrenheit)

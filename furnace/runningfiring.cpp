@@ -34,7 +34,7 @@ RunningFiring::RunningFiring(ProgramLookup lookup, QObject* parent)
     });
 }
 
-void RunningFiring::Report(const QString& info, const QTime& clock)
+bool RunningFiring::Report(const QString& info, const QTime& clock)
 {
     if (info.isEmpty()) {
         // No program runs: a firing the furnace has not ended with a result
@@ -42,12 +42,12 @@ void RunningFiring::Report(const QString& info, const QTime& clock)
         pendingEstimate.clear();
         if (running)
             End(Result::EndedWithoutResult);
-        return;
+        return false;
     }
     const QStringList fields = info.split(QLatin1Char(';'));
     // A report without a program name names no firing.
     if (fields.size() < 4 || fields.at(0).isEmpty())
-        return;
+        return false;
     startUpGrace->stop();
 
     const bool starts = !running || fields.at(0) != name;
@@ -76,6 +76,7 @@ void RunningFiring::Report(const QString& info, const QTime& clock)
     phaseText = fields.at(3).trimmed();
     bool isSegment = false;
     const uint reported = segmentText.toUInt(&isSegment);
+    reportedNumber = reported;
 
     // The furnace's remaining time covers the rest of the program and its final
     // cooling; what the program itself still needs is known from its segments,
@@ -121,6 +122,7 @@ void RunningFiring::Report(const QString& info, const QTime& clock)
     if (starts)
         Q_EMIT SignalStarted();
     Q_EMIT SignalChanged();
+    return true;
 }
 
 void RunningFiring::UpdateStep(bool isSegment, uint reported)

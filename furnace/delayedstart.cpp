@@ -5,16 +5,13 @@ namespace Mainwindow {
 
 DelayedStart::DelayedStart(QObject* parent) : QObject(parent) {}
 
-void DelayedStart::Sent(const QString& timerText, const QString& name, int minutes)
+void DelayedStart::Sent(const QString& timerText, const QDateTime& at, const QString& name, int minutes)
 {
     pending = true;
     timer = timerText;
     program = name;
     preDryMinutes = minutes;
-    // "timer==YYYYMMDD,HHMM"
-    const QString when = timerText.section(QStringLiteral("=="), 1);
-    startAt = QDateTime(QDate::fromString(when.section(QLatin1Char(','), 0, 0), QStringLiteral("yyyyMMdd")),
-                        QTime::fromString(when.section(QLatin1Char(','), 1, 1), QStringLiteral("HHmm")), Qt::UTC);
+    startAt = at;
 }
 
 void DelayedStart::Cancelled()
@@ -22,26 +19,17 @@ void DelayedStart::Cancelled()
     pending = false;
 }
 
-void DelayedStart::FurnaceDate(const QString& date)
+void DelayedStart::FurnaceDate(const QDate& date)
 {
-    // The furnace may repeat its date and time in every message: read on change.
-    if (date == dateText)
-        return;
-    dateText = date;
-    const QDate read = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
-    if (read.isValid())
-        furnaceDate = read;
+    if (date.isValid())
+        furnaceDate = date;
 }
 
-void DelayedStart::FurnaceTime(const QString& time)
+void DelayedStart::FurnaceTime(const QTime& time)
 {
-    if (time == timeText)
+    if (!time.isValid())
         return;
-    timeText = time;
-    const QTime read = QTime::fromString(time, QStringLiteral("HH:mm"));
-    if (!read.isValid())
-        return;
-    furnaceTime = read;
+    furnaceTime = time;
     FurnaceTimeChanged();
 }
 

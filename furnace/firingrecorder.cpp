@@ -99,36 +99,20 @@ void FiringRecorder::SetUnjudged(const QStringList& paths)
 
 // ---------------------------------------------------------------- the furnace's clock
 
-void FiringRecorder::SlotDate(const QString& ddmmyyyy)
+void FiringRecorder::SlotFurnaceDate(const QDate& date)
 {
-    // The furnace sends its date with every poll; it changes once a day.
-    if (ddmmyyyy == furnaceDateText)
-        return;
-    furnaceDateText = ddmmyyyy;
-    const QStringList parts = ddmmyyyy.trimmed().split(QLatin1Char('.'));
-    if (parts.size() != 3 || parts.at(0).size() != 2 || parts.at(1).size() != 2 || parts.at(2).size() != 4)
-        return;
-    const QDate date(parts.at(2).toInt(), parts.at(1).toInt(), parts.at(0).toInt());
+    // Told on change only; it changes once a day.
     if (!date.isValid())
         return;
     furnaceDay = date.toJulianDay();
     FurnaceClockChanged();
 }
 
-void FiringRecorder::SlotTime(const QString& hhmm)
+void FiringRecorder::SlotFurnaceTime(const QTime& time)
 {
-    if (hhmm == furnaceTimeText)
+    if (!time.isValid())
         return;
-    furnaceTimeText = hhmm;
-    const QString t = hhmm.trimmed();
-    if (t.size() != 5 || t.at(2) != QLatin1Char(':'))
-        return;
-    bool h = false, m = false;
-    const int hours = t.left(2).toInt(&h);
-    const int minutes = t.mid(3, 2).toInt(&m);
-    if (!h || !m || hours > 23 || minutes > 59)
-        return;
-    furnaceMinuteOfDay = hours * 60 + minutes;
+    furnaceMinuteOfDay = time.hour() * 60 + time.minute();
     FurnaceClockChanged();
 }
 

@@ -36,8 +36,9 @@ public:
 
     // ---- What the furnace reports
     // A progress report ("hpinfo"); clock is the furnace's time of day shown in
-    // the header. An empty report means that no program runs.
-    void Report(const QString& info, const QTime& clock);
+    // the header. An empty report means that no program runs. True when the
+    // report named a firing (the only place a report is read).
+    bool Report(const QString& info, const QTime& clock);
     // The furnace's end time ("esttime", HH:MM); not a running firing's: ignored.
     void EstimatedEnd(const QString& hhmm);
     void Temperature(int celsius);
@@ -64,6 +65,8 @@ public:
     int GetSegment() const { return segment; }
     // The segment and phase as reported, for the curve: "heat", "hold".
     QString GetPhaseText() const { return phaseText; }
+    // The segment number as reported (0 for "pre" or a text that is no number).
+    uint GetReportedSegment() const { return reportedNumber; }
     long long GetRemainingMinutes() const { return remainingMinutes; }
     // The end time shown on screen: the furnace's own estimate once it has
     // sent one, else the clock plus the time left. Invalid when none is known.
@@ -110,6 +113,7 @@ private:
     Step step = Step::None;
     int segment = 0;
     QString reportedSegment;
+    uint reportedNumber = 0;
     QString phaseText;
     long long remainingMinutes = 0;
     QTime endTime;

@@ -3,7 +3,9 @@
 #include "firingrecord.h"
 #include "runningfiring.h"
 
+#include <QDate>
 #include <QObject>
+#include <QTime>
 #include <QString>
 
 #include <functional>
@@ -89,8 +91,9 @@ public Q_SLOTS:
     // The operator tapped a door button and the panel asked the furnace to
     // "move" its door, or to "close" it (the hot chamber's warning).
     void SlotOperatorDoor(const QString& request);
-    void SlotDate(const QString& ddmmyyyy);
-    void SlotTime(const QString& hhmm);
+    // The furnace's clock, as the furnace state reads its date and time items.
+    void SlotFurnaceDate(const QDate& date);
+    void SlotFurnaceTime(const QTime& time);
     void SlotSerialNumber(const QString& serialNumber);
     // The furnace has sent its start-up data.
     void SlotFurnaceStartedUp();
@@ -142,8 +145,6 @@ private:
     QString serial;
 
     // ---- The furnace's clock
-    QString furnaceDateText; // as the furnace last sent it (DD.MM.YYYY)
-    QString furnaceTimeText;
     qint64 furnaceDay = -1; // Julian day
     int furnaceMinuteOfDay = -1;
     qint64 furnaceMinute = -1; // seconds of the last minute the furnace sent

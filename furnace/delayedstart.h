@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTime>
 
 namespace fenra {
 namespace Mainwindow {
@@ -26,15 +27,17 @@ public:
     explicit DelayedStart(QObject* parent = nullptr);
 
     // ---- The operator
-    // The start request has been sent: timer is "timer==YYYYMMDD,HHMM".
-    void Sent(const QString& timer, const QString& program, int preDryMinutes);
+    // The start request has been sent: timer is its "timer==YYYYMMDD,HHMM",
+    // at the same start on the furnace's clock.
+    void Sent(const QString& timer, const QDateTime& at, const QString& program, int preDryMinutes);
     // The delayed start was withdrawn (or is settled otherwise).
     void Cancelled();
 
     // ---- The furnace
-    // The furnace's date (DD.MM.YYYY) and time (HH:MM), as its items bring them.
-    void FurnaceDate(const QString& date);
-    void FurnaceTime(const QString& time);
+    // The furnace's date and time, as the furnace state reads its items (each
+    // told when it changes).
+    void FurnaceDate(const QDate& date);
+    void FurnaceTime(const QTime& time);
     // The furnace reported its start-up: a start time set before is gone.
     void FurnaceStartedUp();
     // The furnace reports a firing: the start has come (or another firing runs).
@@ -66,8 +69,6 @@ private:
     QDateTime startAt;
     QDate furnaceDate;
     QTime furnaceTime;
-    QString dateText;
-    QString timeText;
 };
 
 } // namespace Mainwindow
