@@ -219,7 +219,7 @@ boot_check() {
   grep -E '^(ECHO|PROBLEM|STATS|QUIT|CONNECTED|DISCONNECTED)' "$BOOT_WORK/ovcsim.log" || true
   disk_journal "$BOOT_WORK/panel.img" "$BOOT_WORK/panel.journal"
   local unit_start display
-  unit_start=$(grep -m 1 -E 'Start(ing|ed) furnacepanel.service|Starting furnacepanel' "$BOOT_WORK/panel.journal" \
+  unit_start=$(grep -m 1 -E 'Starting furnacepanel\.service' "$BOOT_WORK/panel.journal" \
     | sed -n 's/^\[ *\([0-9.]*\)\].*/\1/p')
   display=$(grep -m 1 -o 'furnacepanel: display [a-z;]*' "$BOOT_WORK/panel.journal" || true)
   bcheck "the simulator's scenario ran to its end (exit $simrc)" '[ "$simrc" = 0 ]'
@@ -230,6 +230,8 @@ boot_check() {
   echo "test-device: main menu reads: $text"
   bcheck "main menu with the furnace's temperature and clock" '[[ "$text" =~ [0-9]{2}:[0-9]{2} ]] && [[ "$text" =~ [0-9]+[[:space:]]*°?C ]]'
   bcheck "program started by the furnace's command: process page" 'grep -q "^ECHO boot: process page" "$BOOT_WORK/ovcsim.log" && [ -s "$BOOT_SHOTS/process-page.png" ]'
+  # Debian has no Raspberry Pi GPIO library: the display button says so once and waits.
+  bcheck "display button without its GPIO library: said once, not restarted" '[ "$(grep -c "GPIO library cannot be loaded" "$BOOT_WORK/panel.journal")" = 1 ] && ! grep -q "furnacepanel-displaybutton.service: Scheduled restart" "$BOOT_WORK/panel.journal"'
   echo "test-device: boot figures: emulated power-on to the unit's start ${unit_start:-?} s, to the first painted panel ${first_painted:-?} s"
 
   # 2. A silent furnace: the start-up picture stays, no reboot.
