@@ -57,6 +57,7 @@ public:
         writeFile(settingsFile(), readFile(sourceFile("packaging/furnacepanel.default")));
         writeFile(path("/proc/sys/kernel/random/boot_id"), QByteArray(kThisBoot) + '\n');
         // The framebuffer's device is there; the text console of the display is a file.
+        QDir().mkpath(path("/dev/dri"));
         writeFile(path("/dev/fb0"), "");
         writeFile(path("/dev/tty8"), "");
         QByteArray script = readFile(sourceFile("app/resources/Scripts/autostartUserinterface.sh"));
@@ -245,7 +246,7 @@ void TestStartScript::displayChosenForTheDevice()
 
     device.start();
     QVERIFY(device.finished(20000));
-    QCOMPARE(device.reboots(), 1);
+    QVERIFY2(device.reboots() == 1, device.errors().constData());
     const QMap<QString, QString> env = device.panelEnvironment();
     QVERIFY2(!env.isEmpty(), device.errors().constData());
     for (QString e : expected) {

@@ -170,8 +170,9 @@ wait_for_display() {
     case "${QT_QPA_PLATFORM:-}" in xcb*|wayland*|offscreen*|vnc*) return 0 ;; esac
     [ -z "${WAYLAND_DISPLAY:-}${DISPLAY:-}" ] || return 0
     waited=0
-    # shellcheck disable=SC2086 # the names are patterns
-    until ls $DISPLAY_DEVICES >/dev/null 2>&1; do
+    # Any one of them (the names are patterns).
+    # shellcheck disable=SC2086
+    until [ -n "$(ls -d $DISPLAY_DEVICES 2>/dev/null)" ]; do
         if [ "$waited" -ge "$DISPLAY_WAIT" ]; then
             log_reason "no display device ($DISPLAY_DEVICES) after $waited s: the display's driver did not start. Check the display's cable and the display driver in the boot configuration (journalctl -k names the drivers). The start is tried again."
             exit 75
@@ -445,12 +446,15 @@ guard_boot_loop() {
         # A count that cannot be kept (a full card) would never trip: stop now.
         rm -f "$SHORT_RUNS.tmp" 2>/dev/null
         why="the count of short runs cannot be written to $SHORT_RUNS (is the card full?)"
-        what="The memory card is full or cannot be written: free space below /home/pi (old logs, downloads) or replace the card."
+        what="The memory card is full or cannot be written: free space below /home/pi
+  (old logs, downloads) or replace the card."
     elif [ "$count" -lt "$MAX_SHORT_RUNS" ]; then
         return 0
     else
         why="on $count starts in a row"
-        what="The panel program or its display does not start. Look at the panel's messages (journalctl -u furnacepanel) and at the display settings ($SETTINGS); reinstall the panel if its program is damaged."
+        what="The panel program or its display does not start. Look at the panel's messages
+  (journalctl -u furnacepanel) and at the display settings ($SETTINGS);
+  reinstall the panel if its program is damaged."
     fi
     log_reason "the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM); $why; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
     show_on_screen "  FURNACE PANEL STOPPED - SERVICE NEEDED
