@@ -275,7 +275,7 @@ void verifyOutcome(const Device& device, int code, const QStringList& extraEntri
         QCOMPARE(device.entries(), expected);
         QVERIFY(readFile(dl + "/build_" + stamp + "/furnacepanel").contains("echo old"));
         QCOMPARE(readFile(dl + "/translations_" + stamp + "/de.qm"), QByteArray("old de"));
-        QCOMPARE(device.sudo(), QByteArray("-n reboot\n"));
+        QCOMPARE(device.sudo(), QByteArray("reboot\n"));
     } else {
         QVERIFY(readFile(dl + "/build/furnacepanel").contains("echo old"));
         QCOMPARE(QDir(dl + "/build").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
@@ -605,7 +605,7 @@ void TestUnpackScript::olderVersions()
     if (code == 0) {
         QCOMPARE(readFile(device.downloads() + "/build/furnacepanel"),
                  panelProgram("new", 0, Health::Silent, offered).replace("\\n", "\n").toUtf8());
-        QCOMPARE(device.sudo(), QByteArray("-n reboot\n"));
+        QCOMPARE(device.sudo(), QByteArray("reboot\n"));
     } else {
         verifyOutcome(device, code);
     }
