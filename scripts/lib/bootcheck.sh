@@ -85,12 +85,15 @@ chmod 755 "$root/usr/sbin/policy-rc.d"
 DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q --no-install-recommends "/tmp/$debname" \
   > "$dir/apt.log" 2>&1 || { tail -n 40 "$dir/apt.log"; exit 1; }
 rm -f "$root/usr/sbin/policy-rc.d" "$root/tmp/$debname"
-umount "$root/var/cache/apt/archives"
-umount -R "$root/dev" "$root/proc"
 printf '/dev/vda / ext4 defaults,noatime 0 1\n' > "$root/etc/fstab"
 echo furnace > "$root/etc/hostname"
 mkdir -p "$root/var/log/journal"
+# The namespace's mounts end with it; these only keep the root's folders empty.
+umount "$root/var/cache/apt/archives" || true
+umount -R -l "$root/dev" || true
+umount "$root/proc" || true
 INNER
+  [ -s "$dir/root/etc/fstab" ] || return 1
   local kver
   kver=$(ls "$dir/root/lib/modules" | head -n 1)
   cp "$dir/root/boot/vmlinuz-$kver" "$dir/vmlinuz"
