@@ -18,7 +18,8 @@
 #            reboots at the third boot and the screen says why
 # Every heavy step runs at nice 19.
 
-BOOT_KERNEL_MODULES="virtio_pci virtio_blk ext4 crc32c_generic"
+# virtio_console: the kernel's and systemd's messages go to $BOOT_WORK/NAME.console.
+BOOT_KERNEL_MODULES="virtio_pci virtio_blk ext4 crc32c_generic virtio_console"
 
 boot_tools() {
   local q=qemu-system-aarch64
@@ -130,7 +131,9 @@ boot_qemu() {
   BOOT_T0=$(date +%s.%N)
   nice -n 19 "$QEMU_SYSTEM" -M virt -cpu "$cpu" -smp 2 -m 1024 -accel tcg,thread=multi \
     -kernel "$kdir/vmlinuz" -initrd "$kdir/initrd.gz" \
-    -append "root=/dev/vda rw console=tty1 quiet loglevel=3" \
+    -append "root=/dev/vda rw console=hvc0 console=tty1 quiet loglevel=3" \
+    -device virtio-serial-pci -chardev "file,id=console,path=$BOOT_WORK/$name.console" \
+    -device virtconsole,chardev=console \
     -drive "file=$disk,format=raw,if=none,id=disk" -device virtio-blk-pci,drive=disk \
     -device virtio-gpu-pci,xres=800,yres=480 -display none \
     "${uart[@]}" -monitor "unix:$MONITOR,server=on,wait=off" -nic none -no-reboot \
