@@ -44,6 +44,12 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/app/resources/Scripts/autostartUserinterfac
 install(FILES ${CMAKE_SOURCE_DIR}/app/resources/Scripts/dispOn.py ${CMAKE_SOURCE_DIR}/tools/qrgen/qrgen.py
         DESTINATION ${_pkgdir}/scripts)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/furnacepanel.default DESTINATION /etc/default RENAME furnacepanel)
+# The device's copies for user pi (postinst, and the units for a user made later),
+# the display button's starter, and the start script's sudo rules.
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/setup-pi ${CMAKE_SOURCE_DIR}/packaging/displaybutton
+        DESTINATION ${_pkgdir})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/sudoers DESTINATION /etc/sudoers.d RENAME furnacepanel
+        PERMISSIONS OWNER_READ GROUP_READ)
 if(FURNACE_UPDATE_KEY)
   install(FILES ${FURNACE_UPDATE_KEY} DESTINATION ${_pkgdir} RENAME update_public_key.pem)
 endif()

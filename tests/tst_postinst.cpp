@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,7 +50,11 @@ public:
         QDir().mkpath(path("/home/pi"));
         const QString bin = root() + "/bin/";
         const QByteArray log = "printf '%s\\n' \"$(basename \"$0\") $*\" >> \"$(dirname \"$0\")/calls.log\"\n";
-        writeFile(bin + "getent", "#!/bin/sh\n[ \"$*\" = 'passwd pi' ] && echo 'pi:x:1000:100::/home/pi:/bin/bash'\n", true);
+        // No user pi while the file "no-pi" is there.
+        writeFile(bin + "getent",
+                  "#!/bin/sh\n[ \"$*\" = 'passwd pi' ] && [ ! -e \"$(dirname \"$0\")/no-pi\" ] "
+                  "&& echo 'pi:x:1000:100::/home/pi:/bin/bash'\n",
+                  true);
         writeFile(bin + "id", "#!/bin/sh\n[ \"$*\" = '-gn pi' ] && echo users\n", true);
         writeFile(bin + "chown", "#!/bin/sh\n" + log, true);
         writeFile(bin + "systemctl", "#!/bin/sh\n" + log, true);
@@ -57,10 +62,12 @@ public:
         writeFile(bin + "install", "#!/bin/sh\n" + log + "shift 5\nmkdir -p \"$@\"\n", true);
         writeFile(bin + "deb-systemd-helper",
                   "#!/bin/sh\n" + log + "[ \"$2\" != was-enabled ] || [ -z \"$UNIT_DISABLED\" ]\n", true);
-        QByteArray postinst = readFile(testenv::sourceDir() + "/packaging/postinst");
-        postinst.replace("/home/pi", path("/home/pi").toUtf8());
-        postinst.replace("/usr/lib/furnacepanel", lib.toUtf8());
-        writeFile(root() + "/postinst", postinst, true);
+        for (const char* script : {"postinst", "setup-pi"}) {
+            QByteArray text = readFile(testenv::sourceDir() + "/packaging/" + script);
+            text.replace("/home/pi", path("/home/pi").toUtf8());
+            text.replace("/usr/lib/furnacepanel", lib.toUtf8());
+            writeFile(script == QByteArray("postinst") ? root() + "/postinst" : lib + "/setup-pi", text, true);
+        }
     }
 
     QString root() const { return m_dir.path(); }
@@ -84,6 +91,19 @@ public:
         m_errors = run.readAllStandardError();
         return ok && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
     }
+    // The units' root step at every start: "setup-pi --missing".
+    bool unitStarts()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", root() + "/bin:" + env.value("PATH"));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start("sh", {path("/usr/lib/furnacepanel/setup-pi"), "--missing"});
+        const bool ok = run.waitForFinished(20000);
+        m_errors = run.readAllStandardError();
+        return ok && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    }
+    void setUserPi(bool there) { there ? void(QFile::remove(root() + "/bin/no-pi")) : void(writeFile(root() + "/bin/no-pi", "")); }
     QByteArray errors() const { return m_errors; }
     QStringList calls(const QString& tool) const
     {
@@ -111,6 +131,8 @@ private Q_SLOTS:
     void laterVersionWinsWhateverTheClock();
     void unitsUnmaskedAndEnabled_data();
     void unitsUnmaskedAndEnabled();
+    void userPiMadeAfterTheInstallation();
+    void sudoRulesAreTheStartScriptsCommands();
 };
 
 void TestPostinst::initTestCase()
@@ -220,6 +242,83 @@ void TestPostinst::unitsUnmaskedAndEnabled()
     // The folders the web server is given exist, owned by pi.
     QVERIFY(QFileInfo(device.path("/home/pi/records")).isDir());
     QVERIFY(QFileInfo(device.path("/home/pi/labview")).isDir());
+}
+
+// Installed on an image without pi: the installation says what is missing, and
+// the units' first start after pi was made sets the panel up (their
+// ConditionPathExists= would have skipped them for good).
+void TestPostinst::userPiMadeAfterTheInstallation()
+{
+    PackageDevice device;
+    QVERIFY(QDir(device.path("/home/pi")).removeRecursively());
+    device.setUserPi(false);
+    QVERIFY2(device.configure(false, QString()), device.errors().constData());
+    QVERIFY2(device.errors().contains("no user pi") && device.errors().contains("adduser pi"), device.errors().constData());
+    QVERIFY(!device.unitStarts());
+    QVERIFY2(device.errors().contains("needs a user pi") && device.errors().contains("adduser pi"),
+             device.errors().constData());
+
+    device.setUserPi(true);
+    QVERIFY(QDir().mkpath(device.path("/home/pi")));
+    QVERIFY2(device.unitStarts(), device.errors().constData());
+    QCOMPARE(readFile(device.path("/home/pi/autostartUserinterface.sh")), QByteArray("package autostartUserinterface.sh"));
+    QCOMPARE(readFile(device.path("/home/pi/DispOn/dispOn.py")), QByteArray("package dispOn.py"));
+    QVERIFY(readFile(device.downloads() + "/build/furnacepanel").contains("package"));
+    QCOMPARE(readFile(device.downloads() + "/translations/de.qm"), QByteArray("package de"));
+
+    // Later starts leave the device's copies alone (a field update's program).
+    writeFile(device.downloads() + "/build/furnacepanel", program("device", "2.0.1+g0000000"), true);
+    const int chowns = device.calls("chown").size();
+    QVERIFY2(device.unitStarts(), device.errors().constData());
+    QVERIFY(readFile(device.downloads() + "/build/furnacepanel").contains("device"));
+    QCOMPARE(device.calls("chown").size(), chowns);
+
+    // Both units run the step as root, and neither is skipped by a condition on pi's files.
+    for (const char* unit : {"furnacepanel.service", "furnacepanel-displaybutton.service"}) {
+        const QByteArray text = readFile(testenv::sourceDir() + "/packaging/" + unit);
+        QVERIFY2(text.contains("\nExecStartPre=+/usr/lib/furnacepanel/setup-pi --missing\n"), unit);
+        QVERIFY2(!text.contains("ConditionPath"), unit);
+    }
+}
+
+// The package's sudo rules allow exactly what the start script runs with sudo,
+// as the script runs it (sudo compares the arguments too), and they are valid.
+void TestPostinst::sudoRulesAreTheStartScriptsCommands()
+{
+    const QString rulesFile = testenv::sourceDir() + "/packaging/sudoers";
+    const QString rules = QString::fromUtf8(readFile(rulesFile)).replace("\\\n", " ");
+    QStringList allowed;
+    for (const QString& line : rules.split('\n'))
+        if (line.startsWith("Cmnd_Alias FURNACEPANEL_START = "))
+            for (const QString& command : line.section('=', 1).split(','))
+                allowed << command.simplified();
+    QVERIFY(rules.contains(QRegularExpression("^pi ALL = \\(root\\) NOPASSWD: FURNACEPANEL_START$",
+                                              QRegularExpression::MultilineOption)));
+    QStringList used;
+    const QString script = QString::fromUtf8(readFile(testenv::sourceDir() + "/app/resources/Scripts/autostartUserinterface.sh"));
+    // Commands only (a line or the end of an "&&" chain), not texts that name sudo.
+    QRegularExpressionMatchIterator it = QRegularExpression(R"re(^\s*(?:[^#"\n]*&& )?sudo (-n )?([^&|;"\n]+))re",
+                                                            QRegularExpression::MultilineOption)
+                                             .globalMatch(script);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(!m.captured(1).isEmpty(), qPrintable("sudo without -n would wait for a password: " + m.captured(0)));
+        used << m.captured(2).simplified();
+    }
+    QCOMPARE(used, (QStringList{"insmod /home/pi/Downloads/ssd254x/ssd254x.ko", "reboot"}));
+    for (const QString& command : used)
+        QVERIFY2(allowed.contains("/usr/sbin/" + command) && allowed.contains("/sbin/" + command), qPrintable(command));
+    QCOMPARE(allowed.size(), 2 * used.size());
+    // Read-only for root and its group, as sudo demands.
+    QVERIFY(readFile(testenv::sourceDir() + "/cmake/Packaging.cmake")
+                .contains("DESTINATION /etc/sudoers.d RENAME furnacepanel\n        PERMISSIONS OWNER_READ GROUP_READ)"));
+    QVERIFY(readFile(testenv::sourceDir() + "/packaging/conffiles").contains("/etc/sudoers.d/furnacepanel\n"));
+    if (QStandardPaths::findExecutable("visudo").isEmpty())
+        QSKIP("no visudo here to check the rules");
+    QProcess visudo;
+    visudo.start("visudo", {"-cf", rulesFile});
+    QVERIFY(visudo.waitForFinished(10000));
+    QVERIFY2(visudo.exitCode() == 0, visudo.readAllStandardError().constData());
 }
 
 QTEST_GUILESS_MAIN(TestPostinst)

@@ -25,7 +25,7 @@ using testenv::writeFile;
 // below its temporary folder.
 const QStringList kDevicePaths{"/home/pi", "/etc/default/furnacepanel", "/sys/class/drm",
                                "/etc/systemd/system/display-manager.service", "/run/user", "/tmp/.X11-unix",
-                               "/proc/sys/kernel/random/boot_id"};
+                               "/proc/sys/kernel/random/boot_id", "/dev/tty8"};
 const char* const kThisBoot = "1e2d3c4b-0000-4000-8000-000000000001";
 const char* const kStamp = "20261201093000";
 
@@ -42,7 +42,11 @@ public:
         QDir().mkpath(path("/home/pi/Downloads/build"));
         QDir().mkpath(root() + "/bin");
         QDir().mkpath(path("/sys/class/drm"));
-        writeFile(root() + "/bin/sudo", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/sudo.log\"\n", true);
+        // It refuses the reboot while the file "refuse-reboot" is there.
+        writeFile(root() + "/bin/sudo",
+                  "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/sudo.log\"\n"
+                  "case \"$*\" in *reboot*) [ ! -e \"$(dirname \"$0\")/refuse-reboot\" ] ;; esac\n",
+                  true);
         // The panel notes its environment and runs for PANEL_SECONDS (a file), then fails.
         writeFile(path("/home/pi/Downloads/build/furnacepanel"),
                   QString("#!/bin/sh\nenv > '%1/panel.env'\necho run >> '%1/runs.log'\n"
@@ -52,10 +56,17 @@ public:
                   true);
         writeFile(settingsFile(), readFile(sourceFile("packaging/furnacepanel.default")));
         writeFile(path("/proc/sys/kernel/random/boot_id"), QByteArray(kThisBoot) + '\n');
+        // The framebuffer's device is there; the text console of the display is a file.
+        QDir().mkpath(path("/dev/dri"));
+        writeFile(path("/dev/fb0"), "");
+        writeFile(path("/dev/tty8"), "");
         QByteArray script = readFile(sourceFile("app/resources/Scripts/autostartUserinterface.sh"));
         for (const QString& p : kDevicePaths)
             script.replace(p.toUtf8(), path(p).toUtf8());
         script.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=2");
+        script.replace("DISPLAY_WAIT=120", "DISPLAY_WAIT=2");
+        script.replace("DISPLAY_DEVICES='/dev/dri/card* /dev/fb0'",
+                       ("DISPLAY_DEVICES='" + path("/dev/dri/card*") + ' ' + path("/dev/fb0") + '\'').toUtf8());
         writeFile(path("/home/pi/autostartUserinterface.sh"), script, true);
     }
 
@@ -106,6 +117,9 @@ public:
         QVERIFY(m_run.waitForStarted());
     }
     bool finished(int ms) { return m_run.waitForFinished(ms); }
+    int exitCode() const { return m_run.exitCode(); }
+    // What the display's text console shows.
+    QByteArray screen() const { return readFile(path("/dev/tty8")); }
     void stop()
     {
         if (m_run.state() != QProcess::NotRunning) {
@@ -145,6 +159,9 @@ private Q_SLOTS:
     void displayChosenForTheDevice();
     void noBootLoop_data();
     void noBootLoop();
+    void startedAgainWhenItCannotGoOn_data();
+    void startedAgainWhenItCannotGoOn();
+    void displayButtonWaitsForItsLibrary();
     void oddStateFiles_data();
     void oddStateFiles();
 };
@@ -229,7 +246,7 @@ void TestStartScript::displayChosenForTheDevice()
 
     device.start();
     QVERIFY(device.finished(20000));
-    QCOMPARE(device.reboots(), 1);
+    QVERIFY2(device.reboots() == 1, device.errors().constData());
     const QMap<QString, QString> env = device.panelEnvironment();
     QVERIFY2(!env.isEmpty(), device.errors().constData());
     for (QString e : expected) {
@@ -299,10 +316,112 @@ void TestStartScript::noBootLoop()
         QVERIFY2(why.contains("exit status 3") && why.contains("not restarted again") && why.contains("display linuxfb"),
                  why.constData());
         QVERIFY(device.errors().contains(why.trimmed()));
+        // And on the display, where the panel would be, in words the technician acts on.
+        const QByteArray screen = device.screen();
+        QVERIFY2(screen.contains("SERVICE NEEDED") && screen.contains("exit status 3")
+                     && screen.contains(countFile == "<unwritable>" ? "memory card is full" : "starts in a row")
+                     && screen.contains("furnacepanel-start.log") && screen.contains("sudo systemctl restart furnacepanel"),
+                 screen.constData());
         device.stop();
     }
     QCOMPARE(readFile(device.root() + "/runs.log").count("run\n"), runSeconds.size());
     QCOMPARE(QFile::exists(log), waitsAt != 0);
+    if (waitsAt == 0)
+        QCOMPARE(device.screen(), QByteArray());
+}
+
+// When the script cannot go on as it should (no display device within the wait,
+// the reboot refused: no passwordless sudo), it notes why and asks the service
+// manager to start it again, instead of ending for good and leaving the furnace
+// without a panel. The guard still stops a panel that keeps ending at once.
+void TestStartScript::startedAgainWhenItCannotGoOn_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("no display device within the wait") << "no display" << QByteArray("no display device");
+    QTest::newRow("the reboot refused") << "reboot refused" << QByteArray("could not be rebooted");
+}
+
+void TestStartScript::startedAgainWhenItCannotGoOn()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, logged);
+
+    UnitDevice device;
+    // The unit starts the script again when it ends with the status it asks for.
+    QCOMPARE(device.unit("RestartForceExitStatus"), QString("75"));
+    QVERIFY(device.unit("ExecStartPre").isEmpty() || !device.unit("ExecStartPre").contains("/dev/"));
+    if (fault == "no display")
+        QVERIFY(QFile::remove(device.path("/dev/fb0")));
+    else
+        writeFile(device.root() + "/bin/refuse-reboot", "");
+    const QString log = device.path("/home/pi/furnacepanel-start.log");
+    for (int start = 1; start <= 3; ++start) {
+        device.start();
+        if (start == 3 && fault == "reboot refused") {
+            // The third run at once in a row: the guard stops, on the screen too.
+            QTRY_VERIFY_WITH_TIMEOUT(device.screen().contains("SERVICE NEEDED"), 20000);
+            QVERIFY(!device.finished(500));
+            break;
+        }
+        QVERIFY2(device.finished(20000), device.errors().constData());
+        QCOMPARE(device.exitCode(), 75);
+        QCOMPARE(readFile(log).count(logged), start);
+        if (fault == "no display") {
+            QVERIFY(!QFile::exists(device.root() + "/runs.log"));
+            if (start == 2)
+                break;
+        }
+    }
+    if (fault == "no display") {
+        // The display's driver is there at the next try: the panel starts.
+        writeFile(device.path("/dev/dri/card1"), "");
+        device.start();
+        QVERIFY2(device.finished(20000), device.errors().constData());
+        QCOMPARE(readFile(device.root() + "/runs.log"), QByteArray("run\n"));
+        QCOMPARE(device.reboots(), 1);
+    }
+}
+
+// The display-button unit's starter without the GPIO library: it says so once
+// and waits for it (no restart loop), and runs the button's script once the
+// library is installed.
+void TestStartScript::displayButtonWaitsForItsLibrary()
+{
+    QMap<QString, QString> unit;
+    for (const QString& line : QString::fromUtf8(readFile(UnitDevice::sourceFile("packaging/furnacepanel-displaybutton.service"))).split('\n'))
+        if (line.indexOf('=') > 0 && !line.startsWith('#'))
+            unit.insert(line.section('=', 0, 0), line.section('=', 1));
+    QCOMPARE(unit.value("ExecStart"), QString("/usr/lib/furnacepanel/displaybutton /home/pi/DispOn/dispOn.py"));
+
+    QTemporaryDir dir;
+    const QString bin = dir.path() + "/bin";
+    QByteArray starter = readFile(UnitDevice::sourceFile("packaging/displaybutton"));
+    QVERIFY(starter.contains("LIBRARY_WAIT=60\n"));
+    starter.replace("LIBRARY_WAIT=60\n", "LIBRARY_WAIT=1\n");
+    writeFile(bin + "/displaybutton", starter, true);
+    // "python": the library loads once the file "gpio" is there; a script it runs notes itself.
+    writeFile(bin + "/python",
+              "#!/bin/sh\nif [ \"$1\" = -c ]; then\n  [ -e \"$(dirname \"$0\")/gpio\" ] && exit 0\n"
+              "  printf 'Traceback (most recent call last):\\nModuleNotFoundError: No module named %s\\n' \"'RPi'\" >&2\n"
+              "  exit 1\nfi\necho \"$*\" > \"$(dirname \"$0\")/ran\"\nexec sleep 60\n",
+              true);
+    QProcess run;
+    QProcessEnvironment env;
+    env.insert("PATH", bin + ":/usr/bin:/bin");
+    run.setProcessEnvironment(env);
+    run.start(bin + "/displaybutton", {"/home/pi/DispOn/dispOn.py"});
+    QVERIFY(run.waitForStarted());
+    QVERIFY(!run.waitForFinished(3500)); // three looks at the library, still waiting
+    QByteArray said = run.readAllStandardError();
+    QCOMPARE(said.count("cannot be loaded"), 1);
+    QVERIFY2(said.contains("No module named 'RPi'") && said.contains("python3-rpi.gpio"), said.constData());
+    QVERIFY(!QFile::exists(bin + "/ran"));
+    writeFile(bin + "/gpio", "");
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(bin + "/ran"), QByteArray("/home/pi/DispOn/dispOn.py\n"), 5000);
+    QCOMPARE(run.state(), QProcess::Running); // it is the script now, for its unit to watch
+    run.kill();
+    run.waitForFinished(5000);
 }
 
 // An update on trial whose state files hold what the scripts never write: the

@@ -222,6 +222,8 @@ public:
         // The programs here end at once on purpose, boot after boot: the guard
         // against a boot loop (its own test is tst_start_script) stays out of it.
         start.replace("SHORT_RUN_SECONDS=30", "SHORT_RUN_SECONDS=0");
+        // No display here: the script need not wait for one.
+        start.replace("DISPLAY_DEVICES='/dev/dri/card* /dev/fb0'", "DISPLAY_DEVICES=/dev/null");
         writeFile(root() + "/boot.sh", start, true);
         QFile::remove(root() + "/bin/ops.log");
         QProcess run;
@@ -724,7 +726,7 @@ void TestUnpackScript::killedAtAnyMoment()
         QVERIFY(!QFile::exists(dl + "/update_new"));
         if (version == "new")
             ++newAfterKill;
-        QCOMPARE(device.sudo(), QByteArray("reboot\n")); // no driver folder here, so no "insmod"
+        QCOMPARE(device.sudo(), QByteArray("-n reboot\n")); // no driver folder here, so no "insmod"
     }
     qInfo() << "killed at" << kills << "moments," << newAfterKill << "of them finished at the next boot";
     QVERIFY(kills >= 8);

@@ -19,7 +19,12 @@
 #
 # If the panel ends within SHORT_RUN_SECONDS on MAX_SHORT_RUNS starts in a row
 # with no update on trial, the device is not rebooted again: the reason goes to
-# the console and to START_LOG, and the script waits for service.
+# the console, to START_LOG and onto the display (a text console of its own,
+# brought to the front), and the script waits for service.
+#
+# Exit status 75 asks the service manager to start the script again (the unit's
+# RestartForceExitStatus=): when no display device came within DISPLAY_WAIT
+# seconds, or when the machine could not be rebooted. The reason is in START_LOG.
 DOWNLOADS=/home/pi/Downloads
 
 # --- Display -----------------------------------------------------------------
@@ -119,13 +124,70 @@ choose_display() {
     export QT_QPA_PLATFORM
     echo "furnacepanel: display $QT_QPA_PLATFORM" >&2
 }
+
+START_LOG=/home/pi/furnacepanel-start.log
+SCREEN_TTY=/dev/tty8
+DISPLAY_WAIT=120
+DISPLAY_DEVICES='/dev/dri/card* /dev/fb0'
+
+# Notes a reason for the service technician: on the console (standard error)
+# and in START_LOG, of which the last 200 lines are kept.
+log_reason() {
+    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: $1"
+    printf '\n%s\n' "$message" >&2
+    { tail -n 199 "$START_LOG" 2>/dev/null; printf '%s\n' "$message"; } > "$START_LOG.tmp" \
+        && mv -f "$START_LOG.tmp" "$START_LOG"
+    sync
+}
+
+# Puts a text on the display where the panel would be: on the text console
+# SCREEN_TTY (no login runs there, and it is in text mode whatever the panel
+# left behind), cleared, never blanked, then brought to the front. Writing needs
+# the tty group (the unit's SupplementaryGroups=); switching needs no more, since
+# a session of its own may switch to its own terminal.
+show_on_screen() {
+    [ -w "$SCREEN_TTY" ] || return 1
+    printf '\033[H\033[2J\033[9;0]\033[?25l\n%s\n' "$1" > "$SCREEN_TTY" 2>/dev/null || return 1
+    command -v python3 >/dev/null || return 0
+    python3 -c '
+import fcntl, os, sys
+try:
+    os.setsid()
+except OSError:  # a process group leader: a child of it starts the session
+    if os.fork():
+        os._exit(0)
+    os.setsid()
+fd = os.open(sys.argv[1], os.O_WRONLY)
+number = int(sys.argv[1].rsplit("tty", 1)[1])
+fcntl.ioctl(fd, 0x5606, number)  # VT_ACTIVATE
+' "$SCREEN_TTY" </dev/null >/dev/null 2>&1
+    return 0
+}
+
+# The display's device (a DRM card or the framebuffer) comes with its driver,
+# which may be late at boot. Not needed when the panel draws in a desktop session.
+wait_for_display() {
+    case "${QT_QPA_PLATFORM:-}" in xcb*|wayland*|offscreen*|vnc*) return 0 ;; esac
+    [ -z "${WAYLAND_DISPLAY:-}${DISPLAY:-}" ] || return 0
+    waited=0
+    # Any one of them (the names are patterns).
+    # shellcheck disable=SC2086
+    until [ -n "$(ls -d $DISPLAY_DEVICES 2>/dev/null)" ]; do
+        if [ "$waited" -ge "$DISPLAY_WAIT" ]; then
+            log_reason "no display device ($DISPLAY_DEVICES) after $waited s: the display's driver did not start. Check the display's cable and the display driver in the boot configuration (journalctl -k names the drivers). The start is tried again."
+            exit 75
+        fi
+        sleep 1
+        waited=$((waited + 1))
+    done
+}
+wait_for_display
 choose_display
 
 MAX_SHORT_RUNS=3
 SHORT_RUN_SECONDS=30
 UP_SECONDS=30
 SHORT_RUNS=/home/pi/.furnacepanel-short-runs
-START_LOG=/home/pi/furnacepanel-start.log
 STAGING="$DOWNLOADS/update_new"
 READY="$DOWNLOADS/update_ready"
 PENDING="$DOWNLOADS/update_pending"
@@ -369,9 +431,9 @@ uptime_seconds() { cut -d. -f1 /proc/uptime; }
 
 # Called when the panel has ended (its exit status in $exit_status). Counts the runs
 # shorter than SHORT_RUN_SECONDS in a row that were no update's trial; after
-# MAX_SHORT_RUNS of them rebooting cannot help: the reason goes to the console
-# (standard error) and to START_LOG (its last 200 lines kept), and the script
-# waits, so that the device can be serviced. A long run starts the count afresh.
+# MAX_SHORT_RUNS of them rebooting cannot help: the reason goes to the console,
+# to START_LOG and onto the display, and the script waits, so that the device
+# can be serviced. A run of SHORT_RUN_SECONDS starts the count afresh.
 guard_boot_loop() {
     ran=$(( $(uptime_seconds) - started ))
     if [ -n "$trial" ] || [ "$ran" -ge "$SHORT_RUN_SECONDS" ]; then
@@ -384,16 +446,29 @@ guard_boot_loop() {
         # A count that cannot be kept (a full card) would never trip: stop now.
         rm -f "$SHORT_RUNS.tmp" 2>/dev/null
         why="the count of short runs cannot be written to $SHORT_RUNS (is the card full?)"
+        what="The memory card is full or cannot be written: free space below /home/pi
+  (old logs, downloads) or replace the card."
     elif [ "$count" -lt "$MAX_SHORT_RUNS" ]; then
         return 0
     else
         why="on $count starts in a row"
+        what="The panel program or its display does not start. Look at the panel's messages
+  (journalctl -u furnacepanel) and at the display settings ($SETTINGS);
+  reinstall the panel if its program is damaged."
     fi
-    message="$(date '+%Y-%m-%d %H:%M:%S') furnacepanel: the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM); $why; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
-    printf '\n%s\n' "$message" >&2
-    { tail -n 199 "$START_LOG" 2>/dev/null; printf '%s\n' "$message"; } > "$START_LOG.tmp" \
-        && mv -f "$START_LOG.tmp" "$START_LOG"
-    sync
+    log_reason "the panel ended after $ran s (exit status $exit_status, display $QT_QPA_PLATFORM); $why; the device is not restarted again. Its messages: journalctl -u furnacepanel. Display settings: $SETTINGS. After the repair: sudo systemctl restart furnacepanel"
+    show_on_screen "  FURNACE PANEL STOPPED - SERVICE NEEDED
+
+  The panel program ended within $SHORT_RUN_SECONDS s of its start ($why;
+  last: after $ran s, exit status $exit_status, display $QT_QPA_PLATFORM).
+  The device is not restarted again, so that it can be serviced.
+
+  $what
+
+  Log in as pi (keyboard: Alt+F2, or over the network) and see:
+    $START_LOG
+    journalctl -u furnacepanel
+  After the repair: sudo systemctl restart furnacepanel (or switch off and on)."
     wait_for_service
 }
 
@@ -428,7 +503,8 @@ this_boot=$(tr -cd '0-9a-z-' < "$BOOT_ID" 2>/dev/null)
 recover
 [ -f "$RUN_DIR/furnacepanel" ] || run_saved ""
 
-cd /home/pi/Downloads/ssd254x/ && sudo insmod ssd254x.ko
+# sudo -n: never a password prompt; the package allows exactly these commands.
+cd /home/pi/Downloads/ssd254x/ && sudo -n insmod /home/pi/Downloads/ssd254x/ssd254x.ko
 cd "$RUN_DIR" || exit 1
 chmod +x furnacepanel
 trial=$ON_TRIAL
@@ -469,4 +545,8 @@ else
 fi
 kill "$clearer" 2>/dev/null
 guard_boot_loop
-sudo reboot
+sudo -n reboot && exit 0
+# Without a reboot the furnace would be left without a panel: the service
+# manager starts the script again (exit status 75), and the guard still counts.
+log_reason "the machine could not be rebooted (sudo -n reboot failed: is /etc/sudoers.d/furnacepanel installed?); the panel is started again without a reboot"
+exit 75
