@@ -454,6 +454,8 @@ private:
     Programs::FiringRecordStore* recordStore = nullptr; // owned by the recorder
     FiringRecorder* recorder = nullptr;
     RecordsView* recordsView = nullptr;
+    // The records' entry on the main menu, for the operators.
+    GlobalElements::Button* recordsMenuButton = nullptr;
     QWidget* interruptedNotice = nullptr;
     QLabel* interruptedLabel = nullptr;
     // Records of interrupted firings whose notice is not yet acknowledged, newest first.

@@ -6,10 +6,12 @@
 
 #include "button.h"
 #include "communicator.h"
+#include "dateform.h"
 #include "devicesettings.h"
 #include "displayelement.h"
 #include "firingrecord.h"
 #include "firingrecorder.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "program.h"
@@ -106,18 +108,24 @@ void MainWindow::ConnectRecords()
     firingTimeChart->setObjectName(QStringLiteral("widget_processTimeChart"));
     firingTimeChart->setGeometry(ui->widget_chart_process->geometry());
     firingTimeChart->hide();
+    firingTimeChart->setCursor(ui->widget_chart_process->cursor());
     firingViewButton = new QPushButton(ui->page_processProg);
     firingViewButton->setObjectName(QStringLiteral("pushButton_processView"));
     firingViewButton->setGeometry(616, 150, 100, 44);
     firingViewButton->setFocusPolicy(Qt::NoFocus);
     firingViewButton->setStyleSheet(QStringLiteral(
         "QPushButton{border-radius: 8px; background: white; color: rgb(83, 88, 91); font-size: 16px; font-weight: bold;}"));
-    auto toggle = [this] {
-        firingTimeChart->setVisible(!firingTimeChart->isVisible());
+    // One chart at a time: the firing over time (the default) or the curve of the segments.
+    connect(firingViewButton, &QPushButton::clicked, this, [this] {
+        firingTimeChart->SetChosen(!firingTimeChart->IsChosen());
         ShowFiringExtras();
-    };
-    connect(firingViewButton, &QPushButton::clicked, this, toggle);
-    connect(firingTimeChart, &TemperatureTimeChart::SignalClicked, this, toggle);
+    });
+    // A tap on the chart changes the running program, as on the curve (an
+    // outline of a fixed program offers no change).
+    connect(firingTimeChart, &TemperatureTimeChart::SignalClicked, this, [this] {
+        if (!ui->widget_chart_process->IsOutline())
+            SlotChartClicked();
+    });
     connect(firing, &RunningFiring::SignalChanged, this, &MainWindow::ShowFiringExtras);
     connect(msgHandler, &MessageHandler::SignalTemperature, this, [this] {
         if (firingTimeChart->isVisible())
@@ -125,9 +133,15 @@ void MainWindow::ConnectRecords()
     });
 
     // ---- Past firings: the records button of the service page opens the list.
-    recordsView = new RecordsView(recordStore, this);
+    // It takes the place of the pages below the header. The operators open it
+    // from the main menu; the service page keeps its entry.
+    recordsView = new RecordsView(recordStore, ui->stackedWidget, ui->stackedWidget->parentWidget());
     connect(ui->widget_ServiceRecords, &GlobalElements::Button::SignalButtonClicked, this,
             [this] { recordsView->ShowList(); });
+    recordsMenuButton = new GlobalElements::Button(ui->page_MainMenu);
+    recordsMenuButton->setObjectName(QStringLiteral("widget_MainMenuButtonRecords"));
+    recordsMenuButton->setGeometry(ui->widget_MainMenuButtonDoor->geometry().translated(500, 0));
+    connect(recordsMenuButton, &GlobalElements::Button::SignalButtonClicked, this, [this] { recordsView->ShowList(); });
     connect(recordsView, &RecordsView::SignalQRCode, this, &MainWindow::ShowRecordQRCode);
     connect(recorder, &FiringRecorder::SignalRecordsChanged, this, [this] {
         if (recordsView->isVisible() && !recordsView->ShowsRecord())
@@ -141,16 +155,20 @@ void MainWindow::ConnectRecords()
     interruptedNotice->setGeometry(30, 252, 490, 150);
     interruptedNotice->setStyleSheet(QStringLiteral(
         "#frame_interruptedNotice{background: rgb(255, 243, 224); border: 2px solid rgb(207, 35, 0); border-radius: 8px;}"
-        "QLabel{color: rgb(83, 88, 91); font-size: 16px;}"
-        "QPushButton{font-size: 18px; font-weight: bold; min-width: 90px; min-height: 40px;}"));
+        "QLabel{color: rgb(83, 88, 91);}"));
     auto* layout = new QVBoxLayout(interruptedNotice);
     interruptedLabel = new QLabel(interruptedNotice);
     interruptedLabel->setObjectName(QStringLiteral("label_interruptedNotice"));
     interruptedLabel->setWordWrap(true);
+    interruptedLabel->setFont(GlobalElements::HouseStyle::testNameFont());
     layout->addWidget(interruptedLabel, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), interruptedNotice);
     ok->setObjectName(QStringLiteral("pushButton_interruptedOK"));
-    ok->setFocusPolicy(Qt::NoFocus);
+    ok->setStyleSheet(GlobalElements::HouseStyle::textButtonStyle());
+    ok->setFont(GlobalElements::HouseStyle::buttonFont());
+    ok->setMinimumSize(120, 44);
+    GlobalElements::HouseStyle::applyTouchBehaviour(ok);
+    GlobalElements::HouseStyle::applyStandardShadow(ok);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, [this] {
         for (const QString& path : qAsConst(interruptedPaths))
@@ -176,6 +194,7 @@ void MainWindow::ConnectRecords()
 void MainWindow::RetextRecords()
 {
     firingViewButton->setText(firingTimeChart->isVisible() ? tr("Kurve") : tr("Verlauf"));
+    recordsMenuButton->SetText(tr("Brennprotokolle"));
     ShowInterruptedNotice();
     ShowFiringExtras();
 }
@@ -189,7 +208,7 @@ void MainWindow::ShowInterruptedNotice()
         return;
     }
     const FiringRecord& r = *newest;
-    const QString end = r.end.isEmpty() ? QStringLiteral("?") : r.end.left(16);
+    const QString end = r.end.isEmpty() ? QStringLiteral("?") : GlobalElements::DateForm::FromStored(r.end);
     QString text;
     if (r.samples.isEmpty()) {
         // Nothing was written down before the firing was cut short.
@@ -199,8 +218,9 @@ void MainWindow::ShowInterruptedNotice()
         // The last sample really recorded, and the segment it was in.
         const int temperature = r.samples.last().actual;
         const int segment = r.LastSegment();
-        const QString where = unitFahrenheit ? QStringLiteral("%1 °F").arg(int(temperature * 9 / 5 + 32))
-                                             : QStringLiteral("%1 °C").arg(temperature);
+        // (a no-break space: the number and its unit stay on one line)
+        const QString where = unitFahrenheit ? QStringLiteral("%1\u00a0°F").arg(int(temperature * 9 / 5 + 32))
+                                             : QStringLiteral("%1\u00a0°C").arg(temperature);
         text = segment > 0 ? tr("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.")
                                  .arg(r.program, end, where, QString::number(segment))
                            : tr("Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.")
@@ -217,10 +237,12 @@ void MainWindow::ShowFiringExtras()
 {
     const bool running = firing->IsRunning() && recorder->IsRecording();
     firingViewButton->setVisible(running);
+    // Never both charts at once.
+    firingTimeChart->setVisible(running && firingTimeChart->IsChosen());
+    ui->widget_chart_process->setVisible(!firingTimeChart->isVisible());
     firingViewButton->setText(firingTimeChart->isVisible() ? tr("Kurve") : tr("Verlauf"));
     if (!running) {
         firingProgressLabel->hide();
-        firingTimeChart->hide();
         return;
     }
     const int segments = firing->GetSegments().size();
@@ -253,7 +275,8 @@ void MainWindow::ShowFiringExtras()
     firingProgressLabel->setText(text);
     firingProgressLabel->show();
     if (firingTimeChart->isVisible())
-        firingTimeChart->SetSamples(recorder->Store()->Current().samples, unitFahrenheit);
+        firingTimeChart->ShowFiring(*firing, recorder->Store()->Current().samples, recorder->ElapsedSeconds(),
+                                    unitFahrenheit);
 }
 
 void MainWindow::CloseRecordViews()

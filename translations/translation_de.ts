@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -785,28 +793,29 @@ Bitte die Anschlüsse und den Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+197"/>
         <source>Brennprotokolle</source>
         <translation>Brennprotokolle</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="-1"/>
+        <location line="+47"/>
         <source>Kurve</source>
         <translation>Kurve</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-47"/>
+        <location line="+47"/>
         <source>Verlauf</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
         <translation>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</translation>
     </message>
@@ -816,7 +825,7 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Schritt %1 von %2</source>
         <translation>Schritt %1 von %2</translation>
     </message>
@@ -846,7 +855,7 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Kein Netzwerk</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+145"/>
         <source>Ofen antwortet nicht</source>
         <translation>Ofen antwortet nicht</translation>
     </message>
@@ -854,7 +863,7 @@ Bitte die Anschlüsse und den Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+555"/>
         <source>Abgeschlossen</source>
         <translation>Abgeschlossen</translation>
     </message>
@@ -889,13 +898,50 @@ Bitte die Anschlüsse und den Eingangsdruck
         <translation>Läuft</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>Brennprotokolle</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
         <translation>Ergebnis: %1</translation>
     </message>
@@ -918,6 +964,34 @@ Bitte die Anschlüsse und den Eingangsdruck
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-384"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>Soll %1 · Ist %2</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Soll</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

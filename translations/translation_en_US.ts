@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -230,7 +238,7 @@ pressure and restart the process.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD.MM.YYYY)</translation>
+        <translation>(DD/MM/YYYY)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -276,7 +284,7 @@ pressure and restart the process.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD.MM.YYYY)</translation>
+        <translation>(DD/MM/YYYY)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -785,28 +793,29 @@ pressure and restart the process.</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+197"/>
         <source>Brennprotokolle</source>
         <translation>Firing records</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="-1"/>
+        <location line="+47"/>
         <source>Kurve</source>
         <translation>Curve</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-47"/>
+        <location line="+47"/>
         <source>Verlauf</source>
         <translation>History</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
         <translation>Firing interrupted: %1, on %2, no reading recorded. Please check the restorations.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Firing interrupted: %1, on %2 at %3 in segment %4. Please check the restorations.</translation>
     </message>
@@ -816,7 +825,7 @@ pressure and restart the process.</translation>
         <translation>Firing interrupted: %1, on %2 at %3. Please check the restorations.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -828,7 +837,7 @@ pressure and restart the process.</translation>
     <message>
         <location line="+8"/>
         <source>Halten noch %1</source>
-        <translation>Hold left %1</translation>
+        <translation>Hold: %1 left</translation>
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
@@ -846,7 +855,7 @@ pressure and restart the process.</translation>
         <translation>No network</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+145"/>
         <source>Ofen antwortet nicht</source>
         <translation>Furnace not responding</translation>
     </message>
@@ -854,7 +863,7 @@ pressure and restart the process.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+555"/>
         <source>Abgeschlossen</source>
         <translation>Completed</translation>
     </message>
@@ -889,13 +898,50 @@ pressure and restart the process.</translation>
         <translation>Running</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>Firing records</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
         <translation>Result: %1</translation>
     </message>
@@ -918,6 +964,34 @@ pressure and restart the process.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Errors: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-384"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>Set %1 · Actual %2</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

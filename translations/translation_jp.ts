@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -230,7 +238,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日.月.年)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -276,7 +284,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日.月.年)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -785,38 +793,39 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="+197"/>
         <source>Brennprotokolle</source>
         <translation>焼成記録</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/mainwindow_records.cpp" line="-1"/>
+        <location line="+47"/>
         <source>Kurve</source>
         <translation>曲線</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-47"/>
+        <location line="+47"/>
         <source>Verlauf</source>
         <translation>推移</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
-        <translation>焼成が中断されました: %1、%2、記録された測定値なし。修復物を確認してください。</translation>
+        <translation>焼成が中断されました：%1、%2、記録された測定値なし。修復物を確認してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
-        <translation>焼成が中断されました: %1、%2、%3、セグメント %4。修復物を確認してください。</translation>
+        <translation>焼成が中断されました：%1、%2、%3、セグメント %4。修復物を確認してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
-        <translation>焼成が中断されました: %1、%2、%3。修復物を確認してください。</translation>
+        <translation>焼成が中断されました：%1、%2、%3。修復物を確認してください。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Schritt %1 von %2</source>
         <translation>ステップ %1/%2</translation>
     </message>
@@ -846,7 +855,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>ネットワークなし</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+145"/>
         <source>Ofen antwortet nicht</source>
         <translation>炉が応答しません</translation>
     </message>
@@ -854,7 +863,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+555"/>
         <source>Abgeschlossen</source>
         <translation>完了</translation>
     </message>
@@ -889,35 +898,100 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>実行中</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>焼成記録</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
-        <translation>結果: %1</translation>
+        <translation>結果：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start: %1</source>
-        <translation>開始: %1</translation>
+        <translation>開始：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ende: %1</source>
-        <translation>終了: %1</translation>
+        <translation>終了：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dauer: %1</source>
-        <translation>所要時間: %1</translation>
+        <translation>所要時間：%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fehler: %1</source>
-        <translation>エラー: %1</translation>
+        <translation>エラー：%1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-384"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>設定 %1 · 実測 %2</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Soll</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>実測</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>
