@@ -9,6 +9,7 @@
 #include "furnacestate.h"
 
 #include "communicator.h"
+#include "dateform.h"
 #include "delayedstart.h"
 #include "iconbutton.h"
 #include "message_handler.h"
@@ -98,7 +99,7 @@ void MainWindow::SlotDelayedStartLost()
     }
     const QDateTime at = delayedStart->GetStartAt();
     LostStartQuestion()->SetLostStart(delayedStart->GetProgram(),
-                                      at.isValid() ? at.toString(QStringLiteral("HH:mm dd.MM.yyyy")) : QString());
+                                      at.isValid() ? at.toString(QStringLiteral("HH:mm ")) + GlobalElements::DateForm::Date(at.date()) : QString());
     // Not modal in a loop of its own: the answer to the furnace's message that
     // told the loss must not wait for the operator.
     popupLostStart->open();

@@ -17,6 +17,7 @@ void MainWindow::ConnectRecords()
 {
     records = new RecordsController(ui, furnaceState, progHandler, popupHost, msgHandler, this,
                                     [this](const Programs::FiringRecord& record) { ShowRecordQRCode(record); });
+    connect(records, &RecordsController::SignalChangeRunningProgram, this, &MainWindow::SlotChartClicked);
     recorder = records->GetRecorder();
     recordStore = records->GetStore();
 }

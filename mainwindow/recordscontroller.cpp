@@ -7,10 +7,12 @@
 #include "furnacestate.h"
 
 #include "button.h"
+#include "dateform.h"
 #include "devicesettings.h"
 #include "displayelement.h"
 #include "firingrecord.h"
 #include "firingrecorder.h"
+#include "housestyle.h"
 #include "iconbutton.h"
 #include "message_handler.h"
 #include "program.h"
@@ -115,28 +117,39 @@ RecordsController::RecordsController(Ui::MainWindow* form, Furnace::FurnaceState
     firingTimeChart->setObjectName(QStringLiteral("widget_processTimeChart"));
     firingTimeChart->setGeometry(ui->widget_chart_process->geometry());
     firingTimeChart->hide();
+    firingTimeChart->setCursor(ui->widget_chart_process->cursor());
     firingViewButton = new QPushButton(ui->page_processProg);
     firingViewButton->setObjectName(QStringLiteral("pushButton_processView"));
     firingViewButton->setGeometry(616, 150, 100, 44);
     firingViewButton->setFocusPolicy(Qt::NoFocus);
     firingViewButton->setStyleSheet(QStringLiteral(
         "QPushButton{border-radius: 8px; background: white; color: rgb(83, 88, 91); font-size: 16px; font-weight: bold;}"));
-    auto toggle = [this] {
-        firingTimeChart->setVisible(!firingTimeChart->isVisible());
+    // One chart at a time: the firing over time (the default) or the curve of the segments.
+    connect(firingViewButton, &QPushButton::clicked, this, [this] {
+        firingTimeChart->SetChosen(!firingTimeChart->IsChosen());
         ShowFiringExtras();
-    };
-    connect(firingViewButton, &QPushButton::clicked, this, toggle);
-    connect(firingTimeChart, &TemperatureTimeChart::SignalClicked, this, toggle);
+    });
+    // A tap on the chart changes the running program, as on the curve (an
+    // outline of a fixed program offers no change).
+    connect(firingTimeChart, &TemperatureTimeChart::SignalClicked, this, [this] {
+        if (!ui->widget_chart_process->IsOutline())
+            emit SignalChangeRunningProgram();
+    });
     connect(firing, &RunningFiring::SignalChanged, this, &RecordsController::ShowFiringExtras);
     connect(msgHandler, &MessageHandler::SignalTemperature, this, [this] {
         if (firingTimeChart->isVisible())
             ShowFiringExtras();
     });
 
-    // ---- Past firings: the records button of the service page opens the list.
-    recordsView = new RecordsView(recordStore, window);
+    // ---- Past firings: the list takes the place of the pages below the header.
+    // The operators open it from the main menu; the service page keeps its entry.
+    recordsView = new RecordsView(recordStore, ui->stackedWidget, ui->stackedWidget->parentWidget());
     connect(ui->widget_ServiceRecords, &GlobalElements::Button::SignalButtonClicked, this,
             [this] { recordsView->ShowList(); });
+    recordsMenuButton = new GlobalElements::Button(ui->page_MainMenu);
+    recordsMenuButton->setObjectName(QStringLiteral("widget_MainMenuButtonRecords"));
+    recordsMenuButton->setGeometry(ui->widget_MainMenuButtonDoor->geometry().translated(500, 0));
+    connect(recordsMenuButton, &GlobalElements::Button::SignalButtonClicked, this, [this] { recordsView->ShowList(); });
     connect(recordsView, &RecordsView::SignalQRCode, this, [this](const FiringRecord& record) {
         if (this->showQRCode)
             this->showQRCode(record);
@@ -153,16 +166,20 @@ RecordsController::RecordsController(Ui::MainWindow* form, Furnace::FurnaceState
     interruptedNotice->setGeometry(30, 252, 490, 150);
     interruptedNotice->setStyleSheet(QStringLiteral(
         "#frame_interruptedNotice{background: rgb(255, 243, 224); border: 2px solid rgb(207, 35, 0); border-radius: 8px;}"
-        "QLabel{color: rgb(83, 88, 91); font-size: 16px;}"
-        "QPushButton{font-size: 18px; font-weight: bold; min-width: 90px; min-height: 40px;}"));
+        "QLabel{color: rgb(83, 88, 91);}"));
     auto* layout = new QVBoxLayout(interruptedNotice);
     interruptedLabel = new QLabel(interruptedNotice);
     interruptedLabel->setObjectName(QStringLiteral("label_interruptedNotice"));
     interruptedLabel->setWordWrap(true);
+    interruptedLabel->setFont(GlobalElements::HouseStyle::testNameFont());
     layout->addWidget(interruptedLabel, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), interruptedNotice);
     ok->setObjectName(QStringLiteral("pushButton_interruptedOK"));
-    ok->setFocusPolicy(Qt::NoFocus);
+    ok->setStyleSheet(GlobalElements::HouseStyle::textButtonStyle());
+    ok->setFont(GlobalElements::HouseStyle::buttonFont());
+    ok->setMinimumSize(120, 44);
+    GlobalElements::HouseStyle::applyTouchBehaviour(ok);
+    GlobalElements::HouseStyle::applyStandardShadow(ok);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, [this] {
         for (const QString& path : qAsConst(interruptedPaths))
@@ -188,6 +205,7 @@ RecordsController::RecordsController(Ui::MainWindow* form, Furnace::FurnaceState
 void RecordsController::Retext()
 {
     firingViewButton->setText(firingTimeChart->isVisible() ? QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Kurve") : QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Verlauf"));
+    recordsMenuButton->SetText(QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Brennprotokolle"));
     ShowInterruptedNotice();
     ShowFiringExtras();
 }
@@ -201,7 +219,7 @@ void RecordsController::ShowInterruptedNotice()
         return;
     }
     const FiringRecord& r = *newest;
-    const QString end = r.end.isEmpty() ? QStringLiteral("?") : r.end.left(16);
+    const QString end = r.end.isEmpty() ? QStringLiteral("?") : GlobalElements::DateForm::FromStored(r.end);
     QString text;
     if (r.samples.isEmpty()) {
         // Nothing was written down before the firing was cut short.
@@ -211,8 +229,9 @@ void RecordsController::ShowInterruptedNotice()
         // The last sample really recorded, and the segment it was in.
         const int temperature = r.samples.last().actual;
         const int segment = r.LastSegment();
-        const QString where = state->IsFahrenheit() ? QStringLiteral("%1 °F").arg(int(temperature * 9 / 5 + 32))
-                                             : QStringLiteral("%1 °C").arg(temperature);
+        // (a no-break space: the number and its unit stay on one line)
+        const QString where = state->IsFahrenheit() ? QStringLiteral("%1\u00a0°F").arg(int(temperature * 9 / 5 + 32))
+                                                    : QStringLiteral("%1\u00a0°C").arg(temperature);
         text = segment > 0 ? QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.")
                                  .arg(r.program, end, where, QString::number(segment))
                            : QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.")
@@ -230,10 +249,12 @@ void RecordsController::ShowFiringExtras()
     const RunningFiring* firing = state->GetFiring();
     const bool running = firing->IsRunning() && recorder->IsRecording();
     firingViewButton->setVisible(running);
+    // Never both charts at once.
+    firingTimeChart->setVisible(running && firingTimeChart->IsChosen());
+    ui->widget_chart_process->setVisible(!firingTimeChart->isVisible());
     firingViewButton->setText(firingTimeChart->isVisible() ? QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Kurve") : QCoreApplication::translate("fenra::Mainwindow::MainWindow", "Verlauf"));
     if (!running) {
         firingProgressLabel->hide();
-        firingTimeChart->hide();
         return;
     }
     const int segments = firing->GetSegments().size();
@@ -266,7 +287,8 @@ void RecordsController::ShowFiringExtras()
     firingProgressLabel->setText(text);
     firingProgressLabel->show();
     if (firingTimeChart->isVisible())
-        firingTimeChart->SetSamples(recorder->Store()->Current().samples, state->IsFahrenheit());
+        firingTimeChart->ShowFiring(*firing, recorder->Store()->Current().samples, recorder->ElapsedSeconds(),
+                                    state->IsFahrenheit());
 }
 
 void RecordsController::CloseViews()

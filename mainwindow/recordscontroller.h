@@ -28,6 +28,10 @@ class FiringRecordStore;
 struct FiringRecord;
 } // namespace Programs
 
+namespace GlobalElements {
+class Button;
+}
+
 namespace Mainwindow {
 
 class FiringRecorder;
@@ -66,6 +70,10 @@ public:
     // Step n of N, time elapsed and the time view of the process page.
     void ShowFiringExtras();
 
+signals:
+    // The operator tapped the firing chart to change the running program.
+    void SignalChangeRunningProgram();
+
 private:
     void Retext();
     void ShowInterruptedNotice();
@@ -79,6 +87,8 @@ private:
     Programs::FiringRecordStore* recordStore = nullptr; // owned by the recorder
     FiringRecorder* recorder = nullptr;
     RecordsView* recordsView = nullptr;
+    // The records' entry on the main menu, for the operators.
+    GlobalElements::Button* recordsMenuButton = nullptr;
     QWidget* interruptedNotice = nullptr;
     QLabel* interruptedLabel = nullptr;
     // Records of interrupted firings whose notice is not yet acknowledged, newest first.

@@ -1,6 +1,8 @@
 #include "popupTimeAdjust.h"
 #include "ui_popupTimeAdjust.h"
 
+#include "dateform.h"
+
 namespace fenra {
 namespace Popups {
 
@@ -11,6 +13,7 @@ PopupTimeAdjust::PopupTimeAdjust(QWidget* parent)
     ui->setupUi(this);
     InitFields(ui->lineEdit_day, ui->lineEdit_month, ui->lineEdit_year, ui->lineEdit_hour, ui->lineEdit_minute,
                QStringLiteral("\\d{0,2}"));
+    Translate();
 }
 
 PopupTimeAdjust::~PopupTimeAdjust()
@@ -21,6 +24,10 @@ PopupTimeAdjust::~PopupTimeAdjust()
 void PopupTimeAdjust::Translate()
 {
     ui->retranslateUi(this);
+    // The fields are separated as the language writes a date.
+    const QString separator(GlobalElements::DateForm::Separator());
+    ui->label_slash1->setText(separator);
+    ui->label_slash2->setText(separator);
 }
 
 void PopupTimeAdjust::CheckInput()

@@ -1,6 +1,8 @@
 #include "timerpopup.h"
 #include "ui_timerpopup.h"
 
+#include "dateform.h"
+
 namespace fenra {
 namespace Popups {
 
@@ -11,6 +13,7 @@ TimerPopup::TimerPopup(QWidget* parent)
     ui->setupUi(this);
     InitFields(ui->lineEdit_day, ui->lineEdit_month, ui->lineEdit_year, ui->lineEdit_hour, ui->lineEdit_minute,
                QStringLiteral("([0-5][0-9]){1}"));
+    Translate();
 }
 
 TimerPopup::~TimerPopup()
@@ -21,6 +24,10 @@ TimerPopup::~TimerPopup()
 void TimerPopup::Translate()
 {
     ui->retranslateUi(this);
+    // The fields are separated as the language writes a date.
+    const QString separator(GlobalElements::DateForm::Separator());
+    ui->label_slash1->setText(separator);
+    ui->label_slash2->setText(separator);
 }
 
 void TimerPopup::ResetRequest()

@@ -262,21 +262,23 @@ void TestE2eRecords::processPageShowsStepsAndTimeView()
     QVERIFY2(progress->text().contains(QRegularExpression("1\\D+5")), qPrintable(progress->text()));
     QVERIFY(progress->text().contains(QRegularExpression("0:0\\d")));
 
-    // The time view instead of the curve, by a tap; Stop stays in reach.
-    QVERIFY(hands().tap("pushButton_processView"));
+    // One chart: the firing over time, not over the segment curve; Stop stays in reach.
     auto* view = panel.window()->findChild<fenra::Mainwindow::TemperatureTimeChart*>("widget_processTimeChart");
     QVERIFY(view && view->isVisible());
-    QVERIFY(!ui()->widget_chart_process->isVisible() || !view->geometry().isEmpty());
+    QVERIFY(!ui()->widget_chart_process->isVisible());
     for (QWidget* w : {static_cast<QWidget*>(ui()->widget_stopProcessProg), hands().find("pushButton_processView")}) {
         QVERIFY(w && w->isVisible());
         QVERIFY(!view->geometry().intersects(w->geometry()));
     }
     panel.pump(12000);
     QVERIFY(view->SampleCount() >= 2);
-    // A tap on the view brings the curve back.
-    QVERIFY(hands().tap(view));
+    // The view button brings the segment curve instead, and back.
+    QVERIFY(hands().tap("pushButton_processView"));
     QVERIFY(!view->isVisible());
+    QVERIFY(ui()->widget_chart_process->isVisible());
     QVERIFY(ui()->widget_stopProcessProg->isVisible());
+    QVERIFY(hands().tap("pushButton_processView"));
+    QVERIFY(view->isVisible() && !ui()->widget_chart_process->isVisible());
 }
 
 void TestE2eRecords::listAndRecordOfPastFirings()
@@ -306,13 +308,15 @@ void TestE2eRecords::listAndRecordOfPastFirings()
     QVERIFY(view && view->isVisible());
     // Nothing of the page below (its title, its buttons) shows through the view:
     // the screen is the same with and without that page.
-    auto coversThePage = [this] {
-        QWidget* below = panel.window()->centralWidget();
-        const QImage shown = panel.window()->grab().toImage();
+    // (the header, with the chamber temperature, stays in sight above the view)
+    auto coversThePage = [this, view] {
+        const QRect area(view->mapTo(panel.window(), QPoint(0, 0)), view->size());
+        QWidget* below = ui()->stackedWidget;
+        const QImage shown = panel.window()->grab(area).toImage();
         below->hide();
-        const QImage alone = panel.window()->grab().toImage();
+        const QImage alone = panel.window()->grab(area).toImage();
         below->show();
-        return shown == alone;
+        return shown == alone && ui()->widget_temp->isVisible() && !view->geometry().intersects(ui()->widget_temp->geometry());
     };
     QVERIFY(coversThePage());
     QListWidget* list = view->List();

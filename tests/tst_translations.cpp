@@ -11,7 +11,11 @@
 #include "operatorhands.h"
 #include "message_handler.h"
 #include "panelfixture.h"
+#include "program.h"
+#include "program_handler.h"
+#include "recordsview.h"
 #include "testenv.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -275,38 +279,81 @@ void TestTranslations::eachScriptDrawnWithItsOwnFont()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
-// Every text button and page title of every page has room for its text in every
-// language, measured with the font the widget draws it with.
+// Every text button and page title of every page and view has room for its
+// text in every language, measured with the font the widget draws it with: the
+// program page, the process page during a firing, the editor and the records
+// views included (there only the title, a program's name, is not the panel's).
 void TestTranslations::textsFitTheirButtons()
 {
     LivePanel panel;
     auto* f = panel.window.GetForm();
+    auto* handler = panel.window.GetMessageHandler();
+    // An own program (it offers delete and change on its page) and a firing of it.
+    panel.window.GetProgramStore()->Slot_AddReceivedProgram(
+        new GlobalElements::Program("Test", "Zirkon", {{10, 900, 5}, {20, 1500, 120}}, "user", false));
     QStringList problems;
+    auto fits = [&](const QString& language, QWidget* widget, const QString& text, const QFont& font, int room) {
+        const int needed = QFontMetrics(font).horizontalAdvance(text);
+        if (needed > room)
+            problems << QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5")
+                            .arg(language, widget->objectName(), text.trimmed())
+                            .arg(needed)
+                            .arg(room);
+    };
+    auto buttonsOf = [&](const QString& language, QWidget* shown) {
+        for (GlobalElements::Button* b : shown->findChildren<GlobalElements::Button*>()) {
+            if (!b->isVisible())
+                continue;
+            QPushButton* inner = b->GetPushButtonObject();
+            // 8 px of padding on either side keep the text off the rounded edges.
+            fits(language, b, inner->text(), inner->font(), qMin(b->width(), inner->width()) - 16);
+        }
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || b->text().trimmed().isEmpty() || qobject_cast<GlobalElements::Button*>(b->parentWidget()))
+                continue;
+            b->ensurePolished();
+            fits(language, b, b->text(), b->font(), b->width() - 16);
+        }
+        for (QLabel* l : shown->findChildren<QLabel*>())
+            if (l->isVisible() && !l->wordWrap() && l->parentWidget()->objectName() == QLatin1String("widget_recordsHeadings"))
+                fits(language, l, l->text(), l->font(), l->width());
+    };
     for (const auto& word : kWords) {
         panel.window.SlotSetLanguage(word.first);
         for (int page = P::page_DeviceData; page < P::page_None; ++page) {
-            if (page == P::page_ChangeProg || page == P::page_playProg || page == P::page_processProg)
-                continue; // they show a program's name, not a text of the panel
-            panel.window.Statemachine(P::en_pages(page));
+            const bool programPage =
+                page == P::page_ChangeProg || page == P::page_playProg || page == P::page_processProg;
+            if (programPage)
+                panel.window.Slot_ShowChoosenProgram(panel.window.GetProgramStore()->GetProgramByName("Test"),
+                                                     page == P::page_processProg ? P::page_processProg
+                                                                                 : P::page_playProg);
+            if (page == P::page_processProg)
+                handler->HandleMessage(testenv::furnaceMessage({"temp==1173", "hpinfo==Test;96;2;heat"}));
+            else
+                panel.window.Statemachine(P::en_pages(page));
             QCoreApplication::processEvents();
             QWidget* shownPage = f->stackedWidget->currentWidget();
             const QString title = f->label_Name->text();
-            if (QFontMetrics(f->label_Name->font()).horizontalAdvance(title) > f->label_Name->width())
+            if (!programPage && QFontMetrics(f->label_Name->font()).horizontalAdvance(title) > f->label_Name->width())
                 problems << QStringLiteral("%1 %2: title \"%3\"").arg(word.second, shownPage->objectName(), title);
-            for (GlobalElements::Button* b : shownPage->findChildren<GlobalElements::Button*>()) {
-                if (!b->isVisible())
-                    continue;
-                QPushButton* inner = b->GetPushButtonObject();
-                // 8 px of padding on either side keep the text off the rounded edges.
-                const int room = qMin(b->width(), inner->width()) - 16;
-                const int needed = QFontMetrics(inner->font()).horizontalAdvance(inner->text());
-                if (needed > room)
-                    problems << QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5")
-                                    .arg(word.second, b->objectName(), inner->text().trimmed())
-                                    .arg(needed)
-                                    .arg(room);
+            buttonsOf(word.second, shownPage);
+            if (page == P::page_processProg) {
+                handler->HandleMessage(testenv::furnaceMessage({"hpinfo=="}));
+                QCoreApplication::processEvents();
             }
         }
+        // The records list, opened from the main menu.
+        panel.window.Statemachine(P::page_MainMenu);
+        auto* records = panel.window.findChild<Mainwindow::RecordsView*>();
+        QVERIFY(records);
+        records->ShowList();
+        QCoreApplication::processEvents();
+        buttonsOf(word.second, records);
+        // The record's own button, measured though no record is open.
+        records->QrButton()->ensurePolished();
+        fits(word.second, records->QrButton(), records->QrButton()->text(), records->QrButton()->font(),
+             records->QrButton()->minimumWidth() - 16);
+        records->hide();
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));

@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -230,7 +238,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日.月.年)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -276,7 +284,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日.月.年)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -315,7 +323,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+230"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>设备信息</translation>
@@ -368,7 +376,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+235"/>
         <source>Sprache</source>
         <translation>语言</translation>
     </message>
@@ -410,7 +418,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>检测到U盘</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-144"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
     </message>
@@ -435,7 +443,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>运行小时：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+52"/>
         <source>Firmware Aktualisierung</source>
         <translation>固件更新</translation>
     </message>
@@ -539,13 +547,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>服务PIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+92"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-88"/>
         <source>Lizenz</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+154"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
@@ -562,7 +570,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+299"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>删除程序</translation>
@@ -574,7 +582,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>编辑程序</translation>
     </message>
     <message>
-        <location line="-341"/>
+        <location line="-336"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>型号 + 系列：</translation>
@@ -704,7 +712,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>固定程序</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Datum &amp;&amp; Uhrzeit einstellen</source>
         <translation>设置日期和时间</translation>
     </message>
@@ -714,7 +722,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>清除错误</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+124"/>
         <source>Systemtest wiederholen</source>
         <translation>重新测试</translation>
     </message>
@@ -734,17 +742,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却系统</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+197"/>
         <source>Restzeit: %1</source>
         <translation>剩余时间：%1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-17"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>已结束，无结果</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>Vortrocknen</source>
         <translation>预干燥</translation>
     </message>
@@ -769,12 +777,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>第 %1 段保温</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+184"/>
         <source>Autostart:</source>
         <translation>预约启动：</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+81"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>预计结束时间（不含冷却）</translation>
     </message>
@@ -784,29 +792,30 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>预计结束时间（含冷却）</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-39"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="+208"/>
         <source>Brennprotokolle</source>
         <translation>烧结记录</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="-1"/>
+        <location line="+48"/>
         <source>Kurve</source>
         <translation>曲线</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>Verlauf</source>
         <translation>走势</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
         <translation>烧结已中断：%1，%2，无测量记录。请检查修复体。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。</translation>
     </message>
@@ -816,7 +825,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>烧结已中断：%1，%2，%3。请检查修复体。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Schritt %1 von %2</source>
         <translation>第 %1/%2 步</translation>
     </message>
@@ -831,7 +840,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>保温剩余 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-85"/>
         <source>Aktive Sprache: %1</source>
         <translation>当前语言：%1</translation>
     </message>
@@ -846,7 +855,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>无网络</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+147"/>
         <source>Ofen antwortet nicht</source>
         <translation>炉子无响应</translation>
     </message>
@@ -854,7 +863,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+556"/>
         <source>Abgeschlossen</source>
         <translation>已完成</translation>
     </message>
@@ -889,13 +898,50 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>进行中</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>烧结记录</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
         <translation>结果：%1</translation>
     </message>
@@ -918,6 +964,34 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>错误：%1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-385"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>设定 %1 · 实测 %2</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Soll</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>实测</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>

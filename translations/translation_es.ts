@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -230,7 +238,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD.MM.AAAA)</translation>
+        <translation>(DD/MM/AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -276,7 +284,7 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(DD.MM.AAAA)</translation>
+        <translation>(DD/MM/AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -315,7 +323,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+230"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Datos del equipo</translation>
@@ -368,7 +376,7 @@ de entrada y reinicie el proceso.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+235"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
     </message>
@@ -410,7 +418,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Memoria USB detectada</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-144"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -435,7 +443,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Horas de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+52"/>
         <source>Firmware Aktualisierung</source>
         <translation>Actualizar firmware</translation>
     </message>
@@ -539,13 +547,13 @@ de entrada y reinicie el proceso.</translation>
         <translation>PIN de servicio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+92"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-88"/>
         <source>Lizenz</source>
         <translation>Licencia</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+154"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
@@ -562,7 +570,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+299"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Borrar programa</translation>
@@ -574,7 +582,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Editar programa</translation>
     </message>
     <message>
-        <location line="-341"/>
+        <location line="-336"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
@@ -704,7 +712,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Programas fijos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Datum &amp;&amp; Uhrzeit einstellen</source>
         <translation>Ajustar fecha y hora</translation>
     </message>
@@ -714,7 +722,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Borrar errores</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+124"/>
         <source>Systemtest wiederholen</source>
         <translation>Repetir test</translation>
     </message>
@@ -734,17 +742,17 @@ de entrada y reinicie el proceso.</translation>
         <translation>Sistema de refrigeración</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+197"/>
         <source>Restzeit: %1</source>
         <translation>Tiempo restante: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-17"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Finalizado sin resultado</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>Vortrocknen</source>
         <translation>Presecado</translation>
     </message>
@@ -766,20 +774,20 @@ de entrada y reinicie el proceso.</translation>
     <message>
         <location line="+2"/>
         <source>Halten Segment %1</source>
-        <translation>Permanencia segmento %1</translation>
+        <translation>Mantenimiento segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+184"/>
         <source>Autostart:</source>
         <translation>Inicio diferido:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-85"/>
         <source>Aktive Sprache: %1</source>
         <translation>Idioma activo: %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+92"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+81"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Fin estimado, sin enfriamiento</translation>
     </message>
@@ -789,29 +797,30 @@ de entrada y reinicie el proceso.</translation>
         <translation>Fin estimado, con enfriamiento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-39"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="+208"/>
         <source>Brennprotokolle</source>
         <translation>Cocciones</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="-1"/>
+        <location line="+48"/>
         <source>Kurve</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>Verlauf</source>
         <translation>Evolución</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
         <translation>Cocción interrumpida: %1, el %2, sin medición registrada. Compruebe las restauraciones.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Cocción interrumpida: %1, el %2 a %3 en el segmento %4. Compruebe las restauraciones.</translation>
     </message>
@@ -821,7 +830,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Cocción interrumpida: %1, el %2 a %3. Compruebe las restauraciones.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Schritt %1 von %2</source>
         <translation>Paso %1 de %2</translation>
     </message>
@@ -846,7 +855,7 @@ de entrada y reinicie el proceso.</translation>
         <translation>Sin red</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+147"/>
         <source>Ofen antwortet nicht</source>
         <translation>El horno no responde</translation>
     </message>
@@ -854,7 +863,7 @@ de entrada y reinicie el proceso.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+556"/>
         <source>Abgeschlossen</source>
         <translation>Completado</translation>
     </message>
@@ -889,13 +898,50 @@ de entrada y reinicie el proceso.</translation>
         <translation>En curso</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>Cocciones</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
         <translation>Resultado: %1</translation>
     </message>
@@ -918,6 +964,34 @@ de entrada y reinicie el proceso.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Errores: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-385"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>Consigna %1 · Real %2</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Soll</source>
+        <translation>Consigna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -230,7 +238,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(GG.MM.AAAA)</translation>
+        <translation>(GG/MM/AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -276,7 +284,7 @@ in ingresso e riavviare il processo.</translation>
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(GG.MM.AAAA)</translation>
+        <translation>(GG/MM/AAAA)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -315,7 +323,7 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+230"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Dati dispositivo</translation>
@@ -368,7 +376,7 @@ in ingresso e riavviare il processo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+235"/>
         <source>Sprache</source>
         <translation>Lingua</translation>
     </message>
@@ -410,7 +418,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Chiavetta USB rilevata</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-144"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
     </message>
@@ -435,7 +443,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Ore di esercizio:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+52"/>
         <source>Firmware Aktualisierung</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -539,13 +547,13 @@ in ingresso e riavviare il processo.</translation>
         <translation>PIN assistenza:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+92"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-88"/>
         <source>Lizenz</source>
         <translation>Licenza</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+154"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
@@ -562,7 +570,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Materiale</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+299"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>Elimina programma</translation>
@@ -574,7 +582,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Modifica programma</translation>
     </message>
     <message>
-        <location line="-341"/>
+        <location line="-336"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Tipo + serie:</translation>
@@ -704,7 +712,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Programmi fissi</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Datum &amp;&amp; Uhrzeit einstellen</source>
         <translation>Imposta data e ora</translation>
     </message>
@@ -714,7 +722,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Cancella errori</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+124"/>
         <source>Systemtest wiederholen</source>
         <translation>Ripeti test</translation>
     </message>
@@ -734,17 +742,17 @@ in ingresso e riavviare il processo.</translation>
         <translation>Sistema di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+197"/>
         <source>Restzeit: %1</source>
         <translation>Tempo residuo: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-17"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Terminato senza risultato</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>Vortrocknen</source>
         <translation>Pre-essiccazione</translation>
     </message>
@@ -769,12 +777,12 @@ in ingresso e riavviare il processo.</translation>
         <translation>Mantenimento segmento %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+184"/>
         <source>Autostart:</source>
         <translation>Avvio ritardato:</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+81"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Fine stimata, senza raffreddamento</translation>
     </message>
@@ -784,29 +792,30 @@ in ingresso e riavviare il processo.</translation>
         <translation>Fine stimata, con raffreddamento</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-39"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="+208"/>
         <source>Brennprotokolle</source>
         <translation>Registri di cottura</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="-1"/>
+        <location line="+48"/>
         <source>Kurve</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>Verlauf</source>
         <translation>Andamento</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
         <translation>Cottura interrotta: %1, il %2, nessuna misura registrata. Controllare i restauri.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Cottura interrotta: %1, il %2 a %3 nel segmento %4. Controllare i restauri.</translation>
     </message>
@@ -816,7 +825,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Cottura interrotta: %1, il %2 a %3. Controllare i restauri.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Schritt %1 von %2</source>
         <translation>Passo %1 di %2</translation>
     </message>
@@ -831,7 +840,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Mantenimento residuo %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-85"/>
         <source>Aktive Sprache: %1</source>
         <translation>Lingua attiva: %1</translation>
     </message>
@@ -846,7 +855,7 @@ in ingresso e riavviare il processo.</translation>
         <translation>Nessuna rete</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+147"/>
         <source>Ofen antwortet nicht</source>
         <translation>Il forno non risponde</translation>
     </message>
@@ -854,7 +863,7 @@ in ingresso e riavviare il processo.</translation>
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+556"/>
         <source>Abgeschlossen</source>
         <translation>Completato</translation>
     </message>
@@ -889,13 +898,50 @@ in ingresso e riavviare il processo.</translation>
         <translation>In corso</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>Registri di cottura</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
         <translation>Esito: %1</translation>
     </message>
@@ -918,6 +964,34 @@ in ingresso e riavviare il processo.</translation>
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Errori: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-385"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>Impostata %1 · Reale %2</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Soll</source>
+        <translation>Impostata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>Reale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>Adesso</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

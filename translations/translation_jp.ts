@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -230,7 +238,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日.月.年)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -276,7 +284,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+20"/>
         <source>(DD/MM/JJJJ)</source>
-        <translation>(日.月.年)</translation>
+        <translation>(日/月/年)</translation>
     </message>
     <message>
         <location line="+233"/>
@@ -315,7 +323,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+230"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>装置データ</translation>
@@ -368,7 +376,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+235"/>
         <source>Sprache</source>
         <translation>言語</translation>
     </message>
@@ -410,7 +418,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>USBメモリを検出</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-144"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
     </message>
@@ -435,7 +443,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>稼働時間：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+52"/>
         <source>Firmware Aktualisierung</source>
         <translation>ファームウェア更新</translation>
     </message>
@@ -539,13 +547,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>サービスPIN：</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+92"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-88"/>
         <source>Lizenz</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+154"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
@@ -562,7 +570,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+299"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
         <translation>プログラム削除</translation>
@@ -574,7 +582,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>プログラム編集</translation>
     </message>
     <message>
-        <location line="-341"/>
+        <location line="-336"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>型式 + シリーズ：</translation>
@@ -704,7 +712,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>固定プログラム</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Datum &amp;&amp; Uhrzeit einstellen</source>
         <translation>日付と時刻を設定</translation>
     </message>
@@ -714,7 +722,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>エラーを消去</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+124"/>
         <source>Systemtest wiederholen</source>
         <translation>テストを再実行</translation>
     </message>
@@ -734,17 +742,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>冷却システム</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+197"/>
         <source>Restzeit: %1</source>
         <translation>残り時間：%1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-17"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>結果なしで終了</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>Vortrocknen</source>
         <translation>予備乾燥</translation>
     </message>
@@ -769,12 +777,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>セグメント %1 保持中</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+184"/>
         <source>Autostart:</source>
         <translation>予約開始：</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+81"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>終了予定（冷却時間を含まない）</translation>
     </message>
@@ -784,39 +792,40 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>終了予定（冷却時間を含む）</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-39"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="+208"/>
         <source>Brennprotokolle</source>
         <translation>焼成記録</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="-1"/>
+        <location line="+48"/>
         <source>Kurve</source>
         <translation>曲線</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>Verlauf</source>
         <translation>推移</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
-        <translation>焼成が中断されました: %1、%2、記録された測定値なし。修復物を確認してください。</translation>
+        <translation>焼成が中断されました：%1、%2、記録された測定値なし。修復物を確認してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
-        <translation>焼成が中断されました: %1、%2、%3、セグメント %4。修復物を確認してください。</translation>
+        <translation>焼成が中断されました：%1、%2、%3、セグメント %4。修復物を確認してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen.</source>
-        <translation>焼成が中断されました: %1、%2、%3。修復物を確認してください。</translation>
+        <translation>焼成が中断されました：%1、%2、%3。修復物を確認してください。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Schritt %1 von %2</source>
         <translation>ステップ %1/%2</translation>
     </message>
@@ -831,7 +840,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>保持残り %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-85"/>
         <source>Aktive Sprache: %1</source>
         <translation>現在の言語：%1</translation>
     </message>
@@ -846,7 +855,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>ネットワークなし</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+147"/>
         <source>Ofen antwortet nicht</source>
         <translation>炉が応答しません</translation>
     </message>
@@ -854,7 +863,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+556"/>
         <source>Abgeschlossen</source>
         <translation>完了</translation>
     </message>
@@ -889,35 +898,100 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>実行中</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>焼成記録</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
-        <translation>結果: %1</translation>
+        <translation>結果：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start: %1</source>
-        <translation>開始: %1</translation>
+        <translation>開始：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ende: %1</source>
-        <translation>終了: %1</translation>
+        <translation>終了：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dauer: %1</source>
-        <translation>所要時間: %1</translation>
+        <translation>所要時間：%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fehler: %1</source>
-        <translation>エラー: %1</translation>
+        <translation>エラー：%1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-385"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>設定 %1 · 実測 %2</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Soll</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>実測</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>DateForm</name>
+    <message>
+        <location filename="../widgets/dateform.cpp" line="+13"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../popups/popup.ui" line="+14"/>
@@ -315,7 +323,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::MainWindow::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+236"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+230"/>
         <location line="+14"/>
         <source>Gerätedaten</source>
         <translation>Данные прибора</translation>
@@ -338,7 +346,7 @@ Bitte die Anschlüsse und Eingangsdruck
     <message>
         <location line="+1"/>
         <source>Programmoptionen</source>
-        <translation>Параметры программ</translation>
+        <translation>Опции программ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -368,7 +376,7 @@ Bitte die Anschlüsse und Eingangsdruck
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="+228"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="+235"/>
         <source>Sprache</source>
         <translation>Язык</translation>
     </message>
@@ -410,7 +418,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Найден USB-накопитель</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-131"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-144"/>
         <source>Typ + Baureihe:</source>
         <translation>Тип + серия:</translation>
     </message>
@@ -435,7 +443,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Наработка, ч:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_usb.cpp" line="+51"/>
+        <location filename="../mainwindow/mainwindow_usb.cpp" line="+52"/>
         <source>Firmware Aktualisierung</source>
         <translation>Обновить прошивку</translation>
     </message>
@@ -539,13 +547,13 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Сервисный PIN:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+90"/>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-96"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+92"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-88"/>
         <source>Lizenz</source>
         <translation>Лицензия</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_lists.cpp" line="+152"/>
+        <location filename="../mainwindow/mainwindow_lists.cpp" line="+154"/>
         <location filename="../mainwindow/mainwindow_navigation.cpp" line="-24"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+250"/>
         <source>Neues Programm</source>
@@ -562,19 +570,19 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Материал</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+304"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="+299"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+3"/>
         <source>Programm löschen</source>
-        <translation>Удалить программу</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="+1"/>
         <source>Programm ändern</source>
-        <translation>Изменить программу</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
-        <location line="-341"/>
+        <location line="-336"/>
         <location filename="../mainwindow/mainwindow_settings.cpp" line="-49"/>
         <source>Typ + Baureihe:</source>
         <translation>Тип + серия:</translation>
@@ -704,7 +712,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Базовые программы</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Datum &amp;&amp; Uhrzeit einstellen</source>
         <translation>Установить дату/время</translation>
     </message>
@@ -714,7 +722,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Удалить ошибки</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_service.cpp" line="+123"/>
+        <location filename="../mainwindow/mainwindow_service.cpp" line="+124"/>
         <source>Systemtest wiederholen</source>
         <translation>Повторить тест</translation>
     </message>
@@ -734,17 +742,17 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Система охлаждения</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_process.cpp" line="+206"/>
+        <location filename="../mainwindow/mainwindow_process.cpp" line="+197"/>
         <source>Restzeit: %1</source>
         <translation>Осталось: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-17"/>
         <source>Ohne Ergebnis beendet</source>
         <translation>Завершено без результата</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>Vortrocknen</source>
         <translation>Предварительная сушка</translation>
     </message>
@@ -769,12 +777,12 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Выдержка сегмента %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+192"/>
+        <location filename="../mainwindow/mainwindow_programpages.cpp" line="+184"/>
         <source>Autostart:</source>
         <translation>Отложенный старт:</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+81"/>
         <source>Geschätztes Ende, ohne Abkühlzeit</source>
         <translation>Расчётное окончание без охлаждения</translation>
     </message>
@@ -784,29 +792,30 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Расчётное окончание с охлаждением</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-47"/>
+        <location filename="../mainwindow/mainwindow_navigation.cpp" line="-39"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="+208"/>
         <source>Brennprotokolle</source>
         <translation>Журнал обжигов</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_records.cpp" line="+178"/>
-        <location line="+42"/>
+        <location filename="../mainwindow/recordscontroller.cpp" line="-1"/>
+        <location line="+48"/>
         <source>Kurve</source>
         <translation>Кривая</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>Verlauf</source>
-        <translation>Ход</translation>
+        <translation>График</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte die Restaurationen prüfen.</source>
         <translation>Обжиг прерван: %1, %2, измерения не записаны. Проверьте реставрации.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.</source>
         <translation>Обжиг прерван: %1, %2 при %3 в сегменте %4. Проверьте реставрации.</translation>
     </message>
@@ -816,7 +825,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Обжиг прерван: %1, %2 при %3. Проверьте реставрации.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Schritt %1 von %2</source>
         <translation>Шаг %1 из %2</translation>
     </message>
@@ -831,7 +840,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Выдержка ещё %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_settings.cpp" line="-99"/>
+        <location filename="../mainwindow/mainwindow_settings.cpp" line="-85"/>
         <source>Aktive Sprache: %1</source>
         <translation>Текущий язык: %1</translation>
     </message>
@@ -846,7 +855,7 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Нет сети</translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+144"/>
+        <location filename="../mainwindow/mainwindow_furnacewatch.cpp" line="+147"/>
         <source>Ofen antwortet nicht</source>
         <translation>Печь не отвечает</translation>
     </message>
@@ -854,7 +863,7 @@ Bitte die Anschlüsse und Eingangsdruck
 <context>
     <name>fenra::Mainwindow::RecordsView</name>
     <message>
-        <location filename="../mainwindow/recordsview.cpp" line="+200"/>
+        <location filename="../mainwindow/recordsview.cpp" line="+556"/>
         <source>Abgeschlossen</source>
         <translation>Завершён</translation>
     </message>
@@ -889,13 +898,50 @@ Bitte die Anschlüsse und Eingangsdruck
         <translation>Идёт</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+48"/>
+        <location line="+44"/>
         <source>Brennprotokolle</source>
         <translation>Журнал обжигов</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-101"/>
+        <source>Datum</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Programm</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ergebnis</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dauer</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QR-Code</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <source>%1&#xa0;min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>%1&#xa0;h %2&#xa0;min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Ergebnis: %1</source>
         <translation>Результат: %1</translation>
     </message>
@@ -918,6 +964,34 @@ Bitte die Anschlüsse und Eingangsdruck
         <location line="+5"/>
         <source>Fehler: %1</source>
         <translation>Ошибки: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenra::Mainwindow::TemperatureTimeChart</name>
+    <message>
+        <location line="-385"/>
+        <source>Soll %1 · Ist %2</source>
+        <translation>Задано %1 · Факт %2</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Soll</source>
+        <translation>Задано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist</source>
+        <translation>Факт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jetzt</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>min</source>
+        <translation>мин</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,8 @@ E("Favoriten", en="Favorites", uk="Favourites", es="Favoritos", fr="Favoris", it
 E("Programmoptionen", en="Program options", uk="Programme options", es="Opciones programa",
   fr="Options programme", it="Opzioni programma", br="Opções de programa", ru="Опции программ",
   jp="プログラム設定", kr="프로그램 옵션", cn="程序选项", tw="程式選項")
-E("Programmoptionen", ctx=TITLES, es="Opciones de programa", ru="Параметры программ")
+# (Russian: the button's words; "Параметры программ" does not fit the button)
+E("Programmoptionen", ctx=TITLES, es="Opciones de programa")
 E("Einstellungen", en="Settings", es="Ajustes", fr="Réglages", it="Impostazioni", br="Configurações",
   ru="Настройки", jp="設定", kr="설정", cn="设置", tw="設定")
 E("Service", en="Service", es="Servicio técnico", fr="Service", it="Assistenza", br="Serviço",
@@ -136,10 +137,10 @@ E("Hersteller", en="Manufacturer", es="Fabricante", fr="Fabricant", it="Produtto
 E("Material", en="Material", es="Material", fr="Matériau", it="Materiale", br="Material", ru="Материал",
   jp="材料", kr="재료", cn="材料", tw="材料")
 E("Programm löschen", en="Delete program", uk="Delete programme", es="Borrar programa",
-  fr="Supprimer programme", it="Elimina programma", br="Excluir programa", ru="Удалить программу",
+  fr="Supprimer", it="Elimina programma", br="Excluir programa", ru="Удалить",
   jp="プログラム削除", kr="프로그램 삭제", cn="删除程序", tw="刪除程式")
-E("Programm ändern", en="Edit program", uk="Edit programme", es="Editar programa", fr="Modifier programme",
-  it="Modifica programma", br="Editar programa", ru="Изменить программу", jp="プログラム編集",
+E("Programm ändern", en="Edit program", uk="Edit programme", es="Editar programa", fr="Modifier",
+  it="Modifica programma", br="Editar programa", ru="Изменить", jp="プログラム編集",
   kr="프로그램 편집", cn="编辑程序", tw="編輯程式")
 E("Programm sichern", en="Save program", uk="Save programme", es="Guardar programa",
   fr="Enregistrer le programme", it="Salva programma", br="Salvar programa", ru="Сохранить программу",
@@ -190,7 +191,7 @@ E("Aufheizen auf Segment %1", en="Heating to segment %1", es="Calentando al segm
   fr="Chauffe vers le segment %1", it="Riscaldamento al segmento %1", br="Aquecendo até o segmento %1",
   ru="Нагрев до сегмента %1", jp="セグメント %1 へ昇温中", kr="세그먼트 %1까지 가열", cn="升温至第 %1 段",
   tw="升溫至第 %1 段")
-E("Halten Segment %1", en="Holding segment %1", es="Permanencia segmento %1", fr="Maintien segment %1",
+E("Halten Segment %1", en="Holding segment %1", es="Mantenimiento segmento %1", fr="Maintien segment %1",
   it="Mantenimento segmento %1", br="Patamar do segmento %1", ru="Выдержка сегмента %1",
   jp="セグメント %1 保持中", kr="세그먼트 %1 유지", cn="第 %1 段保温", tw="第 %1 段保溫")
 E("Abkühlen auf Segment %1", en="Cooling to segment %1", es="Enfriando al segmento %1",
@@ -445,9 +446,14 @@ E("Datum:", en="Date:", es="Fecha:", fr="Date :", it="Data:", br="Data:", ru="Д
   kr="날짜:", cn="日期：", tw="日期：")
 E("Uhrzeit:", en="Time:", es="Hora:", fr="Heure :", it="Ora:", br="Hora:", ru="Время:", jp="時刻：",
   kr="시간:", cn="时间：", tw="時間：")
-E("(DD/MM/JJJJ)", de="(TT.MM.JJJJ)", en="(DD.MM.YYYY)", es="(DD.MM.AAAA)", fr="(JJ.MM.AAAA)",
-  it="(GG.MM.AAAA)", br="(DD.MM.AAAA)", ru="(ДД.ММ.ГГГГ)", jp="(日.月.年)", kr="(일.월.년)", cn="(日.月.年)",
-  tw="(日.月.年)")
+# The hint over the date fields names the language's date form (DateForm below).
+E("(DD/MM/JJJJ)", de="(TT.MM.JJJJ)", en="(DD/MM/YYYY)", es="(DD/MM/AAAA)", fr="(JJ/MM/AAAA)",
+  it="(GG/MM/AAAA)", br="(DD/MM/AAAA)", ru="(ДД.ММ.ГГГГ)", jp="(日/月/年)", kr="(일.월.년)", cn="(日/月/年)",
+  tw="(日/月/年)")
+# The one date form of each language (records, notices, the date popups'
+# fields): day, month and year in this order, as the popups ask for them.
+E("dd.MM.yyyy", ctx="DateForm", en="dd/MM/yyyy", es="dd/MM/yyyy", fr="dd/MM/yyyy", it="dd/MM/yyyy",
+  br="dd/MM/yyyy", ru="dd.MM.yyyy", jp="dd/MM/yyyy", kr="dd.MM.yyyy", cn="dd/MM/yyyy", tw="dd/MM/yyyy")
 E("(HH:MM)", en="(HH:MM)", es="(HH:MM)", fr="(HH:MM)", it="(HH:MM)", br="(HH:MM)", ru="(ЧЧ:ММ)",
   jp="(時:分)", kr="(시:분)", cn="(时:分)", tw="(時:分)")
 E("OK", en="OK", es="OK", fr="OK", it="OK", br="OK", ru="ОК", jp="OK", kr="확인", cn="确定", tw="確定")
@@ -475,13 +481,13 @@ E("Brennprotokolle", en="Firing records", es="Cocciones", fr="Cuissons",
   cn="烧结记录", tw="燒結紀錄")
 E("Kurve", en="Curve", es="Curva", fr="Courbe", it="Curva", br="Curva", ru="Кривая", jp="曲線", kr="곡선",
   cn="曲线", tw="曲線")
-E("Verlauf", en="History", es="Evolución", fr="Évolution", it="Andamento", br="Evolução", ru="Ход",
+E("Verlauf", en="History", es="Evolución", fr="Évolution", it="Andamento", br="Evolução", ru="График",
   jp="推移", kr="추이", cn="走势", tw="走勢")
 E("Schritt %1 von %2", en="Step %1 of %2", es="Paso %1 de %2", fr="Étape %1 sur %2", it="Passo %1 di %2",
   br="Etapa %1 de %2", ru="Шаг %1 из %2", jp="ステップ %1/%2", kr="단계 %1/%2", cn="第 %1/%2 步", tw="第 %1/%2 步")
 E("%1 vergangen", en="%1 elapsed", es="%1 transcurrido", fr="%1 écoulé", it="%1 trascorso", br="%1 decorrido",
   ru="прошло %1", jp="経過 %1", kr="경과 %1", cn="已用 %1", tw="已用 %1")
-E("Halten noch %1", en="Hold left %1", es="Mantenimiento: quedan %1", fr="Maintien restant %1",
+E("Halten noch %1", en="Hold: %1 left", es="Mantenimiento: quedan %1", fr="Maintien restant %1",
   it="Mantenimento residuo %1", br="Patamar restante %1", ru="Выдержка ещё %1", jp="保持残り %1",
   kr="유지 남은 시간 %1", cn="保温剩余 %1", tw="保溫剩餘 %1")
 E("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaurationen prüfen.",
@@ -491,7 +497,7 @@ E("Brennvorgang unterbrochen: %1, am %2 bei %3 in Segment %4. Bitte die Restaura
   it="Cottura interrotta: %1, il %2 a %3 nel segmento %4. Controllare i restauri.",
   br="Queima interrompida: %1, em %2 a %3 no segmento %4. Verifique as restaurações.",
   ru="Обжиг прерван: %1, %2 при %3 в сегменте %4. Проверьте реставрации.",
-  jp="焼成が中断されました: %1、%2、%3、セグメント %4。修復物を確認してください。",
+  jp="焼成が中断されました：%1、%2、%3、セグメント %4。修復物を確認してください。",
   kr="소성 중단: %1, %2, %3, 세그먼트 %4. 보철물을 확인하십시오.",
   cn="烧结已中断：%1，%2，%3，第 %4 段。请检查修复体。",
   tw="燒結已中斷：%1，%2，%3，第 %4 段。請檢查修復體。")
@@ -502,7 +508,7 @@ E("Brennvorgang unterbrochen: %1, am %2 bei %3. Bitte die Restaurationen prüfen
   it="Cottura interrotta: %1, il %2 a %3. Controllare i restauri.",
   br="Queima interrompida: %1, em %2 a %3. Verifique as restaurações.",
   ru="Обжиг прерван: %1, %2 при %3. Проверьте реставрации.",
-  jp="焼成が中断されました: %1、%2、%3。修復物を確認してください。",
+  jp="焼成が中断されました：%1、%2、%3。修復物を確認してください。",
   kr="소성 중단: %1, %2, %3. 보철물을 확인하십시오.",
   cn="烧结已中断：%1，%2，%3。请检查修复体。",
   tw="燒結已中斷：%1，%2，%3。請檢查修復體。")
@@ -513,7 +519,7 @@ E("Brennvorgang unterbrochen: %1, am %2, ohne aufgezeichneten Messwert. Bitte di
   it="Cottura interrotta: %1, il %2, nessuna misura registrata. Controllare i restauri.",
   br="Queima interrompida: %1, em %2, nenhuma medição registrada. Verifique as restaurações.",
   ru="Обжиг прерван: %1, %2, измерения не записаны. Проверьте реставрации.",
-  jp="焼成が中断されました: %1、%2、記録された測定値なし。修復物を確認してください。",
+  jp="焼成が中断されました：%1、%2、記録された測定値なし。修復物を確認してください。",
   kr="소성 중단: %1, %2, 기록된 측정값 없음. 보철물을 확인하십시오.",
   cn="烧结已中断：%1，%2，无测量记录。请检查修复体。",
   tw="燒結已中斷：%1，%2，無量測記錄。請檢查修復體。")
@@ -532,15 +538,43 @@ E("Unterbrochen", en="Interrupted", es="Interrumpido", fr="Interrompu", it="Inte
 E("Läuft", en="Running", es="En curso", fr="En cours", it="In corso", br="Em andamento", ru="Идёт",
   jp="実行中", kr="진행 중", cn="进行中", tw="進行中")
 E("Ergebnis: %1", en="Result: %1", es="Resultado: %1", fr="Résultat : %1", it="Esito: %1", br="Resultado: %1",
-  ru="Результат: %1", jp="結果: %1", kr="결과: %1", cn="结果：%1", tw="結果：%1")
+  ru="Результат: %1", jp="結果：%1", kr="결과: %1", cn="结果：%1", tw="結果：%1")
 E("Start: %1", en="Start: %1", es="Inicio: %1", fr="Début : %1", it="Inizio: %1", br="Início: %1",
-  ru="Начало: %1", jp="開始: %1", kr="시작: %1", cn="开始：%1", tw="開始：%1")
+  ru="Начало: %1", jp="開始：%1", kr="시작: %1", cn="开始：%1", tw="開始：%1")
 E("Ende: %1", en="End: %1", es="Fin: %1", fr="Fin : %1", it="Fine: %1", br="Fim: %1", ru="Конец: %1",
-  jp="終了: %1", kr="종료: %1", cn="结束：%1", tw="結束：%1")
+  jp="終了：%1", kr="종료: %1", cn="结束：%1", tw="結束：%1")
 E("Dauer: %1", en="Duration: %1", es="Duración: %1", fr="Durée : %1", it="Durata: %1", br="Duração: %1",
-  ru="Длительность: %1", jp="所要時間: %1", kr="소요 시간: %1", cn="时长：%1", tw="時長：%1")
+  ru="Длительность: %1", jp="所要時間：%1", kr="소요 시간: %1", cn="时长：%1", tw="時長：%1")
 E("Fehler: %1", en="Errors: %1", es="Errores: %1", fr="Erreurs : %1", it="Errori: %1", br="Erros: %1",
-  ru="Ошибки: %1", jp="エラー: %1", kr="오류: %1", cn="错误：%1", tw="錯誤：%1")
+  ru="Ошибки: %1", jp="エラー：%1", kr="오류: %1", cn="错误：%1", tw="錯誤：%1")
+
+# The firing chart and the records: a number and its unit are joined by a
+# no-break space (U+00A0), so that no line break parts them.
+E("%1 min", en="%1 min", es="%1 min", fr="%1 min", it="%1 min", br="%1 min",
+  ru="%1 мин", jp="%1 分", kr="%1 분", cn="%1 分钟", tw="%1 分鐘")
+E("%1 h %2 min", en="%1 h %2 min", es="%1 h %2 min", fr="%1 h %2 min",
+  it="%1 h %2 min", br="%1 h %2 min", ru="%1 ч %2 мин", jp="%1 時間 %2 分",
+  kr="%1 시간 %2 분", cn="%1 小时 %2 分钟", tw="%1 小時 %2 分鐘")
+E("min", en="min", es="min", fr="min", it="min", br="min", ru="мин", jp="分", kr="분", cn="分钟", tw="分鐘")
+E("Soll %1 · Ist %2", en="Set %1 · Actual %2", es="Consigna %1 · Real %2", fr="Consigne %1 · Réel %2",
+  it="Impostata %1 · Reale %2", br="Definida %1 · Real %2", ru="Задано %1 · Факт %2", jp="設定 %1 · 実測 %2",
+  kr="설정 %1 · 실측 %2", cn="设定 %1 · 实测 %2", tw="設定 %1 · 實測 %2")
+E("Soll", en="Set", es="Consigna", fr="Consigne", it="Impostata", br="Definida", ru="Задано", jp="設定",
+  kr="설정", cn="设定", tw="設定")
+E("Ist", en="Actual", es="Real", fr="Réel", it="Reale", br="Real", ru="Факт", jp="実測", kr="실측", cn="实测",
+  tw="實測")
+E("Jetzt", en="Now", es="Ahora", fr="Maintenant", it="Adesso", br="Agora", ru="Сейчас", jp="現在", kr="현재",
+  cn="当前", tw="目前")
+E("Datum", en="Date", es="Fecha", fr="Date", it="Data", br="Data", ru="Дата", jp="日付", kr="날짜", cn="日期",
+  tw="日期")
+E("Programm", en="Program", uk="Programme", es="Programa", fr="Programme", it="Programma", br="Programa",
+  ru="Программа", jp="プログラム", kr="프로그램", cn="程序", tw="程式")
+E("Ergebnis", en="Result", es="Resultado", fr="Résultat", it="Esito", br="Resultado", ru="Результат",
+  jp="結果", kr="결과", cn="结果", tw="結果")
+E("Dauer", en="Duration", es="Duración", fr="Durée", it="Durata", br="Duração", ru="Длительность",
+  jp="所要時間", kr="소요 시간", cn="时长", tw="時長")
+E("QR-Code", en="QR code", es="Código QR", fr="Code QR", it="Codice QR", br="Código QR", ru="QR-код",
+  jp="QRコード", kr="QR 코드", cn="二维码", tw="QR碼")
 
 
 LICENSE_MARK = "This program uses Qt version"

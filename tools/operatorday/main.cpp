@@ -256,14 +256,20 @@ private:
     }
     // A view over the page (the records) covers it: the screen is the same
     // without the page below.
+    // The records view covers the pages below the header (the header stays in sight).
     bool coversPage() const
     {
-        QWidget* below = w->centralWidget();
-        const QImage shown = w->grab().toImage();
+        const auto* view = w->findChild<fenra::Mainwindow::RecordsView*>();
+        if (!view || !view->isVisible())
+            return false;
+        const QRect area(view->mapTo(w, QPoint(0, 0)), view->size());
+        QWidget* below = w->GetForm()->stackedWidget;
+        const QImage shown = w->grab(area).toImage();
         below->hide();
-        const QImage alone = w->grab().toImage();
+        const QImage alone = w->grab(area).toImage();
         below->show();
-        return shown == alone;
+        return shown == alone && w->GetForm()->label_Name->isVisible()
+               && !view->geometry().intersects(w->GetForm()->widget_temp->geometry());
     }
     // The temperature the process page shows ("310°C" -> 310), or INT_MIN when
     // it shows none.
