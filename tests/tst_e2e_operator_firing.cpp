@@ -32,6 +32,9 @@ private:
     bool openProgram(const QStringList& path, const QString& program);
     // Taps the stop button and confirms; the firing ends.
     void stopFiring(const QString& program);
+    // The chart the operator sees on the process page: the firing over time
+    // once the firing is written down (the default), else the segments' curve.
+    QWidget* shownChart();
     testenv::OperatorHands& hands() { return panel.hands(); }
     OvcSimProcess& sim() { return panel.sim(); }
     // The page reports since the case began on the main menu (whose own
@@ -79,6 +82,16 @@ void TestE2eOperatorFiring::cleanup()
     panel.pump(300);
     const QStringList problems = panel.problems(from);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+QWidget* TestE2eOperatorFiring::shownChart()
+{
+    auto* timeChart = panel.window()->findChild<QWidget*>(QStringLiteral("widget_processTimeChart"));
+    for (int i = 0; i < 100 && timeChart && !timeChart->isVisible(); ++i)
+        panel.pump(100);
+    if (timeChart && timeChart->isVisible())
+        return timeChart;
+    return panel.window()->GetForm()->widget_chart_process;
 }
 
 bool TestE2eOperatorFiring::openProgram(const QStringList& path, const QString& program)
@@ -225,7 +238,7 @@ void TestE2eOperatorFiring::changeRunningProgramAndBackOut()
     QVERIFY(hands().tap("widget_playNewProg"));
     QVERIFY2(panel.waitForPage("page_processProg", 10000), qPrintable(log(from)));
 
-    QVERIFY(hands().tap(panel.window()->GetForm()->widget_chart_process));
+    QVERIFY(hands().tap(shownChart()));
     QVERIFY2(panel.waitForPage("page_NewProg"), qPrintable(hands().shownPage()));
     QCOMPARE(hands().title(), QString("Test"));
     // The table holds the running program.
@@ -261,7 +274,7 @@ void TestE2eOperatorFiring::changeRunningProgramAndSend()
                         "Test"));
     QVERIFY(hands().tap("widget_playNewProg"));
     QVERIFY2(panel.waitForPage("page_processProg", 10000), qPrintable(log(from)));
-    QVERIFY(hands().tap(panel.window()->GetForm()->widget_chart_process));
+    QVERIFY(hands().tap(shownChart()));
     QVERIFY2(panel.waitForPage("page_NewProg"), qPrintable(hands().shownPage()));
     // The hold time of the second segment (120 minutes).
     QLineEdit* hold = nullptr;

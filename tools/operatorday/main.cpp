@@ -11,6 +11,7 @@
 // the PIN page). Every step leaves OUT/NN_step.png; at the end OUT/summary.txt
 // tells what reached the furnace, step by step. The run ends after --seconds
 // (default 180) even when the day is not over; the last line printed names OUT.
+#include "dateform.h"
 #include "devicesettings.h"
 #include "fingertap.h"
 #include "firingrecord.h"
@@ -612,7 +613,8 @@ bool OperatorDay::run()
                 return QStringLiteral("no notice");
             // Program, time, temperature, segment.
             const QString text = label->text();
-            for (const QString& part : {program, r->end.left(16), QString::number(r->samples.last().actual),
+            // (the end in the date form of the language shown)
+            for (const QString& part : {program, fenra::GlobalElements::DateForm::FromStored(r->end), QString::number(r->samples.last().actual),
                                         QString::number(r->LastSegment())})
                 if (part.isEmpty() || part == QLatin1String("0") || !text.contains(part))
                     return QStringLiteral("the notice \"%1\" does not name \"%2\"").arg(text, part);
