@@ -246,7 +246,7 @@ void TestE2eRecordLife::furnacePowerCutToldOnce()
     QVERIFY(noticeShown());
     const QString text = panel.window()->findChild<QLabel*>("label_interruptedNotice")->text();
     // The last sample really recorded, and its segment.
-    QVERIFY2(text.contains(QString("%1 °C").arg(r->samples.last().actual)) && text.contains("Segment 1"), qPrintable(text));
+    QVERIFY2(text.contains(QString("%1\u00a0°C").arg(r->samples.last().actual)) && text.contains("Segment 1"), qPrintable(text));
     QVERIFY(hands().tap("pushButton_interruptedOK"));
     panel.pump(200);
     QVERIFY(!noticeShown());
