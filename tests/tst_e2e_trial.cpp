@@ -279,7 +279,10 @@ void TestE2eTrial::silentFurnaceIsNoFailure()
     for (int boot = 1; boot <= 4; ++boot) {
         QVERIFY(writeFile(device.root() + "/boot_id", QByteArray::number(boot) + "-boot\n"));
         device.start();
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(device.dl() + "/update_boots").endsWith(" up\n"), testenv::scaled(20000));
+        // (this boot's own mark: the last boot's "up" is still in the file
+        // while the start script waits for the display)
+        const QByteArray up = ' ' + QByteArray::number(boot) + "-boot up\n";
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(device.dl() + "/update_boots").endsWith(up), testenv::scaled(20000));
         QVERIFY(device.running());
         device.powerOff();
     }
