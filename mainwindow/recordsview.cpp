@@ -141,7 +141,7 @@ int TemperatureTimeChart::Shown(int celsius) const
     return fahrenheit ? int(std::lround(celsius * 9.0 / 5.0 + 32)) : celsius;
 }
 
-void TemperatureTimeChart::SetSamples(const QList<FiringRecord::Sample>& samples, bool inFahrenheit)
+void TemperatureTimeChart::TakeSamples(const QList<FiringRecord::Sample>& samples, bool inFahrenheit)
 {
     fahrenheit = inFahrenheit;
     setCurve.clear();
@@ -150,6 +150,11 @@ void TemperatureTimeChart::SetSamples(const QList<FiringRecord::Sample>& samples
         setCurve.append({s.seconds, s.set});
         actualCurve.append({s.seconds, s.actual});
     }
+}
+
+void TemperatureTimeChart::SetSamples(const QList<FiringRecord::Sample>& samples, bool inFahrenheit)
+{
+    TakeSamples(samples, inFahrenheit);
     nowSeconds = -1;
     setNow = -1;
     actualNow = -1;
@@ -214,13 +219,7 @@ QVector<TemperatureTimeChart::Point> TemperatureTimeChart::PlanAhead(const Globa
 void TemperatureTimeChart::ShowFiring(const RunningFiring& firing, const QList<FiringRecord::Sample>& samples,
                                       qint64 now, bool inFahrenheit)
 {
-    fahrenheit = inFahrenheit;
-    setCurve.clear();
-    actualCurve.clear();
-    for (const FiringRecord::Sample& s : samples) {
-        setCurve.append({s.seconds, s.set});
-        actualCurve.append({s.seconds, s.actual});
-    }
+    TakeSamples(samples, inFahrenheit);
     nowSeconds = std::max<qint64>(0, now);
     actualNow = firing.GetTemperature();
     setNow = samples.isEmpty() ? -1 : samples.constLast().set;

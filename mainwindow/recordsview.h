@@ -81,6 +81,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The recorded set and actual curves, and the unit they are shown in.
+    void TakeSamples(const QList<Programs::FiringRecord::Sample>& samples, bool inFahrenheit);
     void Rescale();
     int Shown(int celsius) const;
 
